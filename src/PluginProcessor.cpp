@@ -1,0 +1,216 @@
+#include "PluginProcessor.h"
+
+#include "PluginEditor.h"
+#include "effects/OutputStage.h"
+#include "voice/GlimmraSound.h"
+#include "voice/GlimmraVoice.h"
+#include "voice/VoiceParamsRefresh.h"
+
+#include <cmath>
+
+using glimmra::Param;
+
+namespace
+{
+constexpr int kNumVoices = 8;
+constexpr float kMeterFloorDb = -60.0f;
+} // namespace
+
+KorvanGlimmraAudioProcessor::KorvanGlimmraAudioProcessor()
+    : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      apvts (*this, nullptr, "PARAMS", createLayout())
+{
+    synth.addSound (new GlimmraSound());
+
+    // All voices share one instrument seed; each derives its own character from seed and index.
+    const auto instrumentSeed = juce::Random::getSystemRandom().nextInt64();
+
+    for (int i = 0; i < kNumVoices; ++i)
+        synth.addVoice (new GlimmraVoice (i, instrumentSeed, &voiceParams));
+
+    synth.setNoteStealingEnabled (true);
+}
+
+KorvanGlimmraAudioProcessor::~KorvanGlimmraAudioProcessor() = default;
+
+//==============================================================================
+const juce::String KorvanGlimmraAudioProcessor::getName() const { return "Korvan Glimmra"; }
+
+void KorvanGlimmraAudioProcessor::prepareToPlay (double newSampleRate, int maximumExpectedSamplesPerBlock)
+{
+    const int maxBlock = juce::jmax (1, maximumExpectedSamplesPerBlock);
+
+    sampleRate = newSampleRate;
+    synth.prepareVoices (newSampleRate, maxBlock);
+
+    mojoCircuit.prepare (newSampleRate, maxBlock);
+
+    if (const int latency = mojoCircuit.getLatencySamples(); latency != getLatencySamples())
+        setLatencySamples (latency);
+
+    mojoHeat.store (0.65f * params[Param::mojo]);
+}
+
+void KorvanGlimmraAudioProcessor::releaseResources() {}
+
+double KorvanGlimmraAudioProcessor::getTailLengthSeconds() const { return 16.0; }
+bool KorvanGlimmraAudioProcessor::acceptsMidi() const { return true; }
+bool KorvanGlimmraAudioProcessor::producesMidi() const { return false; }
+bool KorvanGlimmraAudioProcessor::isMidiEffect() const { return false; }
+
+void KorvanGlimmraAudioProcessor::reset() { clearPerformanceState(); }
+
+juce::AudioProcessorEditor* KorvanGlimmraAudioProcessor::createEditor()
+{
+    return new KorvanGlimmraAudioProcessorEditor (*this);
+}
+
+bool KorvanGlimmraAudioProcessor::hasEditor() const { return true; }
+
+// The factory bank is not built yet: hosts see one program with no name.
+int KorvanGlimmraAudioProcessor::getNumPrograms() { return 1; }
+int KorvanGlimmraAudioProcessor::getCurrentProgram() { return juce::jmax (0, currentPresetIndex.load()); }
+void KorvanGlimmraAudioProcessor::setCurrentProgram (int) {}
+const juce::String KorvanGlimmraAudioProcessor::getProgramName (int) { return {}; }
+void KorvanGlimmraAudioProcessor::changeProgramName (int, const juce::String&) {}
+
+bool KorvanGlimmraAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    return layouts.getMainOutputChannelSet() == juce::AudioChannelSet::stereo();
+}
+
+//==============================================================================
+void KorvanGlimmraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    juce::ScopedNoDenormals noDenormals;
+    const int numSamples = buffer.getNumSamples();
+
+    // A bulk change that overlaps this block makes it silent (checked again at the end).
+    const int generationAtStart = patchGeneration.load (std::memory_order_acquire);
+
+    if (clearRequested.exchange (false, std::memory_order_acq_rel))
+        clearPerformanceState();
+
+    buffer.clear();
+
+    const auto transport = readHostTransport (getPlayHead());
+
+    keyboardState.processNextMidiBuffer (midi, 0, numSamples, true);
+
+    handleArp (midi, transport, numSamples);
+    refreshVoiceParams (transport.bpm);
+    handleVoiceMode (midi, numSamples);
+
+    synth.renderNextBlock (buffer, midi, 0, numSamples);
+
+    processMojo (buffer, numSamples);
+    processChorus (buffer, numSamples);
+    processEcho (buffer, numSamples);
+    processHall (buffer, numSamples);
+
+    auto report = glimmra::applyOutputStage (buffer, numSamples, params[Param::out]);
+
+    const int generationAtEnd = patchGeneration.load (std::memory_order_acquire);
+
+    if (generationAtEnd != generationAtStart || (generationAtEnd & 1) != 0)
+    {
+        buffer.clear();
+        report.peak[0] = report.peak[1] = 0.0f;
+    }
+
+    if (report.faulty)
+    {
+        // Something upstream produced NaN or infinity: drop the block and start clean.
+        buffer.clear();
+        clearPerformanceState();
+        publishMeters (0.0f, 0.0f);
+        return;
+    }
+
+    publishMeters (report.peak[0], buffer.getNumChannels() >= 2 ? report.peak[1] : report.peak[0]);
+}
+
+void KorvanGlimmraAudioProcessor::publishMeters (float peakLeft, float peakRight) noexcept
+{
+    const auto toDb = [] (float peak)
+    {
+        return peak > 0.0f ? juce::jmax (20.0f * std::log10 (peak), kMeterFloorDb) : kMeterFloorDb;
+    };
+
+    meterLeftDb.store (toDb (peakLeft));
+    meterRightDb.store (toDb (peakRight));
+}
+
+void KorvanGlimmraAudioProcessor::clearPerformanceState()
+{
+    for (int channel = 1; channel <= 16; ++channel)
+        synth.allNotesOff (channel, false);
+
+    arpNoteCents.clear();
+    mojoCircuit.reset();
+    mojoHeat.store (0.65f * params[Param::mojo]);
+}
+
+//==============================================================================
+void KorvanGlimmraAudioProcessor::handleArp (juce::MidiBuffer&, const HostTransport&, int)
+{
+    // The arpeggiator stage: with it off, held keys reach the voices unchanged.
+}
+
+void KorvanGlimmraAudioProcessor::refreshVoiceParams (double bpm)
+{
+    glimmra::fillVoiceParams (voiceParams, params, bpm);
+
+    // Just-intonation targets come from the notes the voices are sounding, release tails included.
+    soundingNotes.fill (false);
+
+    for (int i = 0; i < synth.getNumVoices(); ++i)
+        if (auto* voice = synth.getVoice (i); voice != nullptr && voice->isVoiceActive())
+            if (const int note = voice->getCurrentlyPlayingNote(); note >= 0 && note < 128)
+                soundingNotes[(size_t) note] = true;
+
+    glimmra::buildNoteCents (voiceParams.noteCents, params[Param::bloom], soundingNotes, arpNoteCents);
+}
+
+void KorvanGlimmraAudioProcessor::handleVoiceMode (juce::MidiBuffer&, int)
+{
+    // The voice-mode stage: in POLY the MIDI passes to the synthesiser unchanged.
+}
+
+void KorvanGlimmraAudioProcessor::processMojo (juce::AudioBuffer<float>& buffer, int numSamples)
+{
+    mojoCircuit.process (buffer, numSamples);
+}
+
+void KorvanGlimmraAudioProcessor::processChorus (juce::AudioBuffer<float>&, int)
+{
+    // The chorus stage: "OFF" passes the block through.
+}
+
+void KorvanGlimmraAudioProcessor::processEcho (juce::AudioBuffer<float>&, int)
+{
+    // The echo stage: at zero mix the block passes through.
+}
+
+void KorvanGlimmraAudioProcessor::processHall (juce::AudioBuffer<float>&, int)
+{
+    // The hall stage: at zero mix the block passes through.
+}
+
+//==============================================================================
+void KorvanGlimmraAudioProcessor::setParameterValue (const juce::String& parameterId, float realValue)
+{
+    if (auto* parameter = apvts.getParameter (parameterId))
+    {
+        const float normalised = parameter->convertTo0to1 (realValue);
+        parameter->setValue (normalised);
+        parameter->sendValueChangedMessageToListeners (normalised);
+    }
+}
+
+//==============================================================================
+// This creates new instances of the plug-in.
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new KorvanGlimmraAudioProcessor();
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "HostTransport.h"
+#include "effects/MojoCircuit.h"
+#include "params/ParameterReader.h"
+#include "voice/GlimmraSynthesiser.h"
+#include "voice/JustIntonation.h"
+#include "voice/VoiceParams.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_audio_utils/juce_audio_utils.h>
+
+#include <atomic>
+
+/** The engine root: parameter tree, synthesiser with eight voices, the shared voice record,
+    the performance state and the global stages, run in one fixed order every block. */
+class KorvanGlimmraAudioProcessor final : public juce::AudioProcessor
+{
+public:
+    KorvanGlimmraAudioProcessor();
+    ~KorvanGlimmraAudioProcessor() override;
+
+    //==============================================================================
+    const juce::String getName() const override;
+    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using juce::AudioProcessor::processBlock;
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool isMidiEffect() const override;
+    void reset() override;
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    //==============================================================================
+    /** The 69 parameters in host index order. Called once, by the constructor. */
+    static juce::AudioProcessorValueTreeState::ParameterLayout createLayout();
+
+    /** Stops every note at once and returns the arpeggiator, voice modes and effect tails to
+        silence. Audio thread, or the host's reset while no block runs. */
+    void clearPerformanceState();
+
+    /** The harmonic circuit on the first numSamples samples of the summed voices. */
+    void processMojo (juce::AudioBuffer<float>& buffer, int numSamples);
+
+    /** Name of the user preset in force, or empty. Message thread. */
+    juce::String getUserPresetName() const;
+
+    /** Writes one parameter from code by its real value (Hz, seconds, item index, 0/1...) so that
+        the host, the editor and every listener see the change. Message thread. */
+    void setParameterValue (const juce::String& parameterId, float realValue);
+
+    /** Runs a change of many parameters at once (message thread). Any block that overlaps it is
+        silenced, and the next block starts from a cleared performance state, so nothing of the
+        old patch rings on into the new one. */
+    template <typename WriteParameters>
+    void performBulkChange (WriteParameters&& writeParameters)
+    {
+        patchGeneration.fetch_add (1, std::memory_order_acq_rel); // odd: change under way
+        writeParameters();
+        clearRequested.store (true, std::memory_order_release);
+        patchGeneration.fetch_add (1, std::memory_order_acq_rel); // even again
+    }
+
+    /** The voice record as refreshed by the last block (audio thread data; for inspection). */
+    const VoiceParams& getVoiceParams() const noexcept { return voiceParams; }
+
+    juce::MidiKeyboardState& getKeyboardState() noexcept { return keyboardState; }
+    GlimmraSynthesiser& getSynthesiser() noexcept { return synth; }
+
+    //==============================================================================
+    std::atomic<int> currentPresetIndex { -1 }; ///< factory preset in force, -1 for none
+    std::atomic<bool> isRandomPatch { false };  ///< the sound came from the randomiser
+
+    juce::AudioProcessorValueTreeState apvts;
+
+    std::atomic<float> meterLeftDb { -60.0f };  ///< output peak per block, dB, floor -60
+    std::atomic<float> meterRightDb { -60.0f };
+
+    std::atomic<int> patchGeneration { 0 };     ///< odd while a bulk change runs
+    std::atomic<bool> clearRequested { false }; ///< clear the performance state next block
+    std::atomic<float> mojoHeat { 0.0f };       ///< glow of the mojo medallion, 0..1
+
+private:
+    void handleArp (juce::MidiBuffer& midi, const HostTransport& transport, int numSamples);
+    void refreshVoiceParams (double bpm);
+    void handleVoiceMode (juce::MidiBuffer& midi, int numSamples);
+    void processChorus (juce::AudioBuffer<float>& buffer, int numSamples);
+    void processEcho (juce::AudioBuffer<float>& buffer, int numSamples);
+    void processHall (juce::AudioBuffer<float>& buffer, int numSamples);
+    void publishMeters (float peakLeft, float peakRight) noexcept;
+
+    glimmra::ParameterReader params { apvts };
+    juce::MidiKeyboardState keyboardState;
+
+    glimmra::ArpNoteCents arpNoteCents; ///< OVERTONE offsets for the notes the arpeggiator sounds
+
+    GlimmraSynthesiser synth;
+    VoiceParams voiceParams;
+    std::array<bool, 128> soundingNotes {};
+
+    glimmra::MojoCircuit mojoCircuit;
+
+    double sampleRate = 44100.0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvanGlimmraAudioProcessor)
+};

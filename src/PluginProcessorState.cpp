@@ -1,0 +1,77 @@
+// Saving and restoring the processor's state block.
+
+#include "PluginProcessor.h"
+#include "state/StateBlock.h"
+
+#include <cmath>
+
+namespace
+{
+const juce::Identifier kParamType ("PARAM");
+const juce::Identifier kIdAttribute ("id");
+const juce::Identifier kValueAttribute ("value");
+const juce::Identifier kCurrentPreset ("currentPreset");
+const juce::Identifier kRandomPatch ("randomPatch");
+const juce::Identifier kUserPresetName ("userPresetName");
+
+/** Makes every parameter of the restored tree hold a usable value: a parameter without an entry
+    returns to its default, and so does one whose stored value is not a finite number, so that
+    NaN or infinity can never reach the audio path. The parameter tree reads every child that
+    carries a parameter's ID, whatever its type, so all of them are checked. Unknown entries are
+    left in the tree and are saved again later. */
+void settleParameterEntries (juce::ValueTree& tree, juce::AudioProcessorValueTreeState& apvts)
+{
+    for (auto child : tree)
+    {
+        auto* parameter = apvts.getParameter (child.getProperty (kIdAttribute).toString());
+
+        if (parameter == nullptr || ! child.hasProperty (kValueAttribute))
+            continue; // unknown entry, or no value: the framework then uses the default
+
+        // Read the value the same way the parameter tree will.
+        if (! std::isfinite (static_cast<float> (child.getProperty (kValueAttribute))))
+            child.setProperty (kValueAttribute, parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
+    }
+
+    for (auto* parameter : apvts.processor.getParameters())
+    {
+        auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter);
+
+        if (ranged == nullptr || tree.getChildWithProperty (kIdAttribute, ranged->paramID).isValid())
+            continue;
+
+        juce::ValueTree entry (kParamType);
+        entry.setProperty (kIdAttribute, ranged->paramID, nullptr);
+        entry.setProperty (kValueAttribute, ranged->convertFrom0to1 (ranged->getDefaultValue()), nullptr);
+        tree.appendChild (entry, nullptr);
+    }
+}
+} // namespace
+
+void KorvanGlimmraAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    if (auto xml = apvts.copyState().createXml())
+        glimmra::stateblock::write (*xml, destData);
+}
+
+void KorvanGlimmraAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    const auto xml = glimmra::stateblock::read (data, sizeInBytes);
+
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (apvts.state.getType().toString()))
+        return;
+
+    // The root keeps the tree's own type even when the stored tag differs in letter case.
+    auto restored = glimmra::stateblock::toTree (*xml, apvts.state.getType());
+    settleParameterEntries (restored, apvts);
+
+    apvts.replaceState (restored);
+
+    currentPresetIndex.exchange (static_cast<int> (restored.getProperty (kCurrentPreset, -1)));
+    isRandomPatch.exchange (static_cast<bool> (restored.getProperty (kRandomPatch, false)));
+}
+
+juce::String KorvanGlimmraAudioProcessor::getUserPresetName() const
+{
+    return apvts.state.getProperty (kUserPresetName).toString();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+/** Every automatable parameter, in host index order. One list feeds the ID constants, the
+    index enum and the ordered ID table, so the three can never disagree. */
+#define GLIMMRA_PARAMETER_LIST(X) \
+    X(o1on) X(o2on) X(o1shape) X(o1oct) X(o2shape) X(o2oct) X(o2fine) X(oscmix) X(sub) X(noise) \
+    X(glide) X(voicemode) X(uvoices) X(udetune) X(width) X(osync) X(pwidth) X(ringmod) \
+    X(crossmod) X(cutoff) X(reso) X(fenv) X(fdrive) X(fkey) X(fvel) X(fmode) X(fa) X(fd) \
+    X(fsus) X(fr) X(aa) X(ad) X(asus) X(ar) X(fsync) X(async) X(fadiv) X(fddiv) X(frdiv) \
+    X(aadiv) X(addiv) X(ardiv) X(fenvon) X(lfoon) X(lforate) X(lfosync) X(lfodiv) X(lfopitch) \
+    X(lfocut) X(arpon) X(arpmode) X(arpdiv) X(arpoct) X(arpgate) X(arpswing) X(arpsaga) \
+    X(bloom) X(settle) X(breath) X(bridge) X(age) X(chorus) X(mojo) X(echodiv) X(echofb) \
+    X(echomix) X(rvbsize) X(rvbmix) X(out)
+
+namespace glimmra
+{
+/** Parameter ID strings, e.g. ids::cutoff == "cutoff". */
+namespace ids
+{
+#define GLIMMRA_DECLARE_ID(name) inline constexpr const char* name = #name;
+GLIMMRA_PARAMETER_LIST (GLIMMRA_DECLARE_ID)
+#undef GLIMMRA_DECLARE_ID
+} // namespace ids
+
+/** Host index of each parameter. */
+enum class Param : int
+{
+#define GLIMMRA_DECLARE_INDEX(name) name,
+    GLIMMRA_PARAMETER_LIST (GLIMMRA_DECLARE_INDEX)
+#undef GLIMMRA_DECLARE_INDEX
+};
+
+inline constexpr std::size_t kNumParameters = 69;
+
+/** All parameter IDs in host index order. */
+extern const std::array<const char*, kNumParameters> kParameterIds;
+
+inline const char* idOf (Param p) noexcept { return kParameterIds[static_cast<std::size_t> (p)]; }
+} // namespace glimmra

@@ -1,0 +1,105 @@
+#include "state/StateBlock.h"
+
+namespace glimmra::stateblock
+{
+void write (const juce::XmlElement& xml, juce::MemoryBlock& dest)
+{
+    dest.reset();
+
+    {
+        juce::MemoryOutputStream out (dest, false);
+        out.writeInt ((int) kMagic);
+        out.writeInt (0); // length, filled in below
+        xml.writeTo (out, juce::XmlElement::TextFormat().singleLine());
+        out.writeByte (0);
+    }
+
+    const auto length = static_cast<juce::uint32> (dest.getSize() - 9);
+    auto* lengthBytes = static_cast<juce::uint8*> (dest.getData()) + 4;
+
+    for (int i = 0; i < 4; ++i)
+        lengthBytes[i] = static_cast<juce::uint8> (length >> (8 * i));
+}
+
+namespace
+{
+    constexpr int kMaxNestingDepth = 64;
+
+    /** Deepest element nesting of the text, counted from its tags. Comments, declarations and
+        processing instructions are not elements and are not counted. */
+    int nestingDepth (const char* text, size_t length) noexcept
+    {
+        int depth = 0, deepest = 0;
+
+        for (size_t i = 0; i + 1 < length; ++i)
+        {
+            if (text[i] == '<')
+            {
+                const char next = text[i + 1];
+
+                if (next == '/')
+                    --depth;
+                else if (next != '!' && next != '?')
+                    deepest = juce::jmax (deepest, ++depth);
+            }
+            else if (text[i] == '/' && text[i + 1] == '>')
+            {
+                --depth;
+            }
+        }
+
+        return deepest;
+    }
+} // namespace
+
+std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= 8)
+        return {};
+
+    const auto* bytes = static_cast<const char*> (data);
+
+    if (juce::ByteOrder::littleEndianInt (bytes) != kMagic)
+        return {};
+
+    const auto storedLength = static_cast<juce::int32> (juce::ByteOrder::littleEndianInt (bytes + 4));
+
+    if (storedLength <= 0)
+        return {};
+
+    const auto length = static_cast<size_t> (juce::jmin (storedLength, sizeInBytes - 8));
+
+    // Text that is not valid UTF-8 cannot be a document the instrument wrote.
+    if (! juce::CharPointer_UTF8::isValidString (bytes + 8, (int) length))
+        return {};
+
+    // The framework's parser recurses once per nesting level; a hostile block nested thousands
+    // deep could exhaust the host's stack. A saved state is two levels deep.
+    if (nestingDepth (bytes + 8, length) > kMaxNestingDepth)
+        return {};
+
+    return juce::parseXML (juce::String::fromUTF8 (bytes + 8, (int) length));
+}
+
+namespace
+{
+    juce::ValueTree convert (const juce::XmlElement& xml, const juce::Identifier& type)
+    {
+        juce::ValueTree tree (type);
+
+        for (int i = 0; i < xml.getNumAttributes(); ++i)
+            tree.setProperty (xml.getAttributeName (i), xml.getAttributeValue (i), nullptr);
+
+        for (auto* child : xml.getChildIterator())
+            if (! child->isTextElement())
+                tree.appendChild (convert (*child, child->getTagName()), nullptr);
+
+        return tree;
+    }
+} // namespace
+
+juce::ValueTree toTree (const juce::XmlElement& xml, const juce::Identifier& rootType)
+{
+    return convert (xml, rootType);
+}
+} // namespace glimmra::stateblock

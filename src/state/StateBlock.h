@@ -1,0 +1,26 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <memory>
+
+/** The opaque block that hosts store for the instrument, little-endian:
+    magic "VC2!" (0x21324356), the length n of the XML text, n bytes of single-line UTF-8 XML
+    text, then one zero byte. n equals the block size minus 9. */
+namespace glimmra::stateblock
+{
+inline constexpr juce::uint32 kMagic = 0x21324356;
+
+/** Replaces the contents of dest with the block for this XML element. */
+void write (const juce::XmlElement& xml, juce::MemoryBlock& dest);
+
+/** Parses a block. Returns null (and the caller changes nothing) when the block is 8 bytes or
+    shorter, lacks the magic, stores a length of 0 or less, or holds text that is not well-formed
+    XML. A stored length beyond the block is clipped to the bytes present. */
+std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes);
+
+/** Converts an XML element into a tree of the given type, keeping every attribute and child
+    element and dropping text content, which a parameter tree cannot hold. */
+juce::ValueTree toTree (const juce::XmlElement& xml, const juce::Identifier& rootType);
+} // namespace glimmra::stateblock
