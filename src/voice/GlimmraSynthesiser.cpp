@@ -2,6 +2,8 @@
 
 #include "voice/GlimmraVoice.h"
 
+#include <array>
+
 void GlimmraSynthesiser::prepareVoices (double sampleRate, int maxBlockSize)
 {
     setCurrentPlaybackSampleRate (sampleRate);
@@ -9,4 +11,83 @@ void GlimmraSynthesiser::prepareVoices (double sampleRate, int maxBlockSize)
     for (int i = 0; i < getNumVoices(); ++i)
         if (auto* voice = dynamic_cast<GlimmraVoice*> (getVoice (i)))
             voice->prepare (sampleRate, maxBlockSize);
+}
+
+juce::SynthesiserVoice* GlimmraSynthesiser::findVoiceToSteal (juce::SynthesiserSound* soundToPlay, int midiChannel,
+                                                             int midiNoteNumber) const
+{
+    constexpr int kMaxCandidates = 64;
+
+    if (getNumVoices() > kMaxCandidates)
+        return juce::Synthesiser::findVoiceToSteal (soundToPlay, midiChannel, midiNoteNumber);
+
+    // Candidates sorted by start time, oldest first (insertion sort: a handful of voices).
+    std::array<juce::SynthesiserVoice*, kMaxCandidates> candidates {};
+    int count = 0;
+
+    // The lowest and highest notes with a key (or the pedal) still holding them.
+    juce::SynthesiserVoice* low = nullptr;
+    juce::SynthesiserVoice* top = nullptr;
+
+    for (int i = 0; i < getNumVoices(); ++i)
+    {
+        auto* voice = getVoice (i);
+
+        if (voice == nullptr || ! voice->canPlaySound (soundToPlay))
+            continue;
+
+        int position = count++;
+
+        while (position > 0 && voice->wasStartedBefore (*candidates[(size_t) position - 1]))
+        {
+            candidates[(size_t) position] = candidates[(size_t) position - 1];
+            --position;
+        }
+
+        candidates[(size_t) position] = voice;
+
+        if (! voice->isPlayingButReleased())
+        {
+            const int note = voice->getCurrentlyPlayingNote();
+
+            if (low == nullptr || note < low->getCurrentlyPlayingNote())
+                low = voice;
+
+            if (top == nullptr || note > top->getCurrentlyPlayingNote())
+                top = voice;
+        }
+    }
+
+    if (count == 0)
+        return nullptr;
+
+    // With a single held note, only the lowest is protected.
+    if (top == low)
+        top = nullptr;
+
+    const auto oldestWhere = [&] (auto&& accept) -> juce::SynthesiserVoice*
+    {
+        for (int i = 0; i < count; ++i)
+            if (accept (candidates[(size_t) i]))
+                return candidates[(size_t) i];
+
+        return nullptr;
+    };
+
+    const auto unprotected = [&] (const juce::SynthesiserVoice* v) { return v != low && v != top; };
+
+    if (auto* v = oldestWhere ([&] (auto* c) { return c->getCurrentlyPlayingNote() == midiNoteNumber; }))
+        return v;
+
+    if (auto* v = oldestWhere ([&] (auto* c) { return unprotected (c) && c->isPlayingButReleased(); }))
+        return v;
+
+    if (auto* v = oldestWhere ([&] (auto* c) { return unprotected (c) && ! c->isKeyDown(); }))
+        return v;
+
+    if (auto* v = oldestWhere ([&] (auto* c) { return unprotected (c); }))
+        return v;
+
+    // Only protected voices are left: keep the bass, take the top.
+    return top != nullptr ? top : low;
 }

@@ -1,0 +1,114 @@
+#include "RenderCommand.h"
+
+#include "MidiSource.h"
+#include "OfflineRenderer.h"
+#include "SavedState.h"
+#include "TerminalProgress.h"
+#include "WavOutput.h"
+
+#include <ostream>
+
+namespace glimmra::render
+{
+namespace
+{
+constexpr const char* kErrorPrefix = "glimmra-render: ";
+
+juce::String channelName (int channel, int numChannels)
+{
+    if (numChannels == 2)
+        return channel == 0 ? "left" : "right";
+
+    return "channel " + juce::String (channel + 1);
+}
+
+juce::String formatSummary (const juce::File& outputFile, const RenderSettings& settings, const RenderReport& report)
+{
+    juce::String text;
+    text << "wrote " << outputFile.getFullPathName() << "\n"
+         << "  duration " << juce::String (report.getDurationSeconds(), 3) << " s (" << report.numSamples << " samples at "
+         << juce::String (report.sampleRate, 0) << " Hz, " << report.numChannels << " channels, "
+         << (settings.bitsPerSample == 32 ? juce::String ("32-bit float") : juce::String (settings.bitsPerSample) + "-bit")
+         << ")\n";
+
+    if (report.latencySamples > 0)
+        text << "  processor latency of " << report.latencySamples << " samples compensated\n";
+
+    for (int channel = 0; channel < report.levels.getNumChannels(); ++channel)
+        text << "  " << (channelName (channel, report.numChannels) + ":").paddedRight (' ', 11)
+             << "peak " << LevelStats::formatDb (report.levels.getPeakDb (channel)) << " dBFS, RMS "
+             << LevelStats::formatDb (report.levels.getRmsDb (channel)) << " dBFS\n";
+
+    const double factor = report.getRealtimeFactor();
+    text << "  realtime factor "
+         << (factor > 0.0 ? juce::String (factor, 1) + "x" : juce::String ("n/a (no measurable processing time)"))
+         << "\n";
+    return text;
+}
+
+int fail (const CommandContext& context, const juce::String& message, int status)
+{
+    context.err << kErrorPrefix << message << std::endl;
+    return status;
+}
+} // namespace
+
+int runCommandLine (const juce::StringArray& args, const juce::File& workingDirectory, const CommandContext& context)
+{
+    const auto parsed = parseRenderOptions (args, workingDirectory);
+
+    if (parsed.options.showHelp)
+    {
+        context.out << getUsageText() << std::flush;
+        return exitSuccess;
+    }
+
+    if (! parsed.isValid())
+        return fail (context, parsed.error, exitBadCommandLine);
+
+    return runRender (parsed.options, context);
+}
+
+int runRender (const RenderOptions& options, const CommandContext& context)
+{
+    RenderSequence sequence;
+
+    if (options.hasMidiFile())
+    {
+        if (auto result = loadMidiFile (options.midiFile, sequence); result.failed())
+            return fail (context, result.getErrorMessage(), exitRenderFailed);
+    }
+    else if (auto result = sequenceFromMidiFile (buildDemoPhrase(), sequence); result.failed())
+    {
+        return fail (context, "demo phrase: " + result.getErrorMessage(), exitRenderFailed);
+    }
+
+    // Checked before the processor is made, so that a typo fails at once.
+    if (auto result = WavOutput::checkTarget (options.outputFile); result.failed())
+        return fail (context, result.getErrorMessage(), exitRenderFailed);
+
+    auto processor = std::make_unique<KorvanGlimmraAudioProcessor>();
+
+    if (options.hasStateFile())
+        if (auto result = loadSavedState (*processor, options.stateFile); result.failed())
+            return fail (context, result.getErrorMessage(), exitRenderFailed);
+
+    const double renderSeconds = static_cast<double> (OfflineRenderer::getFileLengthSamples (sequence, options.settings))
+                                 / options.settings.sampleRate;
+    TerminalProgress progress (context.progressStream,
+                               ! options.quiet && TerminalProgress::isWanted (context.progressStream, renderSeconds));
+
+    OfflineRenderer renderer (*processor, options.settings);
+    renderer.onProgress = [&progress] (double fractionDone) { progress.update (fractionDone); };
+    renderer.stopRequested = context.stopRequested;
+
+    RenderReport report;
+
+    if (auto result = renderer.render (sequence, options.outputFile, report); result.failed())
+        return fail (context, result.getErrorMessage(), exitRenderFailed);
+
+    progress.finish();
+    context.out << formatSummary (options.outputFile, options.settings, report) << std::flush;
+    return exitSuccess;
+}
+} // namespace glimmra::render

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "RenderSettings.h"
+
+#include <juce_core/juce_core.h>
+
+namespace glimmra::render
+{
+/** Everything the command line asks for. */
+struct RenderOptions
+{
+    juce::File midiFile;   ///< none (the default File) renders the demo phrase
+    juce::File outputFile; ///< always set once parsed, to the default name if none was given
+    juce::File stateFile;  ///< saved state to load before rendering, or none
+    RenderSettings settings;
+    bool quiet = false;    ///< no progress bar
+    bool showHelp = false; ///< print the usage text and do nothing else
+
+    bool hasMidiFile() const { return midiFile != juce::File(); }
+    bool hasStateFile() const { return stateFile != juce::File(); }
+};
+
+/** The outcome of reading a command line: the options, or why they cannot be used. */
+struct ParsedOptions
+{
+    RenderOptions options;
+    juce::String error; ///< one line, empty when the command line is good
+
+    bool isValid() const { return error.isEmpty(); }
+};
+
+/** Reads the arguments after the program name. Relative paths are taken from workingDirectory,
+    and so is the default output file. A help option anywhere wins over everything else. */
+ParsedOptions parseRenderOptions (const juce::StringArray& args, const juce::File& workingDirectory);
+
+/** The text printed for --help. */
+juce::String getUsageText();
+} // namespace glimmra::render

@@ -1,0 +1,39 @@
+#include "SavedState.h"
+
+#include "state/StateBlock.h"
+
+namespace glimmra::render
+{
+namespace
+{
+constexpr juce::int64 kMaxStateBytes = 64 * 1024 * 1024;
+} // namespace
+
+juce::Result loadSavedState (KorvanGlimmraAudioProcessor& processor, const juce::File& stateFile)
+{
+    const auto path = stateFile.getFullPathName();
+
+    if (stateFile.isDirectory())
+        return juce::Result::fail ("state file " + path + " is a directory");
+
+    if (! stateFile.existsAsFile())
+        return juce::Result::fail ("state file " + path + " does not exist");
+
+    if (stateFile.getSize() > kMaxStateBytes)
+        return juce::Result::fail (path + " is too large to be a saved state");
+
+    juce::MemoryBlock data;
+
+    if (! stateFile.loadFileAsData (data))
+        return juce::Result::fail ("cannot read state file " + path);
+
+    // The processor ignores a block it cannot use, so check it here to be able to say so.
+    const auto xml = glimmra::stateblock::read (data.getData(), static_cast<int> (data.getSize()));
+
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (processor.apvts.state.getType().toString()))
+        return juce::Result::fail (path + " is not a saved state of this instrument");
+
+    processor.setStateInformation (data.getData(), static_cast<int> (data.getSize()));
+    return juce::Result::ok();
+}
+} // namespace glimmra::render

@@ -1,0 +1,56 @@
+// Processing a block never touches the heap, whatever size the host asks for.
+
+#include "support/AllocationCounter.h"
+#include "support/ProcessorHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace glimmra::test;
+
+namespace
+{
+/** Every size from 1 to 64, then a spread of awkward and round sizes up to 4096. */
+std::vector<int> blockSizesUpTo4096()
+{
+    std::vector<int> sizes;
+
+    for (int n = 1; n <= 64; ++n)
+        sizes.push_back (n);
+
+    for (int n = 65; n <= 4096; n = n * 9 / 8 + 7)
+        sizes.push_back (n);
+
+    for (int n : { 127, 128, 441, 480, 512, 1000, 1024, 2048, 4095, 4096 })
+        sizes.push_back (n);
+
+    return sizes;
+}
+} // namespace
+
+TEST (RealtimeSafety, ProcessingAllocatesNothingForAnyBlockSize)
+{
+    if (! ScopedAllocationCount::isAvailable())
+        GTEST_SKIP() << "allocation counting is not available in this build";
+
+    // Prepared for the largest block, and prepared smaller than what the host then sends.
+    for (int preparedSize : { 4096, 256 })
+    {
+        ProcessorHarness h (48000.0, preparedSize);
+        EXPECT_EQ (allocationsWhileProcessing (h, blockSizesUpTo4096()), 0) << "prepared for " << preparedSize;
+    }
+}
+
+TEST (RealtimeSafety, TheAllocationCounterSeesAllocations)
+{
+    if (! ScopedAllocationCount::isAvailable())
+        GTEST_SKIP() << "allocation counting is not available in this build";
+
+    // Called through a volatile pointer so that the compiler cannot drop the pair.
+    void* (*volatile allocate) (std::size_t) = std::malloc;
+    ScopedAllocationCount counter;
+    void* memory = allocate (64);
+    std::free (memory);
+    EXPECT_EQ (counter.count(), 1);
+}
