@@ -77,6 +77,10 @@ int runRender (const RenderOptions& options, const CommandContext& context)
     {
         if (auto result = loadMidiFile (options.midiFile, sequence); result.failed())
             return fail (context, result.getErrorMessage(), exitRenderFailed);
+
+        if (sequence.events.empty())
+            context.err << kErrorPrefix << "warning: " << options.midiFile.getFullPathName()
+                        << " holds no notes or other channel messages; rendering the tail only" << std::endl;
     }
     else if (auto result = sequenceFromMidiFile (buildDemoPhrase(), sequence); result.failed())
     {

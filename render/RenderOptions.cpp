@@ -57,7 +57,7 @@ juce::Result readFileName (const juce::String& text, const juce::File& workingDi
 
 //==============================================================================
 /** One command line option. Options without a value name are switches. */
-struct OptionSpec
+struct CommandOption
 {
     const char* longName;
     const char* shortName; ///< or nullptr
@@ -66,12 +66,12 @@ struct OptionSpec
     juce::Result (*apply) (RenderOptions&, const juce::String& value, const juce::File& workingDirectory);
 };
 
-const OptionSpec kOptionSpecs[] = {
+const CommandOption kOptions[] = {
     { "--output", "-o", "FILE",
       "WAV file to write (default: the MIDI file's name with .wav, or glimmra-demo.wav, in the current directory)",
       [] (RenderOptions& o, const juce::String& v, const juce::File& dir) { return readFileName (v, dir, o.outputFile); } },
 
-    // The sound to render with.
+    // The sound to render with, set up on the processor before the render starts.
     { "--state", nullptr, "FILE", "load a saved state (\"Save current state\" in the standalone app) before rendering",
       [] (RenderOptions& o, const juce::String& v, const juce::File& dir) { return readFileName (v, dir, o.stateFile); } },
 
@@ -80,16 +80,22 @@ const OptionSpec kOptionSpecs[] = {
       [] (RenderOptions& o, const juce::String& v, const juce::File&)
       {
           juce::int64 hz = 0;
-          auto result = readWholeNumberInRange (v, kMinSampleRate, kMaxSampleRate, "Hz", hz);
-          o.settings.sampleRate = static_cast<double> (hz);
+          const auto result = readWholeNumberInRange (v, kMinSampleRate, kMaxSampleRate, "Hz", hz);
+
+          if (result.wasOk())
+              o.settings.sampleRate = static_cast<double> (hz);
+
           return result;
       } },
     { "--block", nullptr, "N", "largest block size in samples, 1 to 8192 (default 512)",
       [] (RenderOptions& o, const juce::String& v, const juce::File&)
       {
           juce::int64 size = 0;
-          auto result = readWholeNumberInRange (v, 1, kMaxBlockSize, "", size);
-          o.settings.blockSize = static_cast<int> (size);
+          const auto result = readWholeNumberInRange (v, 1, kMaxBlockSize, "", size);
+
+          if (result.wasOk())
+              o.settings.blockSize = static_cast<int> (size);
+
           return result;
       } },
     { "--vary-blocks", nullptr, nullptr, "draw each block's size between 1 and the block size, as some hosts do",
@@ -142,11 +148,11 @@ const OptionSpec kOptionSpecs[] = {
       } },
 };
 
-const OptionSpec* findOption (const juce::String& name)
+const CommandOption* findOption (const juce::String& name)
 {
-    for (const auto& spec : kOptionSpecs)
-        if (name == spec.longName || (spec.shortName != nullptr && name == spec.shortName))
-            return &spec;
+    for (const auto& option : kOptions)
+        if (name == option.longName || (option.shortName != nullptr && name == option.shortName))
+            return &option;
 
     return nullptr;
 }
@@ -211,14 +217,14 @@ ParsedOptions parseRenderOptions (const juce::StringArray& args, const juce::Fil
         // Long options also take their value as --name=value.
         const bool hasInlineValue = arg.startsWith ("--") && arg.containsChar ('=');
         const auto name = hasInlineValue ? arg.upToFirstOccurrenceOf ("=", false, false) : arg;
-        const auto* spec = findOption (name);
+        const auto* option = findOption (name);
 
-        if (spec == nullptr)
+        if (option == nullptr)
             return failure ("unknown option '" + name + "' (see --help)");
 
         juce::String value;
 
-        if (spec->valueName == nullptr)
+        if (option->valueName == nullptr)
         {
             if (hasInlineValue)
                 return failure (name + " takes no value");
@@ -233,10 +239,10 @@ ParsedOptions parseRenderOptions (const juce::StringArray& args, const juce::Fil
         }
         else
         {
-            return failure (name + " needs a value (" + spec->valueName + ")");
+            return failure (name + " needs a value (" + option->valueName + ")");
         }
 
-        if (auto result = spec->apply (options, value, workingDirectory); result.failed())
+        if (auto result = option->apply (options, value, workingDirectory); result.failed())
             return failure (name + ": " + result.getErrorMessage());
     }
 
@@ -264,20 +270,20 @@ juce::String getUsageText()
 
     const auto indent = juce::String::repeatedString (" ", descriptionColumn);
 
-    for (const auto& spec : kOptionSpecs)
+    for (const auto& option : kOptions)
     {
         juce::String line ("  ");
-        line << (spec.shortName != nullptr ? juce::String (spec.shortName) + ", " : juce::String ("    ")) << spec.longName;
+        line << (option.shortName != nullptr ? juce::String (option.shortName) + ", " : juce::String ("    ")) << option.longName;
 
-        if (spec.valueName != nullptr)
-            line << " " << spec.valueName;
+        if (option.valueName != nullptr)
+            line << " " << option.valueName;
 
         line = line.length() < descriptionColumn ? line.paddedRight (' ', descriptionColumn) : line + "\n" + indent;
 
         // Word-wrap the description under its column.
         int column = descriptionColumn;
 
-        for (const auto& word : juce::StringArray::fromTokens (spec.description, " ", ""))
+        for (const auto& word : juce::StringArray::fromTokens (option.description, " ", ""))
         {
             if (column > descriptionColumn && column + 1 + word.length() > lineWidth)
             {

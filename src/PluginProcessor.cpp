@@ -67,11 +67,11 @@ juce::AudioProcessorEditor* KorvanGlimmraAudioProcessor::createEditor()
 
 bool KorvanGlimmraAudioProcessor::hasEditor() const { return true; }
 
-// The factory bank is not built yet: hosts see one program with no name.
+// Until the factory bank is in place hosts see one program, the default patch.
 int KorvanGlimmraAudioProcessor::getNumPrograms() { return 1; }
 int KorvanGlimmraAudioProcessor::getCurrentProgram() { return juce::jmax (0, currentPresetIndex.load()); }
 void KorvanGlimmraAudioProcessor::setCurrentProgram (int) {}
-const juce::String KorvanGlimmraAudioProcessor::getProgramName (int) { return {}; }
+const juce::String KorvanGlimmraAudioProcessor::getProgramName (int index) { return index == 0 ? "Default" : ""; }
 void KorvanGlimmraAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 bool KorvanGlimmraAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const

@@ -31,14 +31,17 @@ std::vector<int> blockSizesUpTo4096()
 
 TEST (RealtimeSafety, ProcessingAllocatesNothingForAnyBlockSize)
 {
-    if (! ScopedAllocationCount::isAvailable())
-        GTEST_SKIP() << "allocation counting is not available in this build";
-
     // Prepared for the largest block, and prepared smaller than what the host then sends.
+    // Without the counter (sanitiser builds) the same blocks still run under the sanitisers.
     for (int preparedSize : { 4096, 256 })
     {
         ProcessorHarness h (48000.0, preparedSize);
-        EXPECT_EQ (allocationsWhileProcessing (h, blockSizesUpTo4096()), 0) << "prepared for " << preparedSize;
+        const long allocations = allocationsWhileProcessing (h, blockSizesUpTo4096());
+
+        if (ScopedAllocationCount::isAvailable())
+        {
+            EXPECT_EQ (allocations, 0) << "prepared for " << preparedSize;
+        }
     }
 }
 

@@ -20,7 +20,7 @@ public:
     struct Block
     {
         int numSamples;
-        PositionInfo position;
+        juce::AudioPlayHead::PositionInfo position;
     };
 
     explicit ProbeProcessor (int latencyToReport)
@@ -35,13 +35,15 @@ public:
         samplesDone = 0;
     }
 
+    using juce::AudioProcessor::processBlock;
+
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override
     {
         const int numSamples = buffer.getNumSamples();
         buffer.clear();
 
-        const auto position = getPlayHead() != nullptr ? getPlayHead()->getPosition() : juce::Optional<PositionInfo>();
-        blocks.push_back ({ numSamples, position.orFallback (PositionInfo {}) });
+        const auto position = getPlayHead() != nullptr ? getPlayHead()->getPosition() : juce::Optional<juce::AudioPlayHead::PositionInfo>();
+        blocks.push_back ({ numSamples, position.orFallback (juce::AudioPlayHead::PositionInfo {}) });
 
         for (const auto metadata : midi)
             if (metadata.getMessage().isNoteOn())
@@ -181,7 +183,9 @@ TEST (RenderOfflineRenderer, FileLinesUpWithTheMidiAndThePlayHeadFollowsTheTempo
         EXPECT_EQ (blockStart, expectedLength + c.latency);
 
         if (c.vary)
-            EXPECT_LT (probe.blocks.front().numSamples + probe.blocks[1].numSamples + probe.blocks[2].numSamples, 3 * c.blockSize);
+        {
+            EXPECT_LT (probe.blocks[0].numSamples + probe.blocks[1].numSamples + probe.blocks[2].numSamples, 3 * c.blockSize);
+        }
     }
 }
 
@@ -202,7 +206,7 @@ TEST (RenderOfflineRenderer, InterruptedRenderLeavesTheExistingFileAlone)
 
     EXPECT_TRUE (result.failed());
     EXPECT_TRUE (result.getErrorMessage().contains ("interrupted"));
-    EXPECT_GT (probe.blocks.size(), 10u); // it did stop part way, with data written
+    EXPECT_GT (probe.blocks.size(), 10u); // stopped midway, after writing
     EXPECT_EQ (output.loadFileAsString(), "an earlier take");
     EXPECT_EQ (directory.listFileNames(), juce::StringArray ("take.wav"));
 }

@@ -1,0 +1,106 @@
+// Cost of the whole processor at 48 kHz in 256-sample blocks, per playing scenario, printed as a
+// realtime factor (seconds of audio rendered per second of CPU), and the memory of one instance.
+
+#include "PluginProcessor.h"
+
+#include <juce_events/juce_events.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace
+{
+constexpr double kSampleRate = 48000.0;
+constexpr int kBlockSize = 256;
+
+/** A named way of playing the instrument: parameter settings and the notes held throughout. */
+struct Scenario
+{
+    const char* name;
+    std::vector<std::pair<const char*, float>> settings;
+    std::vector<int> heldNotes;
+};
+
+const std::vector<Scenario>& scenarios()
+{
+    static const std::vector<Scenario> list = {
+        { "idle pipeline", {}, {} },
+        { "8-note chord, default patch", {}, { 48, 52, 55, 59, 60, 64, 67, 71 } },
+    };
+
+    return list;
+}
+
+std::unique_ptr<KorvanGlimmraAudioProcessor> makePreparedProcessor()
+{
+    auto processor = std::make_unique<KorvanGlimmraAudioProcessor>();
+    processor->setRateAndBufferSizeDetails (kSampleRate, kBlockSize);
+    processor->prepareToPlay (kSampleRate, kBlockSize);
+    return processor;
+}
+
+void renderScenario (benchmark::State& state, const Scenario& scenario)
+{
+    auto processor = makePreparedProcessor();
+
+    for (const auto& [id, value] : scenario.settings)
+        processor->setParameterValue (id, value);
+
+    juce::AudioBuffer<float> buffer (2, kBlockSize);
+    juce::MidiBuffer midi;
+
+    for (int note : scenario.heldNotes)
+        midi.addEvent (juce::MidiMessage::noteOn (1, note, 0.8f), 0);
+
+    processor->processBlock (buffer, midi);
+    midi.clear();
+
+    for (auto _ : state)
+    {
+        processor->processBlock (buffer, midi);
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    }
+
+    // Audio seconds per CPU second: the realtime factor.
+    state.counters["realtime_factor"] = benchmark::Counter (
+        (double) state.iterations() * kBlockSize / kSampleRate, benchmark::Counter::kIsRate);
+}
+
+/** Heap held by one prepared instance, from the allocator's own bookkeeping. */
+size_t instanceHeapBytes()
+{
+    const auto before = mallinfo2().uordblks;
+    auto processor = makePreparedProcessor();
+    const auto after = mallinfo2().uordblks;
+    return after > before ? after - before : 0;
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    juce::ScopedJuceInitialiser_GUI framework;
+
+    for (const auto& scenario : scenarios())
+        benchmark::RegisterBenchmark (scenario.name, [&scenario] (benchmark::State& s) { renderScenario (s, scenario); })
+            ->Unit (benchmark::kMicrosecond);
+
+    benchmark::Initialize (&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const auto instanceBytes = instanceHeapBytes();
+    rusage usage {};
+    getrusage (RUSAGE_SELF, &usage);
+
+    std::printf ("\nMemory of one prepared instance (48 kHz, 256-sample blocks): %.1f KiB heap\n",
+                 (double) instanceBytes / 1024.0);
+    std::printf ("Peak resident memory of this benchmark process: %.1f MiB\n", (double) usage.ru_maxrss / 1024.0);
+    return 0;
+}
