@@ -20,19 +20,27 @@ namespace
 constexpr double kSampleRate = 48000.0;
 constexpr int kBlockSize = 256;
 
-/** A named way of playing the instrument: parameter settings and the notes held throughout. */
+/** A named way of playing the instrument: parameter settings and a chord struck again every
+    restrikeSeconds (0: held throughout). */
 struct Scenario
 {
     const char* name;
     std::vector<std::pair<const char*, float>> settings;
-    std::vector<int> heldNotes;
+    std::vector<int> notes;
+    double restrikeSeconds = 0.0;
 };
+
+const std::vector<int> kWideChord { 36, 43, 48, 55, 60, 67, 72, 79 }; // four octaves
 
 const std::vector<Scenario>& scenarios()
 {
     static const std::vector<Scenario> list = {
         { "idle pipeline", {}, {} },
-        { "8-note chord, default patch", {}, { 48, 52, 55, 59, 60, 64, 67, 71 } },
+        { "init-chord", {}, kWideChord, 2.0 },
+        { "heavy",
+          { { "uvoices", 7 }, { "width", 1 }, { "osync", 1 }, { "crossmod", 0.6f }, { "noise", 0.3f },
+            { "fmode", 0 }, { "fdrive", 10 }, { "reso", 0.9f }, { "fenvon", 1 }, { "lfoon", 1 }, { "lfocut", 0.4f } },
+          kWideChord, 2.0 },
     };
 
     return list;
@@ -54,17 +62,25 @@ void renderScenario (benchmark::State& state, const Scenario& scenario)
         processor->setParameterValue (id, value);
 
     juce::AudioBuffer<float> buffer (2, kBlockSize);
-    juce::MidiBuffer midi;
+    juce::MidiBuffer strike, silence;
 
-    for (int note : scenario.heldNotes)
-        midi.addEvent (juce::MidiMessage::noteOn (1, note, 0.8f), 0);
+    for (int note : scenario.notes)
+    {
+        strike.addEvent (juce::MidiMessage::noteOff (1, note), 0);
+        strike.addEvent (juce::MidiMessage::noteOn (1, note, 0.8f), 1);
+    }
 
-    processor->processBlock (buffer, midi);
-    midi.clear();
+    const long blocksPerStrike = scenario.restrikeSeconds > 0.0
+                                     ? (long) (scenario.restrikeSeconds * kSampleRate / kBlockSize)
+                                     : -1;
+    long block = 0;
+
+    processor->processBlock (buffer, strike);
 
     for (auto _ : state)
     {
-        processor->processBlock (buffer, midi);
+        const bool restrike = blocksPerStrike > 0 && ++block % blocksPerStrike == 0;
+        processor->processBlock (buffer, restrike ? strike : silence);
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     }
 

@@ -174,7 +174,10 @@ void KorvanGlimmraAudioProcessor::refreshVoiceParams (double bpm)
 
 void KorvanGlimmraAudioProcessor::handleVoiceMode (juce::MidiBuffer&, int)
 {
-    // The voice-mode stage: in POLY the MIDI passes to the synthesiser unchanged.
+    // The legato list describes this block's note-ons only.
+    synth.clearLegatoNoteOns();
+
+    // In POLY the MIDI passes to the synthesiser unchanged.
 }
 
 void KorvanGlimmraAudioProcessor::processMojo (juce::AudioBuffer<float>& buffer, int numSamples)

@@ -105,7 +105,7 @@ private:
 
     glimmra::ArpNoteCents arpNoteCents; ///< OVERTONE offsets for the notes the arpeggiator sounds
 
-    GlimmraSynthesiser synth;
+    GlimmraSynthesiser synth { &voiceParams };
     VoiceParams voiceParams;
     std::array<bool, 128> soundingNotes {};
 

@@ -31,16 +31,33 @@ std::vector<int> blockSizesUpTo4096()
 
 TEST (RealtimeSafety, ProcessingAllocatesNothingForAnyBlockSize)
 {
+    using Settings = std::vector<std::pair<const char*, float>>;
+
+    // A light patch and the heaviest one: seven-voice unison on both oscillators, sync, cross
+    // and ring modulation, noise, a driven resonant filter swept by envelope and LFO.
+    const std::pair<const char*, Settings> patches[] = {
+        { "default", {} },
+        { "heavy", { { "uvoices", 7 }, { "width", 1 }, { "osync", 1 }, { "crossmod", 0.7f }, { "ringmod", 0.3f },
+                     { "noise", 0.4f }, { "fdrive", 10 }, { "reso", 0.9f }, { "lfocut", 0.5f }, { "bridge", 0.1f } } },
+    };
+
     // Prepared for the largest block, and prepared smaller than what the host then sends.
     // Without the counter (sanitiser builds) the same blocks still run under the sanitisers.
-    for (int preparedSize : { 4096, 256 })
+    for (const auto& [name, settings] : patches)
     {
-        ProcessorHarness h (48000.0, preparedSize);
-        const long allocations = allocationsWhileProcessing (h, blockSizesUpTo4096());
-
-        if (ScopedAllocationCount::isAvailable())
+        for (int preparedSize : { 4096, 256 })
         {
-            EXPECT_EQ (allocations, 0) << "prepared for " << preparedSize;
+            ProcessorHarness h (48000.0, preparedSize);
+
+            for (const auto& [id, value] : settings)
+                h.set (id, value);
+
+            const long allocations = allocationsWhileProcessing (h, blockSizesUpTo4096());
+
+            if (ScopedAllocationCount::isAvailable())
+            {
+                EXPECT_EQ (allocations, 0) << name << ", prepared for " << preparedSize;
+            }
         }
     }
 }

@@ -13,13 +13,48 @@ void GlimmraSynthesiser::prepareVoices (double sampleRate, int maxBlockSize)
             voice->prepare (sampleRate, maxBlockSize);
 }
 
-juce::SynthesiserVoice* GlimmraSynthesiser::findVoiceToSteal (juce::SynthesiserSound* soundToPlay, int midiChannel,
+void GlimmraSynthesiser::noteOn (int midiChannel, int midiNoteNumber, float velocity)
+{
+    currentNoteIsLegato = false;
+
+    for (int i = 0; i < numLegatoNoteOns; ++i)
+    {
+        auto& entry = legatoNoteOns[(size_t) i];
+
+        if (! entry.consumed && entry.midiChannel == midiChannel && entry.note == midiNoteNumber)
+        {
+            currentNoteIsLegato = entry.legato;
+            entry.consumed = true;
+            break;
+        }
+    }
+
+    juce::Synthesiser::noteOn (midiChannel, midiNoteNumber, velocity);
+    currentNoteIsLegato = false;
+}
+
+juce::SynthesiserVoice* GlimmraSynthesiser::findVoiceToSteal (juce::SynthesiserSound* soundToPlay, int,
                                                              int midiNoteNumber) const
+{
+    auto* victim = chooseVoiceToSteal (soundToPlay, midiNoteNumber);
+
+    if (auto* voice = dynamic_cast<GlimmraVoice*> (victim))
+    {
+        const bool mono = params != nullptr && params->voiceMode == 1;
+        voice->stealMode = currentNoteIsLegato ? StealMode::LegatoTransfer
+                                               : (mono ? StealMode::MonoRetrigger : StealMode::PolySteal);
+    }
+
+    return victim;
+}
+
+juce::SynthesiserVoice* GlimmraSynthesiser::chooseVoiceToSteal (juce::SynthesiserSound* soundToPlay,
+                                                               int midiNoteNumber) const
 {
     constexpr int kMaxCandidates = 64;
 
     if (getNumVoices() > kMaxCandidates)
-        return juce::Synthesiser::findVoiceToSteal (soundToPlay, midiChannel, midiNoteNumber);
+        return juce::Synthesiser::findVoiceToSteal (soundToPlay, 1, midiNoteNumber);
 
     // Candidates sorted by start time, oldest first (insertion sort: a handful of voices).
     std::array<juce::SynthesiserVoice*, kMaxCandidates> candidates {};

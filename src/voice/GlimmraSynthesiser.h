@@ -1,25 +1,59 @@
 #pragma once
 
+#include "voice/StealMode.h"
+#include "voice/VoiceParams.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
-/** The instrument's synthesiser: eight GlimmraVoices sharing one GlimmraSound. */
+#include <array>
+
+/** The instrument's synthesiser: eight GlimmraVoices sharing one GlimmraSound. It tells a voice
+    that it takes over how to hand over (a polyphonic steal, a mono retrigger or a legato
+    transfer), from the voice mode and the legato list that the voice-mode stage fills. */
 class GlimmraSynthesiser final : public juce::Synthesiser
 {
 public:
-    GlimmraSynthesiser() = default;
+    explicit GlimmraSynthesiser (const VoiceParams* voiceParams = nullptr) : params (voiceParams) {}
 
     /** Prepares every voice for the sample rate and largest block. */
     void prepareVoices (double sampleRate, int maxBlockSize);
+
+    /** Takes the legato flag of the note-on from the list, then plays it. */
+    void noteOn (int midiChannel, int midiNoteNumber, float velocity) override;
+
+    /** Empties the legato list; called once per block before the voice-mode stage fills it. */
+    void clearLegatoNoteOns() noexcept
+    {
+        numLegatoNoteOns = 0;
+        currentNoteIsLegato = false;
+    }
+
+    /** Appends a note-on sent this block (at most kMaxLegatoNoteOns per block). */
+    void addLegatoNoteOn (int midiChannel, int note, bool legato) noexcept
+    {
+        if (numLegatoNoteOns < kMaxLegatoNoteOns)
+            legatoNoteOns[(size_t) numLegatoNoteOns++] = { midiChannel, note, legato, false };
+    }
+
+    static constexpr int kMaxLegatoNoteOns = 512;
 
 protected:
     /** Chooses the voice that a new note takes over when all are busy: the oldest voice already
         playing the same note, else the oldest released one, else the oldest without a key down,
         else the oldest one; the lowest and the highest held notes are protected as long as
         possible. The framework makes the same choice but rebuilds its candidate list on the
-        heap for every steal, which the audio thread must not do; this one works on the stack. */
+        heap for every steal, which the audio thread must not do; this one works on the stack.
+        The chosen voice is told how to hand over. */
     juce::SynthesiserVoice* findVoiceToSteal (juce::SynthesiserSound* soundToPlay, int midiChannel,
                                               int midiNoteNumber) const override;
 
 private:
+    juce::SynthesiserVoice* chooseVoiceToSteal (juce::SynthesiserSound* soundToPlay, int midiNoteNumber) const;
+
+    const VoiceParams* params;
+    std::array<LegatoNoteOn, kMaxLegatoNoteOns> legatoNoteOns {};
+    int numLegatoNoteOns = 0;
+    bool currentNoteIsLegato = false;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlimmraSynthesiser)
 };

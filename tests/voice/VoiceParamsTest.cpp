@@ -124,9 +124,12 @@ TEST (VoiceParams, HeldChordsGetJustTargetsAroundTheirLowestNote)
     h.render (256);
     EXPECT_FLOAT_EQ (cents[67], 0.0f);
 
-    // With every key released nothing sounds and every target is 0.
+    // Released notes keep their tuning while their release sounds; once every voice has
+    // finished, nothing sounds and every target is 0.
     h.set ("bloom", 1.0f);
     h.render (512, { noteOff (0, 57), noteOff (0, 60), noteOff (0, 64), noteOff (0, 67), noteOff (0, 73) });
+    EXPECT_FLOAT_EQ (cents[67], -31.17f);
+    h.render (48000);
     for (float c : cents)
         ASSERT_EQ (c, 0.0f);
 }

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+/** One shape-morphing oscillator: sine (shape 0), triangle (1/3), saw (2/3), square (0.875) and a
+    pulse narrowing to 8 % duty (1), band-limited with two-sample polynomial steps (PolyBLEP).
+    The phase is kept in double precision; a float phase drifts audibly over long notes. */
+class MorphOsc
+{
+public:
+    /** Settings derived from shape and pulse width, constant over a block. */
+    struct Morph
+    {
+        enum class Region { sineToTriangle, triangleToSaw, sawToPulse };
+
+        Region region = Region::sineToTriangle;
+        float amount = 0.0f; ///< crossfade position within the region, 0..1
+        float duty = 0.5f;   ///< pulse duty cycle, 0.04..0.96
+
+        static Morph from (float shape, float pulseWidth) noexcept
+        {
+            Morph m;
+
+            if (shape < 0.3333f)
+            {
+                m.region = Region::sineToTriangle;
+                m.amount = shape / 0.3333f;
+            }
+            else if (shape < 0.6667f)
+            {
+                m.region = Region::triangleToSaw;
+                m.amount = (shape - 0.3333f) / 0.3334f;
+            }
+            else
+            {
+                m.region = Region::sawToPulse;
+                m.amount = (std::min (shape, 0.875f) - 0.6667f) / 0.2083f;
+            }
+
+            const float base = shape < 0.875f ? 0.5f : 0.5f - (shape - 0.875f) * 0.42f * 8.0f;
+            m.duty = std::clamp (base + pulseWidth * 0.42f, 0.04f, 0.96f);
+            return m;
+        }
+    };
+
+    /** Sets the rate and returns the oscillator to the start of its cycle. */
+    void prepare (double newSampleRate) noexcept
+    {
+        sampleRate = newSampleRate;
+        phase = 0.0;
+        triState = 0.0f;
+        lastOut = 0.0f;
+        syncCountdown = 0;
+        syncPending = false;
+    }
+
+    /** Next sample. fm is an extra phase increment for this sample only, in cycles; wrapped, when
+        given, is set to whether the phase wrapped forward on this sample. */
+    float process (float shape, float fm, float pulseWidth, bool* wrapped) noexcept
+    {
+        return process (Morph::from (shape, pulseWidth), fm, wrapped);
+    }
+
+    float process (const Morph& morph, float fm, bool* wrapped) noexcept
+    {
+        const double oldPhase = phase;
+        double p = phase + increment + (double) fm;
+
+        while (p >= 1.0) p -= 1.0;
+        while (p < 0.0) p += 1.0;
+
+        phase = p;
+
+        if (wrapped != nullptr)
+            *wrapped = p < oldPhase && (double) fm >= -increment;
+
+        const float t = (float) p;
+        const float dt = std::max ((float) increment, 1.0e-6f);
+        const float invDt = 1.0f / dt;
+
+        // The triangle integrates the square, so the square runs on every sample whatever the
+        // shape: the integrator must stay continuous when the morph moves into the triangle.
+        const float square = (t < 0.5f ? 1.0f : -1.0f) + blep (t, dt, invDt) - blep (wrap (t + 0.5f), dt, invDt);
+        triState = (1.0f - dt * 0.25f) * triState + 4.0f * dt * square;
+        const float triangle = std::clamp (triState, -1.2f, 1.2f);
+
+        float out;
+
+        switch (morph.region)
+        {
+            case Morph::Region::sineToTriangle:
+            {
+                const float sine = std::sin (6.28318530717958647692f * t);
+                out = sine + (triangle - sine) * morph.amount;
+                break;
+            }
+            case Morph::Region::triangleToSaw:
+            {
+                const float saw = 2.0f * t - 1.0f - blep (t, dt, invDt);
+                out = triangle + (saw - triangle) * morph.amount;
+                break;
+            }
+            case Morph::Region::sawToPulse:
+            default:
+            {
+                const float saw = 2.0f * t - 1.0f - blep (t, dt, invDt);
+                const float w = morph.duty;
+                const float pulse = (t < w ? 1.0f : -1.0f) + blep (t, dt, invDt) - blep (wrap (t - w + 1.0f), dt, invDt);
+                out = saw + (pulse - saw) * morph.amount;
+                break;
+            }
+        }
+
+        if (syncPending)
+        {
+            // Hard sync de-click: the first sample after the reset repeats the previous output
+            // and the jump fades out over 8 samples along a raised cosine.
+            syncOffset = lastOut - out;
+            syncPending = false;
+            syncCountdown = 8;
+        }
+
+        if (syncCountdown > 0)
+        {
+            out += syncOffset * kSyncFade[syncCountdown];
+            --syncCountdown;
+        }
+
+        lastOut = out;
+        return out;
+    }
+
+    double phase = 0.0;     ///< position in the cycle, [0, 1)
+    double increment = 0.0; ///< cycles per sample, set by the voice
+    double sampleRate = 44100.0;
+    float triState = 0.0f;  ///< triangle integrator, stored unclamped
+    float lastOut = 0.0f;
+    float syncOffset = 0.0f;
+    int syncCountdown = 0;
+    bool syncPending = false;
+
+private:
+    /** PolyBLEP residual around a discontinuity at x = 0 (and 1). */
+    static float blep (float x, float dt, float invDt) noexcept
+    {
+        if (x < dt)
+        {
+            const float u = x * invDt;
+            return 2.0f * u - u * u - 1.0f;
+        }
+
+        if (x > 1.0f - dt)
+        {
+            const float u = (x - 1.0f) * invDt;
+            return u * u + 2.0f * u + 1.0f;
+        }
+
+        return 0.0f;
+    }
+
+    static float wrap (float x) noexcept { return x >= 1.0f ? x - 1.0f : x; }
+
+    /** 0.5 - 0.5 cos (pi k / 8) for k = 0..8. */
+    static constexpr float kSyncFade[9] = { 0.0f,        0.03806023f, 0.14644661f, 0.30865828f, 0.5f,
+                                            0.69134172f, 0.85355339f, 0.96193977f, 1.0f };
+};

@@ -1,0 +1,71 @@
+#include "support/Analysis.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <cmath>
+
+namespace glimmra::test
+{
+double frequencyByZeroCrossings (const float* x, int n, double sampleRate)
+{
+    double first = -1.0, last = -1.0;
+    int crossings = 0;
+
+    for (int i = 1; i < n; ++i)
+    {
+        if (x[i - 1] < 0.0f && x[i] >= 0.0f)
+        {
+            const double position = (i - 1) + (double) -x[i - 1] / ((double) x[i] - (double) x[i - 1]);
+
+            if (first < 0.0)
+                first = position;
+            else
+                ++crossings;
+
+            last = position;
+        }
+    }
+
+    return crossings > 0 ? crossings * sampleRate / (last - first) : 0.0;
+}
+
+double fractionPositive (const float* x, int n)
+{
+    int positive = 0;
+
+    for (int i = 0; i < n; ++i)
+        positive += x[i] > 0.0f ? 1 : 0;
+
+    return n > 0 ? (double) positive / n : 0.0;
+}
+
+float largestStep (const float* x, int n)
+{
+    float largest = 0.0f;
+
+    for (int i = 1; i < n; ++i)
+        largest = std::max (largest, std::abs (x[i] - x[i - 1]));
+
+    return largest;
+}
+
+std::vector<float> magnitudeSpectrum (const float* samples, int order)
+{
+    const int size = 1 << order;
+    std::vector<float> data ((size_t) size * 2, 0.0f);
+
+    for (int i = 0; i < size; ++i)
+    {
+        const double phase = juce::MathConstants<double>::twoPi * i / (size - 1);
+        const double window = 0.35875 - 0.48829 * std::cos (phase) + 0.14128 * std::cos (2 * phase) - 0.01168 * std::cos (3 * phase);
+        data[(size_t) i] = (float) (samples[i] * window);
+    }
+
+    juce::dsp::FFT fft (order);
+    fft.performFrequencyOnlyForwardTransform (data.data());
+    data.resize ((size_t) size / 2);
+    return data;
+}
+
+double centsBetween (double hz, double referenceHz) { return 1200.0 * std::log2 (hz / referenceHz); }
+} // namespace glimmra::test

@@ -1,0 +1,183 @@
+// The morphing oscillator and the unison stack on their own.
+
+#include "support/Analysis.h"
+#include "voice/MorphOsc.h"
+#include "voice/SuperOsc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace glimmra::test;
+
+namespace
+{
+constexpr double kRate = 48000.0;
+constexpr int kOrder = 14; // 16384-sample spectra
+constexpr int kBin = 100;  // fundamental exactly on bin 100: 292.97 Hz
+
+std::vector<float> run (float shape, float pulseWidth, double hz, int numSamples)
+{
+    MorphOsc osc;
+    osc.prepare (kRate);
+    osc.increment = hz / kRate;
+
+    std::vector<float> out ((size_t) numSamples);
+
+    for (auto& s : out)
+        s = osc.process (shape, 0.0f, pulseWidth, nullptr);
+
+    return out;
+}
+
+float harmonicDb (const std::vector<float>& spectrum, int harmonic)
+{
+    return 20.0f * std::log10 (std::max (spectrum[(size_t) (kBin * harmonic)], 1.0e-12f) / spectrum[(size_t) kBin]);
+}
+} // namespace
+
+TEST (MorphOsc, ShapesHaveTheirHarmonicSeries)
+{
+    struct Case
+    {
+        const char* name;
+        float shape;
+        float h2Db, h3Db; // relative to the fundamental; below -80 means "absent"
+        float toleranceDb;
+    };
+
+    const Case cases[] = {
+        { "sine", 0.0f, -120.0f, -120.0f, 0.0f },
+        { "triangle", 1.0f / 3.0f, -120.0f, -19.08f, 0.3f },
+        { "saw", 2.0f / 3.0f, -6.02f, -9.54f, 0.3f },
+        { "square", 0.875f, -120.0f, -9.54f, 0.3f },
+    };
+
+    const double hz = kBin * kRate / (1 << kOrder);
+
+    for (const auto& c : cases)
+    {
+        const auto signal = run (c.shape, 0.0f, hz, 3 << kOrder);
+        const auto spectrum = magnitudeSpectrum (signal.data() + (2 << kOrder), kOrder);
+
+        for (auto [harmonic, expected] : { std::pair (2, c.h2Db), std::pair (3, c.h3Db) })
+        {
+            if (expected < -80.0f)
+                EXPECT_LT (harmonicDb (spectrum, harmonic), -80.0f) << c.name << " harmonic " << harmonic;
+            else
+                EXPECT_NEAR (harmonicDb (spectrum, harmonic), expected, c.toleranceDb) << c.name << " harmonic " << harmonic;
+        }
+    }
+}
+
+TEST (MorphOsc, PulseDutyFollowsShapeAndPulseWidthWithinItsLimits)
+{
+    struct Case { float shape, pulseWidth; double duty; };
+
+    const Case cases[] = {
+        { 0.875f, 0.0f, 0.5 },   // square
+        { 1.0f, 0.0f, 0.08 },    // narrowest by shape
+        { 0.9375f, 0.0f, 0.29 }, // half way
+        { 0.875f, 1.0f, 0.92 },  // widened by pulse width
+        { 0.875f, -0.5f, 0.29 },
+        { 1.0f, -1.0f, 0.04 },   // clamped
+        { 1.0f, 1.0f, 0.5 },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto signal = run (c.shape, c.pulseWidth, 187.5, 48000);
+        EXPECT_NEAR (fractionPositive (signal.data(), (int) signal.size()), c.duty, 0.004)
+            << "shape " << c.shape << " pulse width " << c.pulseWidth;
+    }
+}
+
+TEST (MorphOsc, HardSyncRestartRepeatsThePreviousSampleAndFadesTheJump)
+{
+    MorphOsc osc;
+    osc.prepare (kRate);
+    osc.increment = 440.0 / kRate;
+
+    float previous = 0.0f;
+    for (int i = 0; i < 40; ++i)
+        previous = osc.process (2.0f / 3.0f, 0.0f, 0.0f, nullptr); // mid-ramp of a saw
+
+    osc.phase = 0.0;
+    osc.syncPending = true;
+
+    const float first = osc.process (2.0f / 3.0f, 0.0f, 0.0f, nullptr);
+    EXPECT_NEAR (first, previous, 1.0e-6f);
+
+    // Over the next samples the output walks to the restarted wave without a jump.
+    float last = first;
+    for (int i = 0; i < 12; ++i)
+    {
+        const float s = osc.process (2.0f / 3.0f, 0.0f, 0.0f, nullptr);
+        EXPECT_LT (std::abs (s - last), 0.35f) << i;
+        last = s;
+    }
+}
+
+TEST (MorphOsc, WrapFlagMarksEachNewCycle)
+{
+    MorphOsc osc;
+    osc.prepare (kRate);
+    osc.increment = 1000.0 / kRate;
+
+    int wraps = 0;
+    for (int i = 0; i < 48000; ++i)
+    {
+        bool wrapped = false;
+        osc.process (0.5f, 0.0f, 0.0f, &wrapped);
+        wraps += wrapped ? 1 : 0;
+    }
+
+    EXPECT_NEAR (wraps, 1000, 1);
+}
+
+TEST (SuperOsc, SpreadSetsLevelsPansAndDetune)
+{
+    struct Case
+    {
+        int copies;
+        float detuneCents, width;
+        std::vector<float> levels, gainL, gainR;
+    };
+
+    const Case cases[] = {
+        { 1, 20.0f, 1.0f, { 1.0f }, { 1.0f }, { 1.0f } },
+        { 2, 10.0f, 0.0f, { 0.5f, 0.5f }, { 1.0f, 1.0f }, { 1.0f, 1.0f } },
+        { 2, 10.0f, 0.6f, { 0.5f, 0.5f }, { 1.0f, 0.4f }, { 0.4f, 1.0f } },
+        { 3, 10.0f, 1.0f, { 0.4f, 0.2f, 0.4f }, { 1.0f, 1.0f, 0.0f }, { 0.0f, 1.0f, 1.0f } },
+        { 3, 10.0f, 0.0f, { 1.0f / 3, 1.0f / 3, 1.0f / 3 }, { 1.0f, 1.0f, 1.0f }, { 1.0f, 1.0f, 1.0f } },
+        { 7, 30.0f, 0.5f, { 1 / 6.75f, 1 / 6.75f, 1 / 6.75f, 0.75f / 6.75f, 1 / 6.75f, 1 / 6.75f, 1 / 6.75f },
+          { 1, 1, 1, 1, 0.5f, 0.5f, 0.5f }, { 0.5f, 0.5f, 0.5f, 1, 1, 1, 1 } },
+        { 9, 30.0f, 0.5f, { 1 / 6.75f, 1 / 6.75f, 1 / 6.75f, 0.75f / 6.75f, 1 / 6.75f, 1 / 6.75f, 1 / 6.75f },
+          { 1, 1, 1, 1, 0.5f, 0.5f, 0.5f }, { 0.5f, 0.5f, 0.5f, 1, 1, 1, 1 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SuperOsc stack;
+        stack.setSpread (c.copies, c.detuneCents, c.width);
+        ASSERT_EQ (stack.numActive, (int) c.levels.size()) << c.copies;
+
+        float sum = 0.0f;
+        for (size_t k = 0; k < c.levels.size(); ++k)
+        {
+            EXPECT_NEAR (stack.level[k], c.levels[k], 1e-5f) << c.copies << " copies, copy " << k;
+            EXPECT_NEAR (stack.gainL[k], c.gainL[k], 1e-6f) << c.copies << " copies, copy " << k;
+            EXPECT_NEAR (stack.gainR[k], c.gainR[k], 1e-6f) << c.copies << " copies, copy " << k;
+            sum += stack.level[k];
+        }
+
+        EXPECT_NEAR (sum, 1.0f, 1e-5f);
+
+        if (c.levels.size() > 1)
+        {
+            // The outermost copies sit the full detune either side of the centre.
+            EXPECT_NEAR (centsBetween (stack.detuneRatio[0], 1.0), -c.detuneCents, 1e-3);
+            EXPECT_NEAR (centsBetween (stack.detuneRatio[c.levels.size() - 1], 1.0), c.detuneCents, 1e-3);
+        }
+    }
+}

@@ -1,0 +1,200 @@
+// The voice heard through the processor: pitch, octaves, envelopes, glide and takeovers.
+
+#include "support/Analysis.h"
+#include "support/ProcessorHarness.h"
+#include "voice/GlimmraSound.h"
+#include "voice/GlimmraVoice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace glimmra::test;
+
+namespace
+{
+double noteHz (int note) { return 440.0 * std::pow (2.0, (note - 69) / 12.0); }
+
+/** A clean, open patch: one sine oscillator, no sub, the filter wide open, no colour. */
+void setPureSine (ProcessorHarness& h)
+{
+    for (auto [id, value] : { std::pair ("o1shape", 0.0f), std::pair ("o2on", 0.0f), std::pair ("sub", 0.0f),
+                              std::pair ("cutoff", 19000.0f), std::pair ("fenv", 0.0f), std::pair ("reso", 0.0f),
+                              std::pair ("age", 0.0f), std::pair ("bridge", 0.5f), std::pair ("asus", 1.0f) })
+        h.set (id, value);
+}
+
+double measuredHz (const juce::AudioBuffer<float>& out, int start, double rate)
+{
+    return frequencyByZeroCrossings (out.getReadPointer (0, start), out.getNumSamples() - start, rate);
+}
+} // namespace
+
+TEST (Voice, NotesSoundAtEqualTemperamentWithinACent)
+{
+    for (int note : { 33, 45, 57, 69, 81, 93 })
+    {
+        ProcessorHarness h;
+        setPureSine (h);
+        const auto out = h.render (48000, { noteOn (0, note) });
+        EXPECT_NEAR (centsBetween (measuredHz (out, 12000, 48000.0), noteHz (note)), 0.0, 1.0) << note;
+    }
+}
+
+TEST (Voice, OctaveSwitchesAndTheSubFollowOscillatorOne)
+{
+    struct Case { const char* name; std::vector<std::pair<const char*, float>> settings; double ratio; };
+
+    const std::vector<Case> cases = {
+        { "32'", { { "o1oct", 0 } }, 0.25 },
+        { "16'", { { "o1oct", 1 } }, 0.5 },
+        { "4'", { { "o1oct", 3 } }, 2.0 },
+        { "2'", { { "o1oct", 4 } }, 4.0 },
+        { "oscillator 2 alone at 16'", { { "o1on", 0 }, { "o2on", 1 }, { "o2shape", 0 }, { "o2oct", 1 }, { "o2fine", 0 } }, 0.5 },
+        { "sub alone, one octave below 8'", { { "o1on", 0 }, { "sub", 1 } }, 0.5 },
+        { "sub alone, one octave below 4'", { { "o1on", 0 }, { "sub", 1 }, { "o1oct", 3 } }, 1.0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        ProcessorHarness h;
+        setPureSine (h);
+
+        for (const auto& [id, value] : c.settings)
+            h.set (id, value);
+
+        const auto out = h.render (48000, { noteOn (0, 57) });
+        EXPECT_NEAR (centsBetween (measuredHz (out, 12000, 48000.0), 220.0 * c.ratio), 0.0, 1.5) << c.name;
+    }
+}
+
+TEST (Voice, AmpAttackReachesItsPeakOnTime)
+{
+    for (float attack : { 0.05f, 0.2f })
+    {
+        ProcessorHarness h;
+        setPureSine (h);
+        h.set ("aa", attack);
+        h.set ("out", -18.0f); // stay in the linear part of the output ceiling
+        const auto out = h.render (24000, { noteOn (0, 69, 1.0f) });
+
+        // The level rises linearly: it passes half its final level half way through the attack.
+        constexpr int window = 120; // just over one cycle of 440 Hz
+        const float peak = out.getMagnitude (0, 20000, 4000);
+        const auto firstWindowReaching = [&] (float fraction)
+        {
+            for (int start = 0; start + window < out.getNumSamples(); start += window / 4)
+                if (out.getMagnitude (0, start, window) >= fraction * peak)
+                    return start + window / 2;
+            return -1;
+        };
+
+        const int at = (int) (attack * 48000.0);
+        EXPECT_NEAR (firstWindowReaching (0.5f), at / 2, window) << attack;
+        EXPECT_NEAR (firstWindowReaching (0.99f), at, window) << attack;
+    }
+}
+
+TEST (Voice, ReleasedNotesFadeAndFreeTheirVoice)
+{
+    ProcessorHarness h;
+    setPureSine (h);
+    h.set ("ar", 0.1f);
+    h.render (4800, { noteOn (0, 60) });
+    const auto out = h.render (12000, { noteOff (0, 60) });
+
+    EXPECT_GT (out.getMagnitude (0, 0, 480), 0.1f);
+    EXPECT_EQ (out.getMagnitude (0, 7200, 4800), 0.0f);
+
+    auto& synth = h.processor().getSynthesiser();
+    for (int i = 0; i < synth.getNumVoices(); ++i)
+        EXPECT_FALSE (synth.getVoice (i)->isVoiceActive());
+}
+
+TEST (Voice, PolyphonicGlideStartsFromTheLastNote)
+{
+    ProcessorHarness h;
+    setPureSine (h);
+    h.set ("glide", 0.1f);
+    h.set ("ar", 0.005f);
+
+    // The first note has ended before the second starts: the glide still begins at its pitch.
+    h.render (9600, { noteOn (0, 57), noteOff (4800, 57) });
+    const auto out = h.render (48000, { noteOn (0, 69) });
+    const float* x = out.getReadPointer (0);
+
+    EXPECT_LT (frequencyByZeroCrossings (x, 960, 48000.0), 300.0);
+    EXPECT_NEAR (centsBetween (frequencyByZeroCrossings (x + 36000, 12000, 48000.0), 440.0), 0.0, 1.5);
+}
+
+TEST (Voice, NinthNoteTakesOverWithoutAStep)
+{
+    ProcessorHarness h;
+    h.set ("asus", 1.0f);
+    h.set ("ar", 2.0f);
+
+    std::vector<TimedMidi> chord;
+    for (int i = 0; i < 8; ++i)
+        chord.push_back (noteOn (0, 48 + 3 * i, 1.0f));
+
+    h.render (24000, chord);
+    const int takeover = 1000;
+    const auto out = h.render (4000, { noteOn (takeover, 84, 1.0f) });
+
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        const float* x = out.getReadPointer (ch);
+        const float ownSlope = largestStep (x, takeover);
+        EXPECT_LE (largestStep (x + takeover - 2, 8), ownSlope * 1.5f) << ch;
+    }
+}
+
+TEST (Voice, LongRenderRequestsMatchRenderingInPreparedChunks)
+{
+    VoiceParams params;
+    params.unisonVoices = 1;
+    params.noiseLevel = 0.0f;
+    GlimmraSound sound;
+
+    auto render = [&] (const std::vector<int>& chunks)
+    {
+        GlimmraVoice voice (3, 1234567, &params);
+        voice.prepare (48000.0, 512);
+        voice.startNote (60, 0.9f, &sound, 8192);
+
+        juce::AudioBuffer<float> out (2, 3000);
+        out.clear();
+        int start = 0;
+        for (int n : chunks)
+        {
+            voice.renderNextBlock (out, start, n);
+            start += n;
+        }
+        return out;
+    };
+
+    const auto whole = render ({ 3000 });
+    const auto chunked = render ({ 512, 512, 512, 512, 512, 440 });
+
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < 3000; ++i)
+            ASSERT_EQ (whole.getSample (ch, i), chunked.getSample (ch, i)) << ch << " " << i;
+
+    EXPECT_GT (whole.getMagnitude (0, 0, 3000), 0.05f);
+}
+
+TEST (Voice, CardsDifferBetweenVoicesAndRepeatForTheSameSeed)
+{
+    VoiceParams params;
+    GlimmraVoice a (0, 42, &params), b (1, 42, &params), again (0, 42, &params), otherSeed (0, 43, &params);
+
+    EXPECT_EQ (a.getCard(), again.getCard());
+    EXPECT_NE (a.getCard(), b.getCard());
+    EXPECT_NE (a.getCard(), otherSeed.getCard());
+
+    for (float tolerance : a.getCard())
+    {
+        EXPECT_GE (tolerance, -1.0f);
+        EXPECT_LT (tolerance, 1.0f);
+    }
+}
