@@ -113,6 +113,21 @@ int runRender (const RenderOptions& options, const CommandContext& context)
 
     progress.finish();
     context.out << formatSummary (options.outputFile, options.settings, report) << std::flush;
+
+    // The instrument's output ceiling lets peaks reach +1.9 dBFS; integer files clip them.
+    if (options.settings.bitsPerSample != 32)
+    {
+        double loudestDb = -1000.0;
+
+        for (int channel = 0; channel < report.numChannels; ++channel)
+            loudestDb = juce::jmax (loudestDb, report.levels.getPeakDb (channel));
+
+        if (loudestDb > 0.0)
+            context.err << kErrorPrefix << "warning: peaks reach " << juce::String (loudestDb, 1)
+                        << " dBFS and are clipped in the " << options.settings.bitsPerSample
+                        << "-bit file; use --bits 32 to keep them" << std::endl;
+    }
+
     return exitSuccess;
 }
 } // namespace glimmra::render

@@ -16,5 +16,5 @@ fi
 mkdir -p "$repo/out"
 demo="$repo/out/glimmra-demo.wav"
 echo "No display found: rendering the demo phrase instead of opening the window."
-"$repo/build/render/glimmra-render" --output "$demo"
+"$repo/build/render/glimmra-render" --bits 32 --output "$demo"
 echo "Demo written to $demo"

@@ -41,8 +41,7 @@ void GlimmraVoice::prepare (double sampleRate, int maxBlockSize)
     subOsc.prepare (sampleRate);
     ampEnv.setSampleRate (sampleRate);
     filterEnv.setSampleRate (sampleRate);
-    filter.prepare ({ sampleRate, (juce::uint32) blockSize, 2 });
-    filter.reset();
+    filter.prepare (sampleRate);
     scratch.setSize (2, blockSize);
     scratch.clear();
 }
@@ -424,8 +423,7 @@ void GlimmraVoice::applyFilter (int n, float lfo) noexcept
     filter.setResonance (juce::jlimit (0.0f, 1.0f, p.resonance));
     filter.setDrive (p.filterDrive * (1.0f + 0.6f * bridge.vintage) * (1.0f - 0.15f * bridge.modern));
 
-    juce::dsp::AudioBlock<float> block (scratch.getArrayOfWritePointers(), 2, (size_t) n);
-    filter.process (juce::dsp::ProcessContextReplacing<float> (block));
+    filter.process (scratch.getWritePointer (0), scratch.getWritePointer (1), n);
 }
 
 void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int n) noexcept

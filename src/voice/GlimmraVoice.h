@@ -4,10 +4,10 @@
 #include "voice/StealMode.h"
 #include "voice/SuperOsc.h"
 #include "voice/VoiceCharacter.h"
+#include "voice/VoiceLadder.h"
 #include "voice/VoiceParams.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
-#include <juce_dsp/juce_dsp.h>
 
 #include <atomic>
 
@@ -61,7 +61,7 @@ private:
     SuperOsc osc1, osc2;
     MorphOsc subOsc;
 
-    juce::dsp::LadderFilter<float> filter;
+    glimmra::VoiceLadder filter;
     juce::ADSR ampEnv, filterEnv;
 
     juce::AudioBuffer<float> scratch;

@@ -34,8 +34,10 @@ public:
             }
             else
             {
+                // From 0.875 up the wave is all pulse (the formula's rounding would leave a
+                // 1e-7 trace of saw, not worth computing a saw for).
                 m.region = Region::sawToPulse;
-                m.amount = (std::min (shape, 0.875f) - 0.6667f) / 0.2083f;
+                m.amount = shape >= 0.875f ? 1.0f : (shape - 0.6667f) / 0.2083f;
             }
 
             const float base = shape < 0.875f ? 0.5f : 0.5f - (shape - 0.875f) * 0.42f * 8.0f;
@@ -76,12 +78,22 @@ public:
             *wrapped = p < oldPhase && (double) fm >= -increment;
 
         const float t = (float) p;
-        const float dt = std::max ((float) increment, 1.0e-6f);
-        const float invDt = 1.0f / dt;
+
+        if (increment != stepIncrement)
+        {
+            // The step width of the band-limiting changes only with the increment.
+            stepIncrement = increment;
+            stepDt = std::max ((float) increment, 1.0e-6f);
+            stepInvDt = 1.0f / stepDt;
+        }
+
+        const float dt = stepDt;
+        const float invDt = stepInvDt;
 
         // The triangle integrates the square, so the square runs on every sample whatever the
         // shape: the integrator must stay continuous when the morph moves into the triangle.
-        const float square = (t < 0.5f ? 1.0f : -1.0f) + blep (t, dt, invDt) - blep (wrap (t + 0.5f), dt, invDt);
+        const float stepAtWrap = blep (t, dt, invDt); // every waveform steps where the phase wraps
+        const float square = (t < 0.5f ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t + 0.5f), dt, invDt);
         triState = (1.0f - dt * 0.25f) * triState + 4.0f * dt * square;
         const float triangle = std::clamp (triState, -1.2f, 1.2f);
 
@@ -97,16 +109,23 @@ public:
             }
             case Morph::Region::triangleToSaw:
             {
-                const float saw = 2.0f * t - 1.0f - blep (t, dt, invDt);
+                const float saw = 2.0f * t - 1.0f - stepAtWrap;
                 out = triangle + (saw - triangle) * morph.amount;
                 break;
             }
             case Morph::Region::sawToPulse:
             default:
             {
-                const float saw = 2.0f * t - 1.0f - blep (t, dt, invDt);
                 const float w = morph.duty;
-                const float pulse = (t < w ? 1.0f : -1.0f) + blep (t, dt, invDt) - blep (wrap (t - w + 1.0f), dt, invDt);
+                const float pulse = (t < w ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t - w + 1.0f), dt, invDt);
+
+                if (morph.amount >= 1.0f)
+                {
+                    out = pulse; // the whole way to the pulse: no saw to blend
+                    break;
+                }
+
+                const float saw = 2.0f * t - 1.0f - stepAtWrap;
                 out = saw + (pulse - saw) * morph.amount;
                 break;
             }
@@ -141,6 +160,9 @@ public:
     bool syncPending = false;
 
 private:
+    double stepIncrement = -1.0;
+    float stepDt = 1.0e-6f, stepInvDt = 1.0e6f;
+
     /** PolyBLEP residual around a discontinuity at x = 0 (and 1). */
     static float blep (float x, float dt, float invDt) noexcept
     {
