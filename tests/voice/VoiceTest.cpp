@@ -198,3 +198,37 @@ TEST (Voice, CardsDifferBetweenVoicesAndRepeatForTheSameSeed)
         EXPECT_LT (tolerance, 1.0f);
     }
 }
+
+TEST (Voice, KeyTrackingAndVelocityMoveTheCutoff)
+{
+    // A sine above the cutoff is attenuated by the filter. When the cutoff moves with the note,
+    // a note an octave up (its sine and its cutoff both doubled) comes out at the same level.
+    struct Side { std::vector<std::pair<const char*, float>> settings; int note; float velocity; };
+    struct Case { const char* name; Side a, b; float expectedDb, toleranceDb; };
+
+    const std::vector<Case> cases = {
+        { "full key tracking keeps an octave's level",
+          { { { "fkey", 1 } }, 72, 1.0f }, { { { "fkey", 1 } }, 60, 1.0f }, 0.0f, 1.0f },
+        { "no key tracking: the octave up is filtered harder",
+          { { { "fkey", 0 } }, 72, 1.0f }, { { { "fkey", 0 } }, 60, 1.0f }, -20.0f, 6.0f },
+        { "a quarter of velocity tracking opens one octave at full velocity",
+          { { { "fvel", 0.25f } }, 60, 1.0f }, { { { "cutoff", 260 } }, 60, 1.0f }, 0.0f, 1.0f },
+    };
+
+    const auto steadyLevelDb = [] (const Side& side)
+    {
+        ProcessorHarness h;
+        setPureSine (h);
+        h.set ("cutoff", 130.0f);
+        h.set ("out", -12.0f);
+
+        for (const auto& [id, value] : side.settings)
+            h.set (id, value);
+
+        const auto out = h.render (38400, { noteOn (0, side.note, side.velocity) });
+        return rmsDb (out, 0, 19200, 19200);
+    };
+
+    for (const auto& c : cases)
+        EXPECT_NEAR (steadyLevelDb (c.a) - steadyLevelDb (c.b), c.expectedDb, c.toleranceDb) << c.name;
+}
