@@ -940,6 +940,8 @@ int runChecks (LilvWorld* world, const char* bundlePath)
     std::printf ("latency port: %s\n", latency ? formatValue (*latency).c_str() : "absent");
 
     checks.check (first.allFinite, "every output sample is finite");
+    checks.check (first.peak > 0.01f && first.peak <= 1.25f,
+                  "the notes sent as MIDI are heard, within the output ceiling");
     checks.check (latency && *latency >= 0.0f && std::floor (*latency) == *latency,
                   "the latency port reports a whole, non-negative number of samples");
     checks.check (first.outputsWellFormed, "the event output is always a well-formed sequence within its buffer");
