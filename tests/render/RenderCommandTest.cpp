@@ -93,7 +93,7 @@ TEST_F (RenderCommandTest, RendersAWavOfTheRequestedFormatAndLength)
         { { "--state", "pad.state", "phrase.mid", "-o", "float.wav", "--rate", "96000", "--bits", "32", "--tail", "0",
             "--block", "8192" },
           "float.wav", 96000.0, 32, 2.0 },
-        { { "--tail", "0.5" }, "glimmra-demo.wav", 48000.0, 24, demoSeconds() + 0.5 },
+        { { "--tail", "0.5", "--bits", "32" }, "glimmra-demo.wav", 48000.0, 32, demoSeconds() + 0.5 },
     };
 
     for (const auto& c : cases)
