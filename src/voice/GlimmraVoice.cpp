@@ -44,6 +44,10 @@ void GlimmraVoice::prepare (double sampleRate, int maxBlockSize)
     filter.prepare (sampleRate);
     scratch.setSize (2, blockSize);
     scratch.clear();
+    work.setSize (numWorkChannels, blockSize);
+    glideHz.assign ((size_t) blockSize, 0.0);
+    glideIncrements.assign ((size_t) blockSize, 0.0);
+    wrapFlags.assign ((size_t) (SuperOsc::kMaxCopies * blockSize), 0);
 }
 
 bool GlimmraVoice::canPlaySound (juce::SynthesiserSound* sound)
@@ -295,6 +299,17 @@ void GlimmraVoice::updateIncrements() noexcept
     subOsc.increment = std::clamp (base1 * 0.5 / subOsc.sampleRate, 0.0, 0.45);
 }
 
+const double* GlimmraVoice::incrementsWhileGliding (double ratio, double copyRatio, double scale, int n) noexcept
+{
+    // The same arithmetic as a steady block's increments, once per sample of the glide.
+    const double sampleRate = getSampleRate();
+
+    for (int i = 0; i < n; ++i)
+        glideIncrements[(size_t) i] = std::clamp (copyRatio * (ratio * glideHz[(size_t) i]) * scale / sampleRate, 0.0, 0.45);
+
+    return glideIncrements.data();
+}
+
 void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficient) noexcept
 {
     const auto& p = *params;
@@ -304,79 +319,80 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
     const auto morph2 = MorphOsc::Morph::from (p.osc2Shape, p.pulseWidth);
     const auto subMorph = MorphOsc::Morph::from (1.0f, 0.0f);
 
-    // Each copy's level folded into its left and right gains.
-    float gain1L[SuperOsc::kMaxCopies], gain1R[SuperOsc::kMaxCopies];
-    float gain2L[SuperOsc::kMaxCopies], gain2R[SuperOsc::kMaxCopies];
+    // The filter envelope steps once per sample; the block's last value drives the filter.
+    for (int i = 0; i < n; ++i)
+        lastFilterEnv = filterEnv.getNextSample();
 
-    for (int k = 0; k < copies; ++k)
+    // While gliding, the pitch moves every sample towards the note.
+    if (gliding)
     {
-        gain1L[k] = osc1.level[(size_t) k] * osc1.gainL[(size_t) k];
-        gain1R[k] = osc1.level[(size_t) k] * osc1.gainR[(size_t) k];
-        gain2L[k] = osc2.level[(size_t) k] * osc2.gainL[(size_t) k];
-        gain2R[k] = osc2.level[(size_t) k] * osc2.gainR[(size_t) k];
+        for (int i = 0; i < n; ++i)
+        {
+            currentHz = targetHz + (currentHz - targetHz) * glideCoefficient;
+            glideHz[(size_t) i] = currentHz;
+        }
     }
 
+    work.clear (0, n);
+    float* o1L = work.getWritePointer (osc1Left);
+    float* o1R = work.getWritePointer (osc1Right);
+    float* o2L = work.getWritePointer (osc2Left);
+    float* o2R = work.getWritePointer (osc2Right);
+    float* sub = work.getWritePointer (subWave);
+    float* unused = work.getWritePointer (subSilent);
+    float* fm = work.getWritePointer (crossModFm);
+
+    // Each oscillator runs through the whole block in turn. Oscillator 1 goes first: oscillator 2
+    // restarts on its copies' wraps and is modulated by its previous sample.
     const bool sync = p.oscSync;
-    const bool syncResets = sync && p.osc1On;
-    const float crossModDepth = p.crossMod * 0.006f;
+    const size_t rowLength = (size_t) n;
+
+    if (p.osc1On)
+    {
+        for (int k = 0; k < copies; ++k)
+        {
+            auto& osc = osc1.oscs[(size_t) k];
+            const float level = osc1.level[(size_t) k];
+            osc.processBlock (morph1, n, o1L, o1R, level * osc1.gainL[(size_t) k], level * osc1.gainR[(size_t) k], nullptr,
+                              gliding ? incrementsWhileGliding (ratio1, osc1.detuneRatio[(size_t) k], 1.0, n) : nullptr,
+                              nullptr, sync ? wrapFlags.data() + (size_t) k * rowLength : nullptr);
+        }
+    }
+
+    if (p.osc2On)
+    {
+        const float crossModDepth = p.crossMod * 0.006f;
+        fm[0] = crossModSample * crossModDepth;
+
+        for (int i = 1; i < n; ++i)
+            fm[i] = ((o1L[i - 1] + o1R[i - 1]) * 0.5f) * crossModDepth;
+
+        const bool syncResets = sync && p.osc1On;
+
+        for (int k = 0; k < copies; ++k)
+        {
+            auto& osc = osc2.oscs[(size_t) k];
+            const float level = osc2.level[(size_t) k];
+            osc.processBlock (morph2, n, o2L, o2R, level * osc2.gainL[(size_t) k], level * osc2.gainR[(size_t) k], fm,
+                              gliding ? incrementsWhileGliding (ratio2, osc2.detuneRatio[(size_t) k], 1.0, n) : nullptr,
+                              syncResets ? wrapFlags.data() + (size_t) k * rowLength : nullptr, nullptr);
+        }
+    }
+
+    crossModSample = (o1L[n - 1] + o1R[n - 1]) * 0.5f;
+
+    subOsc.processBlock (subMorph, n, sub, unused, 0.7f * p.subLevel, 0.0f, nullptr,
+                         gliding ? incrementsWhileGliding (ratio1, 1.0, 0.5, n) : nullptr, nullptr, nullptr);
+
     const float mix = p.oscMix;
     const float ring = p.ringMod;
-    const float subGain = 0.7f * p.subLevel;
     const float noiseGain = 0.5f * p.noiseLevel;
     const float noiseSpread = spreadWidth;
-
     float* left = scratch.getWritePointer (0);
     float* right = scratch.getWritePointer (1);
-    float envelope = lastFilterEnv;
 
     for (int i = 0; i < n; ++i)
     {
-        if (gliding)
-        {
-            currentHz = targetHz + (currentHz - targetHz) * glideCoefficient;
-            updateIncrements();
-        }
-
-        envelope = filterEnv.getNextSample();
-
-        bool wrapped[SuperOsc::kMaxCopies] = {};
-        float o1L = 0.0f, o1R = 0.0f, o2L = 0.0f, o2R = 0.0f;
-
-        if (p.osc1On)
-        {
-            for (int k = 0; k < copies; ++k)
-            {
-                const float v = osc1.oscs[(size_t) k].process (morph1, 0.0f, sync ? &wrapped[k] : nullptr);
-                o1L += v * gain1L[k];
-                o1R += v * gain1R[k];
-            }
-        }
-
-        if (p.osc2On)
-        {
-            // Cross modulation uses oscillator 1's previous sample.
-            const float fm = crossModSample * crossModDepth;
-
-            for (int k = 0; k < copies; ++k)
-            {
-                auto& osc = osc2.oscs[(size_t) k];
-
-                if (syncResets && wrapped[k])
-                {
-                    osc.phase = 0.0;
-                    osc.syncPending = true;
-                }
-
-                const float v = osc.process (morph2, fm, nullptr);
-                o2L += v * gain2L[k];
-                o2R += v * gain2R[k];
-            }
-        }
-
-        crossModSample = (o1L + o1R) * 0.5f;
-
-        const float sub = subOsc.process (subMorph, 0.0f, nullptr) * subGain;
-
         float noiseL = 0.0f, noiseR = 0.0f;
 
         if (noiseGain > 0.0f)
@@ -387,16 +403,14 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
             noiseR = (a * (1.0f - noiseSpread) + b * noiseSpread) * noiseGain;
         }
 
-        const float mixL = (1.0f - mix) * o1L + mix * o2L;
-        const float mixR = (1.0f - mix) * o1R + mix * o2R;
-        const float outL = 0.85f * (mixL + ring * (1.55f * o1L * o2L - mixL)) + sub + noiseL;
-        const float outR = 0.85f * (mixR + ring * (1.55f * o1R * o2R - mixR)) + sub + noiseR;
+        const float mixL = (1.0f - mix) * o1L[i] + mix * o2L[i];
+        const float mixR = (1.0f - mix) * o1R[i] + mix * o2R[i];
+        const float outL = 0.85f * (mixL + ring * (1.55f * o1L[i] * o2L[i] - mixL)) + sub[i] + noiseL;
+        const float outR = 0.85f * (mixR + ring * (1.55f * o1R[i] * o2R[i] - mixR)) + sub[i] + noiseR;
 
         left[i] = tone.process (outL, toneStateL);
         right[i] = tone.process (outR, toneStateR);
     }
-
-    lastFilterEnv = envelope;
 }
 
 void GlimmraVoice::applyFilter (int n, float lfo) noexcept

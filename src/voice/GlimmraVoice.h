@@ -10,6 +10,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <atomic>
+#include <vector>
 
 /** One of the eight voices: two unison oscillator stacks, a sub, stereo noise, a ladder filter,
     two envelopes and an LFO, coloured by its own component card. It reads the shared VoiceParams
@@ -49,6 +50,7 @@ private:
     void renderBlock (juce::AudioBuffer<float>& output, int startSample, int numSamples);
     void advanceWander (int numSamples) noexcept;
     void updateIncrements() noexcept;
+    const double* incrementsWhileGliding (double ratio, double copyRatio, double scale, int n) noexcept;
     void renderOscillators (int numSamples, bool gliding, double glideCoefficient) noexcept;
     void applyFilter (int numSamples, float lfo) noexcept;
     void applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int numSamples) noexcept;
@@ -65,6 +67,12 @@ private:
     juce::ADSR ampEnv, filterEnv;
 
     juce::AudioBuffer<float> scratch;
+
+    // Per-block work space of the oscillator section, sized in prepare.
+    enum WorkChannel { osc1Left, osc1Right, osc2Left, osc2Right, subWave, subSilent, crossModFm, numWorkChannels };
+    juce::AudioBuffer<float> work;
+    std::vector<double> glideHz, glideIncrements;
+    std::vector<unsigned char> wrapFlags; ///< one row of the block's length per unison copy
 
     juce::Random noiseRandomL, noiseRandomR, wanderRandom, phaseRandom;
 

@@ -87,15 +87,125 @@ public:
             stepInvDt = 1.0f / stepDt;
         }
 
-        const float dt = stepDt;
-        const float invDt = stepInvDt;
+        float out = shapeSample (morph, t, stepDt, stepInvDt, triState);
 
-        // The triangle integrates the square, so the square runs on every sample whatever the
-        // shape: the integrator must stay continuous when the morph moves into the triangle.
+        if (syncPending)
+        {
+            // Hard sync de-click: the first sample after the reset repeats the previous output
+            // and the jump fades out over 8 samples along a raised cosine.
+            syncOffset = lastOut - out;
+            syncPending = false;
+            syncCountdown = 8;
+        }
+
+        if (syncCountdown > 0)
+        {
+            out += syncOffset * kSyncFade[syncCountdown];
+            --syncCountdown;
+        }
+
+        lastOut = out;
+        return out;
+    }
+
+    /** Runs the oscillator over a block of n samples and adds each sample times gainL and gainR
+        to accL and accR. The optional per-sample inputs replace their single-sample arguments:
+        fm (extra increment), increments (while the pitch glides), restart (hard sync: reset the
+        phase before the sample) and wrapped (set to whether the phase wrapped forward). The
+        state stays in registers for the whole block, which is what makes this the fast path. */
+    void processBlock (const Morph& morph, int n, float* accL, float* accR, float gainL, float gainR,
+                       const float* fm, const double* increments, const unsigned char* restart,
+                       unsigned char* wrapped) noexcept
+    {
+        double ph = phase;
+        float tri = triState, last = lastOut, offset = syncOffset;
+        int countdown = syncCountdown;
+        bool pending = syncPending;
+        double stepInc = stepIncrement;
+        float dt = stepDt, invDt = stepInvDt;
+        double inc = increment;
+
+        for (int i = 0; i < n; ++i)
+        {
+            if (increments != nullptr)
+                inc = increments[i];
+
+            if (restart != nullptr && restart[i] != 0)
+            {
+                ph = 0.0;
+                pending = true;
+            }
+
+            const double oldPhase = ph;
+            const float fmNow = fm != nullptr ? fm[i] : 0.0f;
+            double p = ph + inc + (double) fmNow;
+
+            while (p >= 1.0) p -= 1.0;
+            while (p < 0.0) p += 1.0;
+
+            ph = p;
+
+            if (wrapped != nullptr)
+                wrapped[i] = (p < oldPhase && (double) fmNow >= -inc) ? 1 : 0;
+
+            const float t = (float) p;
+
+            if (inc != stepInc)
+            {
+                stepInc = inc;
+                dt = std::max ((float) inc, 1.0e-6f);
+                invDt = 1.0f / dt;
+            }
+
+            float out = shapeSample (morph, t, dt, invDt, tri);
+
+            if (pending)
+            {
+                offset = last - out;
+                pending = false;
+                countdown = 8;
+            }
+
+            if (countdown > 0)
+            {
+                out += offset * kSyncFade[countdown];
+                --countdown;
+            }
+
+            last = out;
+            accL[i] += out * gainL;
+            accR[i] += out * gainR;
+        }
+
+        phase = ph;
+        increment = inc;
+        triState = tri;
+        lastOut = last;
+        syncOffset = offset;
+        syncCountdown = countdown;
+        syncPending = pending;
+        stepIncrement = stepInc;
+        stepDt = dt;
+        stepInvDt = invDt;
+    }
+
+    double phase = 0.0;     ///< position in the cycle, [0, 1)
+    double increment = 0.0; ///< cycles per sample, set by the voice
+    double sampleRate = 44100.0;
+    float triState = 0.0f;  ///< triangle integrator, stored unclamped
+    float lastOut = 0.0f;
+    float syncOffset = 0.0f;
+    int syncCountdown = 0;
+    bool syncPending = false;
+
+private:
+    /** The morphed waveform at position t, advancing the triangle integrator tri. */
+    static float shapeSample (const Morph& morph, float t, float dt, float invDt, float& tri) noexcept
+    {
         const float stepAtWrap = blep (t, dt, invDt); // every waveform steps where the phase wraps
         const float square = (t < 0.5f ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t + 0.5f), dt, invDt);
-        triState = (1.0f - dt * 0.25f) * triState + 4.0f * dt * square;
-        const float triangle = std::clamp (triState, -1.2f, 1.2f);
+        tri = (1.0f - dt * 0.25f) * tri + 4.0f * dt * square;
+        const float triangle = std::clamp (tri, -1.2f, 1.2f);
 
         float out;
 
@@ -131,35 +241,9 @@ public:
             }
         }
 
-        if (syncPending)
-        {
-            // Hard sync de-click: the first sample after the reset repeats the previous output
-            // and the jump fades out over 8 samples along a raised cosine.
-            syncOffset = lastOut - out;
-            syncPending = false;
-            syncCountdown = 8;
-        }
-
-        if (syncCountdown > 0)
-        {
-            out += syncOffset * kSyncFade[syncCountdown];
-            --syncCountdown;
-        }
-
-        lastOut = out;
         return out;
     }
 
-    double phase = 0.0;     ///< position in the cycle, [0, 1)
-    double increment = 0.0; ///< cycles per sample, set by the voice
-    double sampleRate = 44100.0;
-    float triState = 0.0f;  ///< triangle integrator, stored unclamped
-    float lastOut = 0.0f;
-    float syncOffset = 0.0f;
-    int syncCountdown = 0;
-    bool syncPending = false;
-
-private:
     double stepIncrement = -1.0;
     float stepDt = 1.0e-6f, stepInvDt = 1.0e6f;
 
