@@ -317,7 +317,8 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
 
     const auto morph1 = MorphOsc::Morph::from (p.osc1Shape, p.pulseWidth);
     const auto morph2 = MorphOsc::Morph::from (p.osc2Shape, p.pulseWidth);
-    const auto subMorph = MorphOsc::Morph::from (1.0f, 0.0f);
+    auto subMorph = MorphOsc::Morph::from (1.0f, 0.0f);
+    subMorph.trackTriangle = false; // the sub is always the narrow pulse
 
     // The filter envelope steps once per sample; the block's last value drives the filter.
     for (int i = 0; i < n; ++i)

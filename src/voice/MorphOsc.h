@@ -18,6 +18,11 @@ public:
         float amount = 0.0f; ///< crossfade position within the region, 0..1
         float duty = 0.5f;   ///< pulse duty cycle, 0.04..0.96
 
+        /** Whether the triangle integrator must keep running in the pulse region. It must for an
+            oscillator whose shape can move back towards the triangle; one whose shape is fixed
+            in the pulse region (the sub) never hears it and can skip it. */
+        bool trackTriangle = true;
+
         static Morph from (float shape, float pulseWidth) noexcept
         {
             Morph m;
@@ -203,6 +208,10 @@ private:
     static float shapeSample (const Morph& morph, float t, float dt, float invDt, float& tri) noexcept
     {
         const float stepAtWrap = blep (t, dt, invDt); // every waveform steps where the phase wraps
+
+        if (! morph.trackTriangle && morph.region == Morph::Region::sawToPulse && morph.amount >= 1.0f)
+            return (t < morph.duty ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t - morph.duty + 1.0f), dt, invDt);
+
         const float square = (t < 0.5f ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t + 0.5f), dt, invDt);
         tri = (1.0f - dt * 0.25f) * tri + 4.0f * dt * square;
         const float triangle = std::clamp (tri, -1.2f, 1.2f);
