@@ -389,8 +389,10 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
     const float ring = p.ringMod;
     const float noiseGain = 0.5f * p.noiseLevel;
     const float noiseSpread = spreadWidth;
-    float* left = scratch.getWritePointer (0);
-    float* right = scratch.getWritePointer (1);
+    float* __restrict left = scratch.getWritePointer (0);
+    float* __restrict right = scratch.getWritePointer (1);
+    const auto shaper = tone;
+    float stateL = toneStateL, stateR = toneStateR;
 
     for (int i = 0; i < n; ++i)
     {
@@ -409,9 +411,12 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
         const float outL = 0.85f * (mixL + ring * (1.55f * o1L[i] * o2L[i] - mixL)) + sub[i] + noiseL;
         const float outR = 0.85f * (mixR + ring * (1.55f * o1R[i] * o2R[i] - mixR)) + sub[i] + noiseR;
 
-        left[i] = tone.process (outL, toneStateL);
-        right[i] = tone.process (outR, toneStateR);
+        left[i] = shaper.process (outL, stateL);
+        right[i] = shaper.process (outR, stateR);
     }
+
+    toneStateL = stateL;
+    toneStateR = stateR;
 }
 
 void GlimmraVoice::applyFilter (int n, float lfo) noexcept
@@ -446,13 +451,14 @@ void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int s
     const float* left = scratch.getReadPointer (0);
     const float* right = scratch.getReadPointer (1);
     const bool stereo = output.getNumChannels() >= 2;
-    float* outL = output.getWritePointer (0, startSample);
-    float* outR = stereo ? output.getWritePointer (1, startSample) : nullptr;
+    float* __restrict outL = output.getWritePointer (0, startSample);
+    float* __restrict outR = stereo ? output.getWritePointer (1, startSample) : nullptr;
     const float gain = velocityGain * levelGain;
+    auto envelope = ampEnv; // a local copy stays in registers across the stores to the output
 
     for (int i = 0; i < n; ++i)
     {
-        const float env = ampEnv.getNextSample() * gain;
+        const float env = envelope.getNextSample() * gain;
         float l = left[i] * env;
         float r = right[i] * env;
 
@@ -483,4 +489,6 @@ void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int s
             outL[i] += (l + r) * 0.5f;
         }
     }
+
+    ampEnv = envelope;
 }

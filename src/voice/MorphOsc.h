@@ -118,10 +118,11 @@ public:
         fm (extra increment), increments (while the pitch glides), restart (hard sync: reset the
         phase before the sample) and wrapped (set to whether the phase wrapped forward). The
         state stays in registers for the whole block, which is what makes this the fast path. */
-    void processBlock (const Morph& morph, int n, float* accL, float* accR, float gainL, float gainR,
-                       const float* fm, const double* increments, const unsigned char* restart,
+    void processBlock (const Morph& settings, int n, float* __restrict accL, float* __restrict accR, float gainL,
+                       float gainR, const float* fm, const double* increments, const unsigned char* restart,
                        unsigned char* wrapped) noexcept
     {
+        const Morph morph = settings; // a local copy stays in registers across the stores below
         double ph = phase;
         float tri = triState, last = lastOut, offset = syncOffset;
         int countdown = syncCountdown;

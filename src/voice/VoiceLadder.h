@@ -8,8 +8,9 @@ namespace glimmra
 {
 /** The voice's resonant ladder filter: the framework's ladder (same structure, saturation table,
     coefficient smoothing and output mixing, so the same output) restructured for the voice's
-    stereo scratch buffer. Both channels run through one inlined loop instead of a call per
-    sample and channel, which makes the filter a fraction of its former cost. */
+    stereo scratch buffer. Both channels run through one inlined loop with the filter state and
+    coefficients held in locals, instead of a call per sample and channel that rereads them all,
+    which makes the filter a fraction of its former cost. */
 class VoiceLadder
 {
 public:
@@ -17,6 +18,15 @@ public:
 
     VoiceLadder()
     {
+        // The framework's saturation table: tanh at 128 points over -5..5, plus a guard point.
+        for (size_t i = 0; i < kTablePoints; ++i)
+        {
+            const float x = -5.0f + ((5.0f - -5.0f) * ((float) i - 0.0f)) / ((float) (kTablePoints - 1) - 0.0f);
+            table[i] = std::tanh (juce::jlimit (-5.0f, 5.0f, x));
+        }
+
+        table[kTablePoints] = table[kTablePoints - 1];
+
         setSampleRate (1000.0f);
         setResonance (0.0f);
         setDrive (1.2f);
@@ -88,15 +98,43 @@ public:
     }
 
     /** Filters numSamples of both channels in place. */
-    void process (float* left, float* right, int numSamples) noexcept
+    void process (float* __restrict left, float* __restrict right, int numSamples) noexcept
     {
-        auto& sl = state[0];
-        auto& sr = state[1];
+        // Locals throughout: the compiler then keeps state and coefficients in registers
+        // instead of reloading them after every store to the signal.
+        auto cutoff = cutoffSmoother;
+        auto feedbackAmount = resonanceSmoother;
+        State sl = state[0], sr = state[1];
+        const float driveIn = drive, driveBack = drive2, gainIn = gain, gainBack = gain2, compensation = comp;
+        const float m0 = A[0], m1 = A[1], m2 = A[2], m3 = A[3], m4 = A[4];
+        const float* const lookup = table.data();
+
+        const auto saturate = [lookup] (float x) noexcept
+        {
+            const float index = kTableScaler * juce::jlimit (-5.0f, 5.0f, x) + kTableOffset;
+            const auto i = (unsigned int) index;
+            const float f = index - (float) i;
+            return lookup[i] + f * (lookup[i + 1] - lookup[i]);
+        };
+
+        const auto tick = [&] (float input, State& st, float a1, float b0, float b1, float feedback) noexcept
+        {
+            const float dx = gainIn * saturate (driveIn * input);
+            const float a = dx + feedback * (gainBack * saturate (driveBack * st[4]) - dx * compensation);
+
+            const float b = b1 * st[0] + a1 * st[1] + b0 * a;
+            const float c = b1 * st[1] + a1 * st[2] + b0 * b;
+            const float d = b1 * st[2] + a1 * st[3] + b0 * c;
+            const float e = b1 * st[3] + a1 * st[4] + b0 * d;
+
+            st = { a, b, c, d, e };
+            return a * m0 + b * m1 + c * m2 + d * m3 + e * m4;
+        };
 
         for (int i = 0; i < numSamples; ++i)
         {
-            const float a1 = cutoffSmoother.getNextValue();
-            const float resonance = resonanceSmoother.getNextValue();
+            const float a1 = cutoff.getNextValue();
+            const float resonance = feedbackAmount.getNextValue();
 
             const float g = a1 * -1.0f + 1.0f;
             const float b0 = g * 0.76923076923f;
@@ -106,24 +144,18 @@ public:
             left[i] = tick (left[i], sl, a1, b0, b1, feedback);
             right[i] = tick (right[i], sr, a1, b0, b1, feedback);
         }
+
+        cutoffSmoother = cutoff;
+        resonanceSmoother = feedbackAmount;
+        state[0] = sl;
+        state[1] = sr;
     }
 
 private:
     using State = std::array<float, 5>;
-
-    float tick (float input, State& s, float a1, float b0, float b1, float feedback) const noexcept
-    {
-        const float dx = gain * saturation (drive * input);
-        const float a = dx + feedback * (gain2 * saturation (drive2 * s[4]) - dx * comp);
-
-        const float b = b1 * s[0] + a1 * s[1] + b0 * a;
-        const float c = b1 * s[1] + a1 * s[2] + b0 * b;
-        const float d = b1 * s[2] + a1 * s[3] + b0 * c;
-        const float e = b1 * s[3] + a1 * s[4] + b0 * d;
-
-        s = { a, b, c, d, e };
-        return a * A[0] + b * A[1] + c * A[2] + d * A[3] + e * A[4];
-    }
+    static constexpr size_t kTablePoints = 128;
+    static constexpr float kTableScaler = (float) (kTablePoints - 1) / (5.0f - -5.0f);
+    static constexpr float kTableOffset = 5.0f * kTableScaler;
 
     void setSampleRate (float sampleRate) noexcept
     {
@@ -138,7 +170,7 @@ private:
     std::array<float, 5> A {};
 
     juce::SmoothedValue<float> cutoffSmoother, resonanceSmoother;
-    juce::dsp::LookupTableTransform<float> saturation { [] (float x) { return std::tanh (x); }, -5.0f, 5.0f, 128 };
+    std::array<float, kTablePoints + 1> table {};
 
     float cutoffHz = 200.0f;
     float cutoffScaler = 0.0f;
