@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace glimmra::test;
@@ -231,4 +232,37 @@ TEST (Voice, KeyTrackingAndVelocityMoveTheCutoff)
 
     for (const auto& c : cases)
         EXPECT_NEAR (steadyLevelDb (c.a) - steadyLevelDb (c.b), c.expectedDb, c.toleranceDb) << c.name;
+}
+
+TEST (Voice, HardSyncChangesTheTimbreNotThePeriodAndStepsSoftly)
+{
+    // Only oscillator 2 is heard, a sine a little over an octave above oscillator 1. Synced, it
+    // restarts with every cycle of oscillator 1, so the sound repeats at oscillator 1's pitch.
+    const auto render = [] (bool sync)
+    {
+        ProcessorHarness h;
+        setPureSine (h);
+        for (auto [id, value] : { std::pair ("o2on", 1.0f), std::pair ("o2shape", 0.0f), std::pair ("o2oct", 3.0f),
+                                  std::pair ("o2fine", 30.0f), std::pair ("oscmix", 1.0f), std::pair ("osync", sync ? 1.0f : 0.0f),
+                                  std::pair ("out", -6.0f) })
+            h.set (id, value);
+        return h.render (48000, { noteOn (0, 57) });
+    };
+
+    const auto levelAt220Db = [] (const juce::AudioBuffer<float>& out)
+    {
+        const auto spectrum = magnitudeSpectrum (out.getReadPointer (0, 24000), 14);
+        const float peak = *std::max_element (spectrum.begin(), spectrum.end());
+        const float at220 = *std::max_element (spectrum.begin() + 72, spectrum.begin() + 79); // 220 Hz is bin 75.1
+        return 20.0f * std::log10 (at220 / peak);
+    };
+
+    const auto synced = render (true);
+    const auto free = render (false);
+
+    EXPECT_GT (levelAt220Db (synced), -40.0f);
+    EXPECT_LT (levelAt220Db (free), -60.0f);
+
+    // Each restart is spread over 8 samples: no jump of the size of the sine's swing.
+    EXPECT_LT (largestStep (synced.getReadPointer (0, 4800), 43200), 0.3f);
 }
