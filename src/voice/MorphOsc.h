@@ -71,45 +71,9 @@ public:
 
     float process (const Morph& morph, float fm, bool* wrapped) noexcept
     {
-        const double oldPhase = phase;
-        double p = phase + increment + (double) fm;
-
-        while (p >= 1.0) p -= 1.0;
-        while (p < 0.0) p += 1.0;
-
-        phase = p;
-
-        if (wrapped != nullptr)
-            *wrapped = p < oldPhase && (double) fm >= -increment;
-
-        const float t = (float) p;
-
-        if (increment != stepIncrement)
-        {
-            // The step width of the band-limiting changes only with the increment.
-            stepIncrement = increment;
-            stepDt = std::max ((float) increment, 1.0e-6f);
-            stepInvDt = 1.0f / stepDt;
-        }
-
-        float out = shapeSample (morph, t, stepDt, stepInvDt, triState);
-
-        if (syncPending)
-        {
-            // Hard sync de-click: the first sample after the reset repeats the previous output
-            // and the jump fades out over 8 samples along a raised cosine.
-            syncOffset = lastOut - out;
-            syncPending = false;
-            syncCountdown = 8;
-        }
-
-        if (syncCountdown > 0)
-        {
-            out += syncOffset * kSyncFade[syncCountdown];
-            --syncCountdown;
-        }
-
-        lastOut = out;
+        auto core = loadCore();
+        const float out = step (morph, core, increment, fm, wrapped);
+        storeCore (core);
         return out;
     }
 
@@ -123,12 +87,7 @@ public:
                        unsigned char* wrapped) noexcept
     {
         const Morph morph = settings; // a local copy stays in registers across the stores below
-        double ph = phase;
-        float tri = triState, last = lastOut, offset = syncOffset;
-        int countdown = syncCountdown;
-        bool pending = syncPending;
-        double stepInc = stepIncrement;
-        float dt = stepDt, invDt = stepInvDt;
+        auto core = loadCore();
         double inc = increment;
 
         for (int i = 0; i < n; ++i)
@@ -138,61 +97,22 @@ public:
 
             if (restart != nullptr && restart[i] != 0)
             {
-                ph = 0.0;
-                pending = true;
+                core.phase = 0.0;
+                core.syncPending = true;
             }
 
-            const double oldPhase = ph;
-            const float fmNow = fm != nullptr ? fm[i] : 0.0f;
-            double p = ph + inc + (double) fmNow;
-
-            while (p >= 1.0) p -= 1.0;
-            while (p < 0.0) p += 1.0;
-
-            ph = p;
+            bool wrappedNow = false;
+            const float out = step (morph, core, inc, fm != nullptr ? fm[i] : 0.0f, wrapped != nullptr ? &wrappedNow : nullptr);
 
             if (wrapped != nullptr)
-                wrapped[i] = (p < oldPhase && (double) fmNow >= -inc) ? 1 : 0;
+                wrapped[i] = wrappedNow ? 1 : 0;
 
-            const float t = (float) p;
-
-            if (inc != stepInc)
-            {
-                stepInc = inc;
-                dt = std::max ((float) inc, 1.0e-6f);
-                invDt = 1.0f / dt;
-            }
-
-            float out = shapeSample (morph, t, dt, invDt, tri);
-
-            if (pending)
-            {
-                offset = last - out;
-                pending = false;
-                countdown = 8;
-            }
-
-            if (countdown > 0)
-            {
-                out += offset * kSyncFade[countdown];
-                --countdown;
-            }
-
-            last = out;
             accL[i] += out * gainL;
             accR[i] += out * gainR;
         }
 
-        phase = ph;
         increment = inc;
-        triState = tri;
-        lastOut = last;
-        syncOffset = offset;
-        syncCountdown = countdown;
-        syncPending = pending;
-        stepIncrement = stepInc;
-        stepDt = dt;
-        stepInvDt = invDt;
+        storeCore (core);
     }
 
     double phase = 0.0;     ///< position in the cycle, [0, 1)
@@ -205,6 +125,80 @@ public:
     bool syncPending = false;
 
 private:
+    /** The running state, copied into locals while a block or a sample is computed. */
+    struct Core
+    {
+        double phase;
+        float triState, lastOut, syncOffset;
+        int syncCountdown;
+        bool syncPending;
+        double stepIncrement;
+        float stepDt, stepInvDt;
+    };
+
+    Core loadCore() const noexcept
+    {
+        return { phase, triState, lastOut, syncOffset, syncCountdown, syncPending, stepIncrement, stepDt, stepInvDt };
+    }
+
+    void storeCore (const Core& c) noexcept
+    {
+        phase = c.phase;
+        triState = c.triState;
+        lastOut = c.lastOut;
+        syncOffset = c.syncOffset;
+        syncCountdown = c.syncCountdown;
+        syncPending = c.syncPending;
+        stepIncrement = c.stepIncrement;
+        stepDt = c.stepDt;
+        stepInvDt = c.stepInvDt;
+    }
+
+    /** One sample: advance the phase, shape the wave, fade a sync restart. */
+    static float step (const Morph& morph, Core& c, double inc, float fm, bool* wrapped) noexcept
+    {
+        const double oldPhase = c.phase;
+        double p = c.phase + inc + (double) fm;
+
+        while (p >= 1.0) p -= 1.0;
+        while (p < 0.0) p += 1.0;
+
+        c.phase = p;
+
+        if (wrapped != nullptr)
+            *wrapped = p < oldPhase && (double) fm >= -inc;
+
+        const float t = (float) p;
+
+        if (inc != c.stepIncrement)
+        {
+            // The step width of the band-limiting changes only with the increment.
+            c.stepIncrement = inc;
+            c.stepDt = std::max ((float) inc, 1.0e-6f);
+            c.stepInvDt = 1.0f / c.stepDt;
+        }
+
+        float out = shapeSample (morph, t, c.stepDt, c.stepInvDt, c.triState);
+
+        if (c.syncPending)
+        {
+            // Hard sync de-click: the first sample after the reset repeats the previous output
+            // and the jump fades out over 8 samples along a raised cosine.
+            c.syncOffset = c.lastOut - out;
+            c.syncPending = false;
+            c.syncCountdown = 8;
+        }
+
+        if (c.syncCountdown > 0)
+        {
+            out += c.syncOffset * kSyncFade[c.syncCountdown];
+            --c.syncCountdown;
+        }
+
+        c.lastOut = out;
+        return out;
+    }
+
     /** The morphed waveform at position t, advancing the triangle integrator tri. */
     static float shapeSample (const Morph& morph, float t, float dt, float invDt, float& tri) noexcept
     {
