@@ -111,7 +111,9 @@ public:
 
         const auto saturate = [lookup] (float x) noexcept
         {
-            const float index = kTableScaler * juce::jlimit (-5.0f, 5.0f, x) + kTableOffset;
+            // Clamped with max/min: the same as the framework's clamp for any number, and a NaN
+            // lands on the table's edge instead of an undefined float-to-integer conversion.
+            const float index = kTableScaler * std::min (5.0f, std::max (-5.0f, x)) + kTableOffset;
             const auto i = (unsigned int) index;
             const float f = index - (float) i;
             return lookup[i] + f * (lookup[i + 1] - lookup[i]);
