@@ -27,8 +27,6 @@ public:
     /** The oversampler's latency, rounded to whole samples: what the host is told. */
     int getLatencySamples() const noexcept;
 
-    bool isPrepared() const noexcept { return oversampler != nullptr; }
-
 private:
     void processChunk (float* const* channels, int numChannels, int numSamples) noexcept;
 
