@@ -6,6 +6,7 @@
 #include "voice/GlimmraVoice.h"
 #include "voice/VoiceParamsRefresh.h"
 
+#include <algorithm>
 #include <cmath>
 
 using glimmra::Param;
@@ -43,12 +44,19 @@ void KorvanGlimmraAudioProcessor::prepareToPlay (double newSampleRate, int maxim
     sampleRate = newSampleRate;
     synth.prepareVoices (newSampleRate, maxBlock);
 
-    mojoCircuit.prepare (newSampleRate, maxBlock);
+    chorusStage.prepare (newSampleRate, maxBlock,
+                         glimmra::ChorusSettings::forMode (params[Param::chorus], params[Param::bridge]));
+
+    // The oversampler is rebuilt here; the host hears its latency, rounded to whole samples.
+    mojoCircuit.prepare (newSampleRate, maxBlock, params[Param::mojo]);
 
     if (const int latency = mojoCircuit.getLatencySamples(); latency != getLatencySamples())
         setLatencySamples (latency);
 
     mojoHeat.store (0.65f * params[Param::mojo]);
+
+    echo.prepare (newSampleRate);
+    hall.prepare (newSampleRate);
 }
 
 void KorvanGlimmraAudioProcessor::releaseResources() {}
@@ -105,7 +113,7 @@ void KorvanGlimmraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
 
     processMojo (buffer, numSamples);
     processChorus (buffer, numSamples);
-    processEcho (buffer, numSamples);
+    processEcho (buffer, numSamples, transport.bpm);
     processHall (buffer, numSamples);
 
     auto report = glimmra::applyOutputStage (buffer, numSamples, params[Param::out]);
@@ -147,6 +155,10 @@ void KorvanGlimmraAudioProcessor::clearPerformanceState()
         synth.allNotesOff (channel, false);
 
     arpNoteCents.clear();
+
+    echo.reset();
+    hall.reset();
+    chorusStage.reset();
     mojoCircuit.reset();
     mojoHeat.store (0.65f * params[Param::mojo]);
 }
@@ -182,22 +194,32 @@ void KorvanGlimmraAudioProcessor::handleVoiceMode (juce::MidiBuffer&, int)
 
 void KorvanGlimmraAudioProcessor::processMojo (juce::AudioBuffer<float>& buffer, int numSamples)
 {
-    mojoCircuit.process (buffer, numSamples);
+    if (numSamples <= 0)
+        return;
+
+    mojoCircuit.process (buffer, numSamples, params[Param::mojo]);
+    mojoHeat.store (mojoCircuit.getHeat());
 }
 
-void KorvanGlimmraAudioProcessor::processChorus (juce::AudioBuffer<float>&, int)
+void KorvanGlimmraAudioProcessor::processChorus (juce::AudioBuffer<float>& buffer, int numSamples)
 {
-    // The chorus stage: "OFF" passes the block through.
+    chorusStage.process (buffer, numSamples,
+                         glimmra::ChorusSettings::forMode (params[Param::chorus], params[Param::bridge]));
 }
 
-void KorvanGlimmraAudioProcessor::processEcho (juce::AudioBuffer<float>&, int)
+void KorvanGlimmraAudioProcessor::processEcho (juce::AudioBuffer<float>& buffer, int numSamples, double bpm)
 {
-    // The echo stage: at zero mix the block passes through.
+    glimmra::EchoSettings settings;
+    settings.division = std::clamp (static_cast<int> (std::lround (params[Param::echodiv])), 0, 5);
+    settings.bpm = std::clamp (bpm, 30.0, 300.0);
+    settings.mix = params[Param::echomix];
+    settings.feedback = params[Param::echofb];
+    echo.process (buffer, numSamples, settings);
 }
 
-void KorvanGlimmraAudioProcessor::processHall (juce::AudioBuffer<float>&, int)
+void KorvanGlimmraAudioProcessor::processHall (juce::AudioBuffer<float>& buffer, int numSamples)
 {
-    // The hall stage: at zero mix the block passes through.
+    hall.process (buffer, numSamples, { params[Param::rvbsize], params[Param::rvbmix], params[Param::bridge] });
 }
 
 //==============================================================================

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "HostTransport.h"
+#include "effects/ChorusStage.h"
+#include "effects/GlimmraHall.h"
 #include "effects/MojoCircuit.h"
+#include "effects/PingPongEcho.h"
 #include "params/ParameterReader.h"
 #include "voice/GlimmraSynthesiser.h"
 #include "voice/JustIntonation.h"
@@ -96,7 +99,7 @@ private:
     void refreshVoiceParams (double bpm);
     void handleVoiceMode (juce::MidiBuffer& midi, int numSamples);
     void processChorus (juce::AudioBuffer<float>& buffer, int numSamples);
-    void processEcho (juce::AudioBuffer<float>& buffer, int numSamples);
+    void processEcho (juce::AudioBuffer<float>& buffer, int numSamples, double bpm);
     void processHall (juce::AudioBuffer<float>& buffer, int numSamples);
     void publishMeters (float peakLeft, float peakRight) noexcept;
 
@@ -109,6 +112,9 @@ private:
     VoiceParams voiceParams;
     std::array<bool, 128> soundingNotes {};
 
+    glimmra::ChorusStage chorusStage;
+    glimmra::PingPongEcho echo;
+    GlimmraHall hall;
     glimmra::MojoCircuit mojoCircuit;
 
     double sampleRate = 44100.0;

@@ -34,7 +34,10 @@ TEST (RealtimeSafety, ProcessingAllocatesNothingForAnyBlockSize)
     using Settings = std::vector<std::pair<const char*, float>>;
 
     // A light patch and the heaviest one: seven-voice unison on both oscillators, sync, cross
-    // and ring modulation, noise, a driven resonant filter swept by envelope and LFO.
+    // and ring modulation, noise, a driven resonant filter swept by envelope and LFO. Both run
+    // with every effect on: mojo, chorus I+II (and the bridge haze), echo and hall.
+    const Settings effects { { "mojo", 1 }, { "chorus", 3 }, { "echomix", 0.5f }, { "echofb", 0.7f },
+                             { "rvbmix", 0.6f }, { "rvbsize", 1 } };
     const std::pair<const char*, Settings> patches[] = {
         { "default", {} },
         { "heavy", { { "uvoices", 7 }, { "width", 1 }, { "osync", 1 }, { "crossmod", 0.7f }, { "ringmod", 0.3f },
@@ -48,6 +51,9 @@ TEST (RealtimeSafety, ProcessingAllocatesNothingForAnyBlockSize)
         for (int preparedSize : { 4096, 256 })
         {
             ProcessorHarness h (48000.0, preparedSize);
+
+            for (const auto& [id, value] : effects)
+                h.set (id, value);
 
             for (const auto& [id, value] : settings)
                 h.set (id, value);

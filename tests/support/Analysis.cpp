@@ -69,3 +69,80 @@ std::vector<float> magnitudeSpectrum (const float* samples, int order)
 
 double centsBetween (double hz, double referenceHz) { return 1200.0 * std::log2 (hz / referenceHz); }
 } // namespace glimmra::test
+
+namespace glimmra::test
+{
+double octaveBandRt60 (const float* ir, int n, double sampleRate, double centreHz)
+{
+    // Band-pass with 0 dB at the centre and a one-octave bandwidth (Q = 1.414), applied twice.
+    const double w0 = juce::MathConstants<double>::twoPi * centreHz / sampleRate;
+    const double alpha = std::sin (w0) / (2.0 * std::sqrt (2.0));
+    const double a0 = 1.0 + alpha;
+    const double b0 = alpha / a0, b2 = -alpha / a0, a1 = -2.0 * std::cos (w0) / a0, a2 = (1.0 - alpha) / a0;
+
+    std::vector<double> band ((size_t) n);
+
+    for (int i = 0; i < n; ++i)
+        band[(size_t) i] = ir[i];
+
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+        for (auto& v : band)
+        {
+            const double y = b0 * v + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1;
+            x1 = v;
+            y2 = y1;
+            y1 = y;
+            v = y;
+        }
+    }
+
+    // Schroeder backward integration of the energy.
+    std::vector<double> decay ((size_t) n);
+    double sum = 0.0;
+
+    for (int i = n - 1; i >= 0; --i)
+    {
+        sum += band[(size_t) i] * band[(size_t) i];
+        decay[(size_t) i] = sum;
+    }
+
+    if (sum <= 0.0)
+        return 0.0;
+
+    // Least-squares line through the curve (dB against seconds) from -5 to -35 dB.
+    double st = 0, sd = 0, stt = 0, sumTd = 0;
+    int count = 0;
+    bool reached = false;
+
+    for (int i = 0; i < n; ++i)
+    {
+        const double db = 10.0 * std::log10 (decay[(size_t) i] / sum);
+
+        if (db > -5.0)
+            continue;
+
+        if (db < -35.0)
+        {
+            reached = true;
+            break;
+        }
+
+        const double t = i / sampleRate;
+        st += t;
+        sd += db;
+        stt += t * t;
+        sumTd += t * db;
+        ++count;
+    }
+
+    if (! reached || count < 2)
+        return 0.0;
+
+    const double slope = (count * sumTd - st * sd) / (count * stt - st * st);
+    return slope < 0.0 ? -60.0 / slope : 0.0;
+}
+} // namespace glimmra::test

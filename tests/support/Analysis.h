@@ -22,3 +22,12 @@ std::vector<float> magnitudeSpectrum (const float* samples, int order);
 /** Cents between two frequencies. */
 double centsBetween (double hz, double referenceHz);
 } // namespace glimmra::test
+
+namespace glimmra::test
+{
+/** Reverberation time (seconds to decay 60 dB) of an impulse response in the octave band around
+    bandCentreHz: the response is band-passed (two cascaded one-octave band-pass sections),
+    squared and integrated backwards (Schroeder), and a straight line is fitted to the energy
+    decay curve between -5 and -35 dB. Returns 0 when the curve never reaches -35 dB. */
+double octaveBandRt60 (const float* impulseResponse, int numSamples, double sampleRate, double bandCentreHz);
+} // namespace glimmra::test
