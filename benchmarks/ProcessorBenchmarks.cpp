@@ -1,7 +1,12 @@
 // Cost of the whole processor at 48 kHz in 256-sample blocks, per playing scenario, printed as a
-// realtime factor (seconds of audio rendered per second of CPU), and the memory of one instance.
+// realtime factor (seconds of audio rendered per second of CPU), the cost of each global effect
+// stage on its own, and the memory of one instance.
 
 #include "PluginProcessor.h"
+#include "effects/ChorusStage.h"
+#include "effects/GlimmraHall.h"
+#include "effects/MojoCircuit.h"
+#include "effects/PingPongEcho.h"
 
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -11,6 +16,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -32,18 +38,97 @@ struct Scenario
 
 const std::vector<int> kWideChord { 36, 43, 48, 55, 60, 67, 72, 79 }; // four octaves
 
+using Settings = std::vector<std::pair<const char*, float>>;
+
+const Settings kHeavy { { "uvoices", 7 }, { "width", 1 }, { "osync", 1 }, { "crossmod", 0.6f }, { "noise", 0.3f },
+                        { "fmode", 0 }, { "fdrive", 10 }, { "reso", 0.9f }, { "fenvon", 1 }, { "lfoon", 1 },
+                        { "lfocut", 0.4f } };
+
+/** Every effect on: mojo 1, chorus I+II, echo and hall. */
+const Settings kEffects { { "mojo", 1 }, { "chorus", 3 }, { "echomix", 0.4f }, { "echofb", 0.5f },
+                          { "rvbmix", 0.5f }, { "rvbsize", 0.7f } };
+
+Settings joined (Settings a, const Settings& b)
+{
+    a.insert (a.end(), b.begin(), b.end());
+    return a;
+}
+
 const std::vector<Scenario>& scenarios()
 {
     static const std::vector<Scenario> list = {
         { "idle pipeline", {}, {} },
+        { "fx-idle", kEffects, {} },
         { "init-chord", {}, kWideChord, 2.0 },
-        { "heavy",
-          { { "uvoices", 7 }, { "width", 1 }, { "osync", 1 }, { "crossmod", 0.6f }, { "noise", 0.3f },
-            { "fmode", 0 }, { "fdrive", 10 }, { "reso", 0.9f }, { "fenvon", 1 }, { "lfoon", 1 }, { "lfocut", 0.4f } },
-          kWideChord, 2.0 },
+        { "heavy", kHeavy, kWideChord, 2.0 },
+        { "full", joined (kHeavy, kEffects), kWideChord, 2.0 },
     };
 
     return list;
+}
+
+/** One global stage alone on a steady stereo chord-like signal, 256-sample blocks. */
+template <typename Process>
+void renderStage (benchmark::State& state, Process&& process)
+{
+    juce::AudioBuffer<float> signal (2, kBlockSize), buffer (2, kBlockSize);
+    juce::Random random (7);
+
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < kBlockSize; ++i)
+            signal.setSample (ch, i, 0.3f * (random.nextFloat() - 0.5f) + 0.3f * std::sin (0.05f * (float) i));
+
+    for (auto _ : state)
+    {
+        buffer.makeCopyOf (signal, true);
+        process (buffer);
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    }
+
+    state.counters["realtime_factor"] = benchmark::Counter (
+        (double) state.iterations() * kBlockSize / kSampleRate, benchmark::Counter::kIsRate);
+}
+
+void registerStages()
+{
+    for (float amount : { 0.0f, 1.0f })
+        benchmark::RegisterBenchmark (amount == 0.0f ? "stage: mojo 0" : "stage: mojo 1",
+                                      [amount] (benchmark::State& s)
+                                      {
+                                          glimmra::MojoCircuit mojo (1);
+                                          mojo.prepare (kSampleRate, kBlockSize, amount);
+                                          renderStage (s, [&] (auto& b) { mojo.process (b, kBlockSize, amount); });
+                                      })
+            ->Unit (benchmark::kMicrosecond);
+
+    benchmark::RegisterBenchmark ("stage: chorus I+II", [] (benchmark::State& s)
+    {
+        glimmra::ChorusStage chorus;
+        const auto settings = glimmra::ChorusSettings::forMode (3.0f, 0.5f);
+        chorus.prepare (kSampleRate, kBlockSize, settings);
+        renderStage (s, [&] (auto& b) { chorus.process (b, kBlockSize, settings); });
+    })->Unit (benchmark::kMicrosecond);
+
+    benchmark::RegisterBenchmark ("stage: echo", [] (benchmark::State& s)
+    {
+        glimmra::PingPongEcho echo;
+        echo.prepare (kSampleRate);
+        glimmra::EchoSettings settings;
+        settings.mix = 0.4f;
+        settings.feedback = 0.5f;
+        renderStage (s, [&] (auto& b) { echo.process (b, kBlockSize, settings); });
+    })->Unit (benchmark::kMicrosecond);
+
+    for (bool plain : { false, true })
+        benchmark::RegisterBenchmark (plain ? "stage: hall (plain evaluation)" : "stage: hall",
+                                      [plain] (benchmark::State& s)
+                                      {
+                                          GlimmraHall hall;
+                                          hall.setExactEvaluation (plain);
+                                          hall.prepare (kSampleRate);
+                                          renderStage (s, [&] (auto& b) { hall.process (b, kBlockSize, { 0.7f, 0.5f, 0.5f }); });
+                                      })
+            ->Unit (benchmark::kMicrosecond);
 }
 
 std::unique_ptr<KorvanGlimmraAudioProcessor> makePreparedProcessor()
@@ -106,6 +191,8 @@ int main (int argc, char** argv)
     for (const auto& scenario : scenarios())
         benchmark::RegisterBenchmark (scenario.name, [&scenario] (benchmark::State& s) { renderScenario (s, scenario); })
             ->Unit (benchmark::kMicrosecond);
+
+    registerStages();
 
     benchmark::Initialize (&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
