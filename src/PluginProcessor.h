@@ -3,6 +3,8 @@
 #include "HostTransport.h"
 #include "effects/MojoCircuit.h"
 #include "params/ParameterReader.h"
+#include "play/SkaldArpeggiator.h"
+#include "play/VoiceModeStage.h"
 #include "voice/GlimmraSynthesiser.h"
 #include "voice/JustIntonation.h"
 #include "voice/VoiceParams.h"
@@ -103,11 +105,13 @@ private:
     glimmra::ParameterReader params { apvts };
     juce::MidiKeyboardState keyboardState;
 
-    glimmra::ArpNoteCents arpNoteCents; ///< OVERTONE offsets for the notes the arpeggiator sounds
+    glimmra::SkaldArpeggiator skald;
 
     GlimmraSynthesiser synth { &voiceParams };
     VoiceParams voiceParams;
     std::array<bool, 128> soundingNotes {};
+
+    glimmra::VoiceModeStage voiceModeStage;
 
     glimmra::MojoCircuit mojoCircuit;
 
