@@ -314,3 +314,41 @@ TEST (Skald, KeysAreTrackedWhileOffAndConsumedWhileOn)
     rig.run (2 * kSixteenth);
     EXPECT_EQ (rig.onNotes(), (std::vector<int> { 60, 64, 60, 64 }));
 }
+
+#include "support/ProcessorHarness.h"
+
+TEST (Skald, ThroughTheProcessorTheArpeggioIsTheSameAtEveryBlockSize)
+{
+    using namespace glimmra::test;
+
+    // Voices that play a plain sine per note make the output depend on the note events alone.
+    const auto render = [] (const std::vector<int>& blockSizes)
+    {
+        ProcessorHarness h;
+        useSignalVoices (h.processor(), SignalVoice::Kind::sine, 0.2f);
+
+        for (auto [id, value] : { std::pair ("arpon", 1.0f), std::pair ("arpswing", 0.3f), std::pair ("arpsaga", 0.8f),
+                                  std::pair ("arpoct", 1.0f), std::pair ("arpmode", 2.0f), std::pair ("echofb", 0.0f),
+                                  std::pair ("voicemode", 2.0f) })
+            h.set (id, value);
+
+        h.playHead().bpm = 128.0;
+        h.playHead().ppq = 3.7;
+        h.playHead().playing = true;
+        return h.render (96000, { noteOn (1000, 48), noteOn (1000, 55), noteOn (30000, 60), noteOff (50000, 48) }, blockSizes);
+    };
+
+    const auto reference = render ({ 256 });
+    ASSERT_GT (reference.getMagnitude (0, 0, reference.getNumSamples()), 0.1f);
+
+    for (const auto& sizes : std::vector<std::vector<int>> { { 64 }, { 1024 }, { 333, 17, 4096, 1 } })
+    {
+        const auto other = render (sizes);
+        float largestDifference = 0.0f;
+
+        for (int i = 0; i < reference.getNumSamples(); ++i)
+            largestDifference = std::max (largestDifference, std::abs (reference.getSample (0, i) - other.getSample (0, i)));
+
+        EXPECT_EQ (largestDifference, 0.0f) << "first block size " << sizes[0];
+    }
+}
