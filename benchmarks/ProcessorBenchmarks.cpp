@@ -27,13 +27,35 @@ constexpr double kSampleRate = 48000.0;
 constexpr int kBlockSize = 256;
 
 /** A named way of playing the instrument: parameter settings and a chord struck again every
-    restrikeSeconds (0: held throughout). */
+    restrikeSeconds (0: held throughout), or a melody played legato (each key pressed before the
+    previous one is released) with one note every melodyStepSeconds. hostBpm > 0 runs a host
+    transport at that tempo. */
 struct Scenario
 {
     const char* name;
     std::vector<std::pair<const char*, float>> settings;
     std::vector<int> notes;
     double restrikeSeconds = 0.0;
+    double hostBpm = 0.0;
+    std::vector<int> melody {};
+    double melodyStepSeconds = 0.0;
+};
+
+/** A host whose transport runs at a fixed tempo, advanced by the benchmark after every block. */
+class RunningPlayHead final : public juce::AudioPlayHead
+{
+public:
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        PositionInfo info;
+        info.setBpm (bpm);
+        info.setPpqPosition (ppq);
+        info.setIsPlaying (true);
+        return info;
+    }
+
+    double bpm = 120.0;
+    double ppq = 0.0;
 };
 
 const std::vector<int> kWideChord { 36, 43, 48, 55, 60, 67, 72, 79 }; // four octaves
@@ -62,6 +84,11 @@ const std::vector<Scenario>& scenarios()
         { "init-chord", {}, kWideChord, 2.0 },
         { "heavy", kHeavy, kWideChord, 2.0 },
         { "full", joined (kHeavy, kEffects), kWideChord, 2.0 },
+        { "arp-16th",
+          { { "arpon", 1 }, { "arpdiv", 2 }, { "arpswing", 0.35f }, { "arpsaga", 0.6f }, { "arpoct", 1 }, { "arpmode", 2 } },
+          { 48, 55, 60, 63, 67 }, 0.0, 128.0 },
+        { "legato-line", { { "voicemode", 2 }, { "glide", 0.12f } }, {}, 0.0, 0.0,
+          { 48, 51, 55, 58, 60, 63, 62, 58, 55, 53, 51, 50 }, 0.25 },
     };
 
     return list;
@@ -146,8 +173,17 @@ void renderScenario (benchmark::State& state, const Scenario& scenario)
     for (const auto& [id, value] : scenario.settings)
         processor->setParameterValue (id, value);
 
+    RunningPlayHead host;
+
+    if (scenario.hostBpm > 0.0)
+    {
+        host.bpm = scenario.hostBpm;
+        processor->setPlayHead (&host);
+    }
+
     juce::AudioBuffer<float> buffer (2, kBlockSize);
-    juce::MidiBuffer strike, silence;
+    juce::MidiBuffer strike, silence, melodyStep;
+    melodyStep.ensureSize (256);
 
     for (int note : scenario.notes)
     {
@@ -158,16 +194,49 @@ void renderScenario (benchmark::State& state, const Scenario& scenario)
     const long blocksPerStrike = scenario.restrikeSeconds > 0.0
                                      ? (long) (scenario.restrikeSeconds * kSampleRate / kBlockSize)
                                      : -1;
+    const long blocksPerMelodyStep = scenario.melodyStepSeconds > 0.0
+                                         ? (long) (scenario.melodyStepSeconds * kSampleRate / kBlockSize)
+                                         : -1;
+    const double beatsPerBlock = kBlockSize * host.bpm / (60.0 * kSampleRate);
     long block = 0;
+    size_t melodyIndex = 0;
 
-    processor->processBlock (buffer, strike);
+    silence.ensureSize (4096);
+    silence.addEvents (strike, 0, -1, 0);
+    processor->processBlock (buffer, silence);
 
     for (auto _ : state)
     {
-        const bool restrike = blocksPerStrike > 0 && ++block % blocksPerStrike == 0;
-        processor->processBlock (buffer, restrike ? strike : silence);
+        ++block;
+        host.ppq += beatsPerBlock;
+
+        if (blocksPerMelodyStep > 0 && block % blocksPerMelodyStep == 0)
+        {
+            const auto& melody = scenario.melody;
+            const int next = melody[melodyIndex % melody.size()];
+            const int previous = melody[(melodyIndex + melody.size() - 1) % melody.size()];
+            melodyStep.clear();
+            melodyStep.addEvent (juce::MidiMessage::noteOn (1, next, 0.8f), 0);
+            melodyStep.addEvent (juce::MidiMessage::noteOff (1, previous), 20);
+            ++melodyIndex;
+            processor->processBlock (buffer, melodyStep);
+        }
+        else
+        {
+            // The processor rewrites the MIDI it is given, so each block gets a fresh buffer.
+            const bool restrike = blocksPerStrike > 0 && block % blocksPerStrike == 0;
+            silence.clear();
+
+            if (restrike)
+                silence.addEvents (strike, 0, -1, 0);
+
+            processor->processBlock (buffer, silence);
+        }
+
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     }
+
+    processor->setPlayHead (nullptr);
 
     // Audio seconds per CPU second: the realtime factor.
     state.counters["realtime_factor"] = benchmark::Counter (

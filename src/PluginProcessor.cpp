@@ -44,6 +44,9 @@ void KorvanGlimmraAudioProcessor::prepareToPlay (double newSampleRate, int maxim
     sampleRate = newSampleRate;
     synth.prepareVoices (newSampleRate, maxBlock);
 
+    skald.prepare();
+    voiceModeStage.prepare();
+
     chorusStage.prepare (newSampleRate, maxBlock,
                          glimmra::ChorusSettings::forMode (params[Param::chorus], params[Param::bridge]));
 
@@ -154,7 +157,8 @@ void KorvanGlimmraAudioProcessor::clearPerformanceState()
     for (int channel = 1; channel <= 16; ++channel)
         synth.allNotesOff (channel, false);
 
-    arpNoteCents.clear();
+    skald.reset();
+    voiceModeStage.reset();
 
     echo.reset();
     hall.reset();
@@ -164,9 +168,18 @@ void KorvanGlimmraAudioProcessor::clearPerformanceState()
 }
 
 //==============================================================================
-void KorvanGlimmraAudioProcessor::handleArp (juce::MidiBuffer&, const HostTransport&, int)
+void KorvanGlimmraAudioProcessor::handleArp (juce::MidiBuffer& midi, const HostTransport& transport, int numSamples)
 {
-    // The arpeggiator stage: with it off, held keys reach the voices unchanged.
+    glimmra::SkaldSettings settings;
+    settings.on = params.isOn (Param::arpon);
+    settings.mode = params[Param::arpmode];
+    settings.rate = params[Param::arpdiv];
+    settings.octaves = params[Param::arpoct];
+    settings.gate = params[Param::arpgate];
+    settings.swing = params[Param::arpswing];
+    settings.saga = params[Param::arpsaga];
+
+    skald.process (midi, settings, transport, numSamples, sampleRate);
 }
 
 void KorvanGlimmraAudioProcessor::refreshVoiceParams (double bpm)
@@ -181,15 +194,12 @@ void KorvanGlimmraAudioProcessor::refreshVoiceParams (double bpm)
             if (const int note = voice->getCurrentlyPlayingNote(); note >= 0 && note < 128)
                 soundingNotes[(size_t) note] = true;
 
-    glimmra::buildNoteCents (voiceParams.noteCents, params[Param::bloom], soundingNotes, arpNoteCents);
+    glimmra::buildNoteCents (voiceParams.noteCents, params[Param::bloom], soundingNotes, skald.getNoteCents());
 }
 
-void KorvanGlimmraAudioProcessor::handleVoiceMode (juce::MidiBuffer&, int)
+void KorvanGlimmraAudioProcessor::handleVoiceMode (juce::MidiBuffer& midi, int)
 {
-    // The legato list describes this block's note-ons only.
-    synth.clearLegatoNoteOns();
-
-    // In POLY the MIDI passes to the synthesiser unchanged.
+    voiceModeStage.process (midi, voiceParams.voiceMode, synth);
 }
 
 void KorvanGlimmraAudioProcessor::processMojo (juce::AudioBuffer<float>& buffer, int numSamples)

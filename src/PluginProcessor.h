@@ -6,6 +6,8 @@
 #include "effects/MojoCircuit.h"
 #include "effects/PingPongEcho.h"
 #include "params/ParameterReader.h"
+#include "play/SkaldArpeggiator.h"
+#include "play/VoiceModeStage.h"
 #include "voice/GlimmraSynthesiser.h"
 #include "voice/JustIntonation.h"
 #include "voice/VoiceParams.h"
@@ -106,11 +108,13 @@ private:
     glimmra::ParameterReader params { apvts };
     juce::MidiKeyboardState keyboardState;
 
-    glimmra::ArpNoteCents arpNoteCents; ///< OVERTONE offsets for the notes the arpeggiator sounds
+    glimmra::SkaldArpeggiator skald;
 
     GlimmraSynthesiser synth { &voiceParams };
     VoiceParams voiceParams;
     std::array<bool, 128> soundingNotes {};
+
+    glimmra::VoiceModeStage voiceModeStage;
 
     glimmra::ChorusStage chorusStage;
     glimmra::PingPongEcho echo;

@@ -3,6 +3,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <cmath>
+#include <complex>
 
 namespace glimmra::test
 {
@@ -65,6 +66,58 @@ std::vector<float> magnitudeSpectrum (const float* samples, int order)
     fft.performFrequencyOnlyForwardTransform (data.data());
     data.resize ((size_t) size / 2);
     return data;
+}
+
+double peakFrequencyNear (const float* samples, int numSamples, double sampleRate, double guessHz, double searchHz)
+{
+    std::vector<double> windowed ((size_t) numSamples);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const double phase = juce::MathConstants<double>::twoPi * i / (numSamples - 1);
+        const double window = 0.35875 - 0.48829 * std::cos (phase) + 0.14128 * std::cos (2 * phase) - 0.01168 * std::cos (3 * phase);
+        windowed[(size_t) i] = samples[i] * window;
+    }
+
+    const auto magnitude = [&] (double hz)
+    {
+        // Rotating phasor: one complex multiply per sample.
+        const std::complex<double> step = std::polar (1.0, -juce::MathConstants<double>::twoPi * hz / sampleRate);
+        std::complex<double> phasor (1.0, 0.0), sum (0.0, 0.0);
+
+        for (double x : windowed)
+        {
+            sum += x * phasor;
+            phasor *= step;
+        }
+
+        return std::abs (sum);
+    };
+
+    // Coarse scan at a quarter of the window's resolution, then golden-section refinement.
+    const double resolution = sampleRate / numSamples;
+    double best = guessHz, bestMagnitude = -1.0;
+
+    for (double f = guessHz - searchHz; f <= guessHz + searchHz; f += resolution * 0.25)
+        if (const double m = magnitude (f); m > bestMagnitude)
+        {
+            bestMagnitude = m;
+            best = f;
+        }
+
+    double lo = best - resolution * 0.25, hi = best + resolution * 0.25;
+    const double golden = 0.6180339887498949;
+
+    for (int i = 0; i < 40; ++i)
+    {
+        const double a = hi - golden * (hi - lo), b = lo + golden * (hi - lo);
+        if (magnitude (a) > magnitude (b))
+            hi = b;
+        else
+            lo = a;
+    }
+
+    return 0.5 * (lo + hi);
 }
 
 double centsBetween (double hz, double referenceHz) { return 1200.0 * std::log2 (hz / referenceHz); }

@@ -19,6 +19,11 @@ float largestStep (const float* samples, int numSamples);
 /** Magnitude spectrum (linear) of a Blackman-Harris windowed segment of 2^order samples. */
 std::vector<float> magnitudeSpectrum (const float* samples, int order);
 
+/** Frequency of the strongest component within searchHz of guessHz: the maximum of the
+    Blackman-Harris windowed spectrum, evaluated directly (not on FFT bins), so a steady partial a
+    few bins away from its neighbours is found to within hundredths of a cent. */
+double peakFrequencyNear (const float* samples, int numSamples, double sampleRate, double guessHz, double searchHz);
+
 /** Cents between two frequencies. */
 double centsBetween (double hz, double referenceHz);
 } // namespace glimmra::test
