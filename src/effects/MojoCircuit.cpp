@@ -1,5 +1,7 @@
 #include "effects/MojoCircuit.h"
 
+#include "effects/FastTanh.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,15 +18,26 @@ namespace
         return 1.0 - std::exp (-numSamples / (timeConstantSeconds * sampleRate));
     }
 
-    /** RMS over the first numSamples samples of numChannels channels, in double precision. */
+    /** RMS over the first numSamples samples of numChannels channels, in double precision
+        (four running sums, so the additions overlap). */
     double rmsOf (const float* const* channels, int numChannels, int numSamples) noexcept
     {
-        double sum = 0.0;
+        double sums[4] = {};
 
         for (int ch = 0; ch < numChannels; ++ch)
-            for (int i = 0; i < numSamples; ++i)
-                sum += (double) channels[ch][i] * (double) channels[ch][i];
+        {
+            const float* x = channels[ch];
+            int i = 0;
 
+            for (; i + 4 <= numSamples; i += 4)
+                for (int j = 0; j < 4; ++j)
+                    sums[j] += (double) x[i + j] * (double) x[i + j];
+
+            for (; i < numSamples; ++i)
+                sums[0] += (double) x[i] * (double) x[i];
+        }
+
+        const double sum = (sums[0] + sums[1]) + (sums[2] + sums[3]);
         return std::sqrt (sum / std::max (numChannels * numSamples, 1));
     }
 } // namespace
@@ -165,20 +178,26 @@ void MojoCircuit::processChunk (float* const* channels, int numChannels, int num
     const float R = dcPole;
 
     // The curve's value at zero, taken exactly as the loop takes it, so silence stays silence.
-    const float offset = std::tanh (C * b) * invTanhC;
+    const float offset = fastTanh (C * b) * invTanhC;
 
     juce::dsp::AudioBlock<float> block (channels, (size_t) numChannels, (size_t) numSamples);
     auto up = oversampler->processSamplesUp (block);
+    const auto upLength = (int) up.getNumSamples();
 
     for (int ch = 0; ch < numChannels; ++ch)
     {
+        // The asymmetric curve: even harmonics from k x^2, odd ones from the biased tanh.
         float* x = up.getChannelPointer ((size_t) ch);
+
+        for (int i = 0; i < upLength; ++i)
+            x[i] = k * x[i] * x[i] + fastTanh (C * (x[i] + b)) * invTanhC - offset;
+
+        // DC blocker at the oversampled rate, then the normalisation and a safety clamp.
         float x1 = dcLastInput[(size_t) ch], y1 = dcLastOutput[(size_t) ch];
 
-        for (size_t i = 0; i < up.getNumSamples(); ++i)
+        for (int i = 0; i < upLength; ++i)
         {
-            const float in = x[i];
-            const float y = k * in * in + std::tanh (C * (in + b)) * invTanhC - offset;
+            const float y = x[i];
             const float z = R * y1 + (y - x1);
             x1 = y;
             y1 = z;
