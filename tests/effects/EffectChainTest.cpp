@@ -76,6 +76,32 @@ TEST (EffectChain, EffectsRingOnAfterTheVoicesStop)
     }
 }
 
+TEST (EffectChain, BlocksLongerThanPreparedSoundTheSameAsPreparedSizeBlocks)
+{
+    // Chorus, echo and hall on, mojo clean (its drifts are seeded per instance), fixed voices.
+    std::vector<float> rendered[2];
+    const std::vector<int> hostBlocks[2] = { { 256 }, { 1000, 4096, 77, 3000 } };
+
+    for (int run = 0; run < 2; ++run)
+    {
+        ProcessorHarness h (48000.0, 256);
+        useSignalVoices (h.processor(), SignalVoice::Kind::sine, 0.2f, 8);
+        allEffectsOn (h);
+        h.set ("mojo", 0.0f);
+
+        const auto out = h.render (3 * 48000, { noteOn (0, 48), noteOn (0, 55), noteOn (0, 64), noteOff (48000, 64) },
+                                   hostBlocks[run]);
+
+        for (int ch = 0; ch < 2; ++ch)
+            rendered[run].insert (rendered[run].end(), out.getReadPointer (ch), out.getReadPointer (ch) + out.getNumSamples());
+    }
+
+    ASSERT_EQ (rendered[0].size(), rendered[1].size());
+
+    for (size_t i = 0; i < rendered[0].size(); ++i)
+        ASSERT_EQ (rendered[0][i], rendered[1][i]) << "sample " << i % (3 * 48000);
+}
+
 TEST (EffectChain, LongRandomAutomationOfEveryParameterStaysFiniteAndBounded)
 {
     // Every parameter jumps to random values while random notes play in random block sizes,
