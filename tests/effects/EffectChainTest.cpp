@@ -76,6 +76,50 @@ TEST (EffectChain, EffectsRingOnAfterTheVoicesStop)
     }
 }
 
+TEST (EffectChain, EchoRepeatsOnTheHostTempo)
+{
+    // A 100-sample pulse at 100 bpm with a 1/8 echo: the repeat starts 0.3 s (14400 samples) later.
+    ProcessorHarness h (48000.0, 256);
+    useSignalVoices (h.processor(), SignalVoice::Kind::constant, 0.25f, 1);
+    h.playHead().bpm = 100.0;
+    h.set ("echodiv", 2.0f);
+    h.set ("echomix", 1.0f);
+    h.set ("echofb", 0.0f);
+
+    const auto out = h.render (20000, { noteOn (0, 60), noteOff (100, 60) });
+    const int start = h.processor().getLatencySamples() + 14400;
+
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        EXPECT_EQ (out.getSample (ch, start - 1), 0.0f);
+        EXPECT_NEAR (out.getSample (ch, start), 1.25f * std::tanh (0.8f * 0.25f), 1e-6f);
+        EXPECT_NEAR (out.getSample (ch, start + 99), 1.25f * std::tanh (0.8f * 0.25f), 1e-6f);
+        EXPECT_EQ (out.getSample (ch, start + 100), 0.0f);
+    }
+}
+
+TEST (EffectChain, MojoKeepsTheLevelOfAHeldChord)
+{
+    // The same held chord, first clean and then with the circuit fully in. The sustain level
+    // puts the chord at about -7 dBFS RMS (the default patch's chord at full sustain sums to
+    // about +11 dBFS before the ceiling, beyond what the loudness match's gain range can make up).
+    ProcessorHarness h (48000.0, 256);
+    h.set ("asus", 0.1f);
+    std::vector<TimedMidi> chord;
+
+    for (int note : { 48, 55, 60, 64, 67 })
+        chord.push_back (noteOn (0, note, 0.9f));
+
+    const auto clean = h.render (72000, chord);
+    h.set ("mojo", 1.0f);
+    const auto coloured = h.render (72000);
+
+    for (int ch = 0; ch < 2; ++ch)
+        EXPECT_NEAR (rmsDb (coloured, ch, 24000, 48000), rmsDb (clean, ch, 24000, 48000), 1.0f) << "channel " << ch;
+
+    EXPECT_GT (h.processor().mojoHeat.load(), 0.58f);
+}
+
 TEST (EffectChain, BlocksLongerThanPreparedSoundTheSameAsPreparedSizeBlocks)
 {
     // Chorus, echo and hall on, mojo clean (its drifts are seeded per instance), fixed voices.
