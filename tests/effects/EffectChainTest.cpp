@@ -76,6 +76,19 @@ TEST (EffectChain, EffectsRingOnAfterTheVoicesStop)
     }
 }
 
+TEST (EffectChain, MonoOutputRunsTheChainOnItsOneChannel)
+{
+    // Mojo, chorus and echo work on the single channel (the echo feeds both of its sides from
+    // it); the hall, a stereo effect, leaves it alone.
+    ProcessorHarness h (48000.0, 256, 1);
+    allEffectsOn (h);
+
+    const auto out = h.render (2 * 48000, { noteOn (0, 60), noteOff (4800, 60) });
+    ASSERT_TRUE (allFinite (out));
+    EXPECT_LE (out.getMagnitude (0, out.getNumSamples()), 1.25f);
+    EXPECT_GT (rmsDb (out, 0, 48000, 48000), -60.0f); // the echo repeats ring on
+}
+
 TEST (EffectChain, EchoRepeatsOnTheHostTempo)
 {
     // A 100-sample pulse at 100 bpm with a 1/8 echo: the repeat starts 0.3 s (14400 samples) later.
