@@ -4,8 +4,8 @@
 
 namespace glimmra
 {
-/** tanh for audio loops: an odd rational function of degree 13 over 6, fitted to tanh on
-    [-7.9, 7.9] and clamped beyond (where tanh is within 3e-7 of +-1). Its error stays below
+/** tanh for audio loops: an odd rational function of degree 13 over 6 with published minimax
+    coefficients for [-7.9, 7.9], clamped beyond (where tanh is within 3e-7 of +-1). Its error stays below
     4e-7 everywhere (-128 dB of full scale); unlike the library call it has no branches, so
     loops over it vectorise. */
 inline float fastTanh (float x) noexcept
