@@ -36,12 +36,46 @@ std::vector<float> loadedValues (int presetIndex)
     return values;
 }
 
-/** Two renders of the same sound differ only by the voices' random character, which moves none
-    of these figures by as much as these tolerances. */
-bool soundsTheSame (const AudioMeasures& a, const AudioMeasures& b)
+/** Two renders of the same sound differ only by the voices' random character: the same phrase
+    (the same category), figures within small tolerances, and a level contour that follows the
+    other's 10 ms by 10 ms. */
+bool soundsTheSame (const AuditionRow& a, const AuditionRow& b)
 {
-    return std::abs (a.integratedLufs - b.integratedLufs) < 0.05 && std::abs (a.samplePeakDb - b.samplePeakDb) < 0.1
-           && std::abs (a.centroidHz - b.centroidHz) < 0.002 * std::max (a.centroidHz, 1.0);
+    const auto& x = a.measures;
+    const auto& y = b.measures;
+
+    if (a.category != b.category || std::abs (x.integratedLufs - y.integratedLufs) > 0.3
+        || std::abs (x.centroidHz - y.centroidHz) > 0.02 * std::max (x.centroidHz, 1.0)
+        || a.envelopeDb.size() != b.envelopeDb.size() || a.envelopeDb.empty())
+        return false;
+
+    double largest = 0.0;
+
+    for (size_t i = 0; i < a.envelopeDb.size(); ++i)
+        if (std::max (a.envelopeDb[i], b.envelopeDb[i]) > -60.0f)
+            largest = std::max (largest, (double) std::abs (a.envelopeDb[i] - b.envelopeDb[i]));
+
+    return largest < 1.0; // no 10 ms anywhere differs by a decibel
+}
+
+std::vector<float> envelopeOf (const juce::AudioBuffer<float>& audio, double sampleRate)
+{
+    const int frame = juce::jmax (1, juce::roundToInt (0.01 * sampleRate));
+    std::vector<float> envelope;
+
+    for (int start = 0; start + frame <= audio.getNumSamples(); start += frame)
+    {
+        double sum = 0.0;
+
+        for (int ch = 0; ch < audio.getNumChannels(); ++ch)
+            for (int i = 0; i < frame; ++i)
+                sum += (double) audio.getSample (ch, start + i) * audio.getSample (ch, start + i);
+
+        const double meanSquare = sum / (frame * juce::jmax (1, audio.getNumChannels()));
+        envelope.push_back ((float) (10.0 * std::log10 (meanSquare + 1e-12)));
+    }
+
+    return envelope;
 }
 
 juce::Result readWav (const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate)
@@ -113,7 +147,7 @@ AuditionSummary summarise (const std::vector<AuditionRow>& rows)
         {
             if (values[(size_t) i] == values[(size_t) j])
                 s.sameSettings.emplace_back (i, j);
-            else if (! rows[(size_t) i].measures.silent && soundsTheSame (rows[(size_t) i].measures, rows[(size_t) j].measures))
+            else if (! rows[(size_t) i].measures.silent && soundsTheSame (rows[(size_t) i], rows[(size_t) j]))
                 s.sameAudio.emplace_back (i, j);
         }
     }
@@ -234,6 +268,7 @@ int runAudition (const RenderOptions& options, const CommandContext& context)
         }
 
         row.measures = measureAudio (audio, sampleRate);
+        row.envelopeDb = envelopeOf (audio, sampleRate);
         rows.push_back (row);
 
         if (! options.quiet)

@@ -13,6 +13,7 @@ struct AuditionRow
     int index = 0;
     juce::String name, category;
     AudioMeasures measures;
+    std::vector<float> envelopeDb; ///< level of every 10 ms of the render, dB, for comparing sounds
 };
 
 /** The bank's figures over all rows, and what fails its checks: a preset that is silent,

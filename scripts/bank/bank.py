@@ -16,6 +16,7 @@ OUT = os.path.join(ROOT, "src", "presets")
 
 sys.path.insert(0, HERE)
 from params import ORDER, DEFAULTS, RANGES, CORE, ARP  # noqa: E402
+from levels import TRIMS  # noqa: E402
 
 CATEGORIES = [
     ("Bass", "bass", 0, 38), ("Keys", "keys", 39, 68), ("Leads", "leads", 69, 110),
@@ -41,6 +42,7 @@ def entries_for(category, preset):
         return preset["literal"]
     values = dict(DEFAULTS)
     values.update(preset["values"])
+    values.update(TRIMS.get(preset["name"], {}))
     names = set(CORE)
     if category == "Arps":
         names |= set(ARP)

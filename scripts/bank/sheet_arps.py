@@ -75,7 +75,7 @@ PRESETS = [
     P("Bridge of Whispered Fates", SEQ, arpmode=RANDOM, arpdiv=D16T, arpoct=1, arpgate=0.4, arpsaga=0.8,
       noise=0.05, cutoff=1200, bridge=0.5, breath=0.2, rvbmix=0.25),
     P("Ravens Counting Stars", GLASS, arpmode=UP, arpdiv=D16, arpoct=2, arpgate=0.25, arpswing=0.3,
-      arpsaga=0.6, o1oct=3, echodiv=1, echomix=0.18),
+      arpsaga=0.6, o1oct=3, o2fine=7, ringmod=0.3, echodiv=1, echomix=0.18),
     P("Torchlit Longhouse", SEQ, arpmode=UPDOWN, arpdiv=D8, arpoct=0, arpswing=0.35, arpgate=0.65,
       o1shape=TRISAW, o2shape=SAW, cutoff=800, mojo=0.2, age=0.6, bridge=0.2),
     P("Mistward Ghost Notes", SEQ, arpmode=RANDOM, arpdiv=D16, arpoct=1, arpgate=0.3, arpsaga=1,

@@ -16,7 +16,7 @@ FM = base(BELL, ringmod=0, crossmod=0.45, o2oct=3, o2fine=0, oscmix=0.3, cutoff=
 
 PRESETS = [
     P("Glimmra Bell", BELL),
-    P("Glass Cathedral 2", BELL, o2fine=7, ringmod=0.25, rvbmix=0.38, rvbsize=1, ad=3.5, ar=3.5, bloom=0.7),
+    P("Glass Cathedral 2", BELL, o2fine=7, ringmod=0.25, rvbmix=0.38, rvbsize=1, ad=2.2, ar=2.2, bloom=0.7),
     P("Frost Celesta", MALLET, o1oct=3, o2oct=4, cutoff=5000, ad=0.8, bridge=0.85),
     P("Yggdrasil Chimes", BELL, o2fine=27, uvoices=3, udetune=0.05, width=0.9, ad=3, bloom=0.8, settle=1.5,
       rvbmix=0.32),
@@ -28,7 +28,7 @@ PRESETS = [
       echofb=0.3, echomix=0.1),
     P("Bridgekeeper's Carillon", BELL, o1oct=2, o2oct=3, o2fine=-40, ringmod=0.45, ad=3.5, bridge=0.35,
       age=0.5, rvbsize=1, rvbmix=0.3),
-    P("Shimmer Vibraphone", MALLET, o2oct=4, o2fine=0, ringmod=0.05, lforate=5, lfocut=0.2, ad=2.2, ar=1.8,
+    P("Shimmer Vibraphone", MALLET, o2oct=4, o2fine=0, ringmod=0.05, lforate=5, lfocut=0.2, ad=1.6, ar=1.2,
       chorus=1, cutoff=2600),
     P("Nidavellir Anvil Bell", FM, o1oct=2, crossmod=0.7, o2oct=4, o2fine=-21, ad=1.5, fdrive=2.5,
       mojo=0.25, age=0.6),

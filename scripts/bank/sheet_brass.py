@@ -9,7 +9,7 @@ SECTION = base(o1shape=SAW, o2shape=SAW, o2fine=8, oscmix=0.5, sub=0.1, uvoices=
                rvbsize=0.65, rvbmix=0.16, echofb=0)
 
 # Stab: fast attack, short and bright, for hits and riffs.
-STAB = base(SECTION, aa=0.002, ad=0.35, asus=0.2, ar=0.2, fa=0.005, fd=0.25, fsus=0.15, fenv=0.55,
+STAB = base(SECTION, aa=0.002, ad=0.35, asus=0.3, ar=0.2, fa=0.005, fd=0.25, fsus=0.15, fenv=0.55,
             fvel=0.5, cutoff=1100)
 
 # Solo horn: mono legato, vibrato, a slower filter rise.
@@ -41,8 +41,8 @@ PRESETS = [
     P("Fenrir Lead", HORN, fdrive=4, reso=0.3, cutoff=1000, mojo=0.3, o2oct=1),
     P("Gungnir Funk Hit", STAB, ad=0.2, asus=0, ar=0.12, fd=0.12, fenv=0.7, reso=0.3, cutoff=900,
       fmode=LP12, bridge=0.55),
-    P("Reed and Ember", HORN, o1shape=PULSE, pwidth=0.4, o2shape=NARROW, fmode=BP12, reso=0.3,
-      cutoff=1100, noise=0.03, breath=0.2, age=0.55, mojo=0.15),
+    P("Reed and Ember", HORN, o1shape=PULSE, pwidth=0.4, o2shape=NARROW, fmode=LP12, reso=0.3,
+      cutoff=1300, noise=0.03, breath=0.2, age=0.55, mojo=0.15),
     P("Jotun Power Brass", SECTION, o1oct=1, o2oct=2, oscmix=0.55, sub=0.25, fdrive=4, cutoff=700,
       fenv=0.6, mojo=0.35, uvoices=3, width=0.6),
     P("Asgard Ensemble", SECTION, uvoices=7, udetune=0.2, width=0.9, aa=0.12, fa=0.15, cutoff=900,

@@ -5,11 +5,11 @@ from voicing import *  # noqa: F401,F403
 # Tine piano: a sine body with a quiet upper partial, decaying; velocity opens the bark.
 EP = base(o1shape=SINE, o1oct=2, o2shape=TRI, o2oct=4, o2fine=0, oscmix=0.22, sub=0.08, cutoff=1400,
           reso=0.1, fenv=0.3, fd=0.6, fsus=0.2, fr=0.4, fkey=0.4, fvel=0.55, aa=0.002, ad=1.8,
-          asus=0.25, ar=0.45, bridge=0.4, age=0.4, rvbsize=0.45, rvbmix=0.08, echofb=0)
+          asus=0.2, ar=0.45, bridge=0.4, age=0.4, rvbsize=0.45, rvbmix=0.08, echofb=0)
 
 # Clavinet: a narrow pulse through a band-pass, struck hard and short.
-CLAV = base(o1shape=NARROW, o1oct=2, o2shape=PULSE, o2oct=3, o2fine=2, oscmix=0.3, sub=0, cutoff=1100,
-            reso=0.35, fmode=BP12, fenv=0.35, fd=0.15, fsus=0.1, fr=0.08, fkey=0.5, fvel=0.6,
+CLAV = base(o1shape=PULSE, pwidth=0, o1oct=2, o2shape=PULSE, o2oct=3, o2fine=2, oscmix=0.3, sub=0, cutoff=1000,
+            reso=0.15, fmode=LP12, fenv=0.22, fd=0.15, fsus=0.1, fr=0.08, fkey=0.5, fvel=0.3,
             aa=0.001, ad=0.45, asus=0.15, ar=0.06, bridge=0.35, age=0.35, echofb=0)
 
 # Plucked-string keyboard: bright saw and pulse an octave apart, no sustain.
@@ -29,8 +29,8 @@ PRESETS = [
     P("Wurli Bark", EP, o1shape=TRISAW, o2shape=SAW, o2oct=3, oscmix=0.15, fdrive=3, reso=0.25,
       cutoff=1000, fvel=0.65, ad=1.1, asus=0.3, mojo=0.2),
     P("Dyno Stage", EP, o2oct=4, oscmix=0.32, crossmod=0.12, cutoff=2200, fvel=0.6, bridge=0.6, chorus=1),
-    P("Clavinet Bite", CLAV),
-    P("Funk Comb Clav", CLAV, fmode=HP12, cutoff=700, reso=0.5, pwidth=-0.25, fvel=0.7, lforate=0.8,
+    P("Clavinet Bite", CLAV, oscmix=0.2),
+    P("Funk Comb Clav", CLAV, fmode=LP12, cutoff=500, reso=0.15, fvel=0.3, lforate=0.8,
       lfocut=0.06, chorus=2, mojo=0.15),
     P("Harpsichord Court", HARPSI),
     P("Baroque Bridge", HARPSI, o2oct=2, o2fine=-4, bridge=0.1, age=0.55, cutoff=2600, rvbmix=0.2,
@@ -44,11 +44,11 @@ PRESETS = [
     P("Glassy Mark V", EP, o2shape=SINE, o2oct=4, oscmix=0.35, cutoff=2600, bridge=0.8, age=0.1,
       fvel=0.4, rvbmix=0.14, rvbsize=0.6),
     P("Pulse Piano Yggdra", SYNTH, o1shape=PULSE, o2shape=NARROW, o2oct=3, oscmix=0.3, pwidth=0.2,
-      ad=1.4, asus=0.1, ar=0.5, cutoff=1800, fd=0.5, bloom=0.35, settle=1.2),
+      ad=1.4, asus=0.1, ar=0.5, cutoff=1200, fd=0.5, bloom=0.35, settle=1.2),
     P("Overtone Harp Skald", HARPSI, o1shape=TRISAW, o2shape=SINE, o2oct=4, oscmix=0.3, cutoff=2400,
       ad=2.2, ar=1.2, bloom=0.6, settle=0.6, rvbmix=0.2, rvbsize=0.75, fmode=LP24),
     P("Valhalla House Stab", SYNTH, o2shape=SAW, uvoices=3, udetune=0.12, width=0.5, cutoff=1800,
-      fenv=0.5, fd=0.2, fsus=0.05, ad=0.3, asus=0.0, ar=0.2, rvbmix=0.15, echodiv=2, echofb=0.3,
+      fenv=0.5, fd=0.2, fsus=0.05, ad=0.5, asus=0.3, ar=0.2, rvbmix=0.15, echodiv=2, echofb=0.3,
       echomix=0.12, bridge=0.7),
     P("Glimmra DX Bell Keys", EP, o1shape=SINE, o2shape=SINE, o2oct=3, o2fine=0, crossmod=0.5,
       oscmix=0.35, cutoff=5000, fenv=0.1, ad=2.2, asus=0.1, ar=0.7, bridge=0.85, fvel=0.3, chorus=1),
@@ -72,7 +72,7 @@ PRESETS = [
       ad=1.2, asus=0.4, ar=0.8, rvbmix=0.22, rvbsize=0.8, bloom=0.4),
     P("Chrome Mallet", EP, o1shape=SINE, o2shape=SINE, o2oct=4, o2fine=-20, ringmod=0.35, oscmix=0.4,
       ad=0.7, asus=0, ar=0.4, cutoff=3500, bridge=0.9, age=0.05),
-    P("Fjord Funk Clav", CLAV, o1shape=PULSE, pwidth=0.35, cutoff=1400, reso=0.4, fenv=0.45, fd=0.1,
+    P("Fjord Funk Clav", CLAV, o1shape=0.8, cutoff=1400, reso=0.4, fenv=0.45, fd=0.1,
       echodiv=2, echofb=0.2, echomix=0.1, age=0.5),
     P("Saga Synth Keys", SYNTH, o1shape=TRISAW, bloom=0.3, settle=1, lforate=0.3, lfocut=0.08,
       breath=0.15, cutoff=1700),

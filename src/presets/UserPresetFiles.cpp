@@ -46,7 +46,8 @@ juce::Result save (juce::AudioProcessorValueTreeState& state, const juce::File& 
     // file that replaces the target only once it is complete.
     const auto xml = copy.createXml();
 
-    if (xml == nullptr || ! xml->writeTo (file))
+    // A folder of that name is in the way: fail rather than let the swap remove it.
+    if (xml == nullptr || file.isDirectory() || ! xml->writeTo (file))
         return juce::Result::fail (kWriteFailed);
 
     presetName = name;
