@@ -78,6 +78,7 @@ def main():
     for category, module, first, last in CATEGORIES:
         sheet = importlib.import_module("sheet_" + module)
         presets = sheet.PRESETS
+        spell_out = getattr(sheet, "FULL_LISTS", False)
         if len(presets) != last - first + 1:
             raise SystemExit("%s: %d presets, expected %d" % (category, len(presets), last - first + 1))
         lines = ["// " + category + " presets, rows %d to %d of the factory bank." % (first, last),
@@ -85,7 +86,7 @@ def main():
                  "", "#pragma once", "", '#include "presets/FactoryBank.h"', "", "namespace glimmra", "{"]
         for offset, preset in enumerate(presets):
             index = first + offset
-            entries = entries_for(category, preset)
+            entries = entries_for(category, dict(preset, full=True) if spell_out else preset)
             check(preset["name"], entries)
             lines.append("// %d %s" % (index, preset["name"]))
             lines.append("inline constexpr PresetValue p%d[] = {" % index)

@@ -2,6 +2,9 @@
 
 from voicing import *  # noqa: F401,F403
 
+# These lists name every parameter, defaults included, so each reads as a complete patch sheet.
+FULL_LISTS = True
+
 # A slow bed: wide unison, long envelopes, a creeping filter LFO, breath, big reverb and echo.
 BED = base(o1shape=TRISAW, o2shape=SAW, o2fine=11, oscmix=0.45, sub=0.1, uvoices=5, udetune=0.3, width=1,
            cutoff=1200, reso=0.15, fenv=0.2, fa=3, fd=4, fsus=0.6, fr=5, fkey=0.2, fvel=0.15, aa=2.5,

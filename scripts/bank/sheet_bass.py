@@ -3,6 +3,9 @@
 from voicing import *  # noqa: F401,F403
 import fixed
 
+# These lists name every parameter, defaults included, so each reads as a complete patch sheet.
+FULL_LISTS = True
+
 # A monophonic analogue bass: two saws at 16', a sub, a snappy filter envelope, dry.
 MONO = base(voicemode=MONO, o1shape=SAW, o1oct=1, o2shape=SAW, o2oct=1, o2fine=5, oscmix=0.35, sub=0.45,
             cutoff=380, reso=0.2, fenv=0.45, fdrive=1.6, fkey=0.35, fvel=0.3, fa=0.003, fd=0.25, fsus=0.2,

@@ -2,6 +2,9 @@
 
 from voicing import *  # noqa: F401,F403
 
+# These lists name every parameter, defaults included, so each reads as a complete patch sheet.
+FULL_LISTS = True
+
 # Section brass: two saws, a filter that blooms open on the attack and settles, a slight lag.
 SECTION = base(o1shape=SAW, o2shape=SAW, o2fine=8, oscmix=0.5, sub=0.1, uvoices=1, cutoff=900, reso=0.12,
                fenv=0.45, fa=0.06, fd=0.5, fsus=0.45, fr=0.35, fkey=0.45, fvel=0.45, aa=0.03, ad=0.5,
