@@ -83,7 +83,7 @@ PRESETS = [
     P("The Long Road North", SEQ, arpmode=UP, arpdiv=D8, arpoct=2, arpgate=0.75, arpsaga=0.35,
       uvoices=3, udetune=0.1, width=0.6, cutoff=1000, lforate=0.07, lfocut=0.2, rvbmix=0.25),
     P("Frostglass Cadence", GLASS, arpmode=UPDOWN, arpdiv=D8T, arpoct=1, arpgate=0.5, arpswing=0.1,
-      o2fine=5, cutoff=4000),
+      o1shape=TRI, o2fine=5, ringmod=0.1, cutoff=4000),
     P("Trickster's Ledger", SEQ, arpmode=RANDOM, arpdiv=D16, arpoct=2, arpswing=0.45, arpgate=0.35,
       arpsaga=0.75, o1shape=PULSE, pwidth=-0.3, cutoff=1300, reso=0.45),
     P("Amberhall Procession", SEQ, arpmode=UP, arpdiv=D4, arpoct=1, arpgate=0.85, arpsaga=0.15,

@@ -22,7 +22,7 @@ PRESETS = [
       rvbmix=0.32),
     P("FM Dream Mallet", FM, ad=1.2, ar=1, chorus=1, rvbmix=0.22),
     P("Aurora Glockenspiel", MALLET, o1oct=4, o2oct=4, o2fine=12, ringmod=0.2, ad=1.1, rvbmix=0.24),
-    P("Old Temple Bell", BELL, o1oct=1, o2oct=3, o2fine=-33, ringmod=0.5, ad=5, ar=4.5, age=0.7, bridge=0.2,
+    P("Old Temple Bell", BELL, o1oct=1, o2oct=3, o2fine=-33, ringmod=0.5, ad=4, ar=3.5, age=0.7, bridge=0.2,
       rvbmix=0.32, rvbsize=0.95),
     P("Crystal Music Box", MALLET, o1oct=4, o2shape=TRI, o2fine=5, ad=0.6, ar=0.6, cutoff=7000, echodiv=1,
       echofb=0.3, echomix=0.1),

@@ -31,7 +31,7 @@ PRESETS = [
     P("Valholl Overtone", MALLET, o2oct=4, o2fine=2, oscmix=0.4, bloom=0.8, settle=0.3, ad=1.6, ar=1.2,
       rvbmix=0.26),
     P("Glacier Glass", GLASS, o2fine=-17, cutoff=6500, ad=1.8, rvbmix=0.3, rvbsize=0.9),
-    P("Midnight Ensemble", PLUCK, uvoices=5, udetune=0.2, width=0.9, cutoff=1300, sub=0.25, ad=0.8, chorus=2,
+    P("Midnight Ensemble", PLUCK, uvoices=3, udetune=0.2, width=0.9, cutoff=1300, sub=0.25, ad=0.8, chorus=2,
       rvbmix=0.28, bridge=0.4),
     P("Ashfall", PLUCK, noise=0.08, cutoff=650, fenv=0.4, ad=0.7, age=0.75, bridge=0.15, mojo=0.15,
       echodiv=5, echofb=0.5, echomix=0.16),

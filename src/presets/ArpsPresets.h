@@ -504,10 +504,10 @@ inline constexpr PresetValue p254[] = {
 };
 // 255 Frostglass Cadence
 inline constexpr PresetValue p255[] = {
-    { ids::o1shape, 0.0f }, { ids::o1oct, 2.0f }, { ids::o2shape, 0.0f }, { ids::o2oct, 4.0f },
+    { ids::o1shape, 0.3f }, { ids::o1oct, 2.0f }, { ids::o2shape, 0.0f }, { ids::o2oct, 4.0f },
     { ids::o2fine, 5.0f }, { ids::oscmix, 0.3f }, { ids::sub, 0.0f }, { ids::noise, 0.0f },
     { ids::voicemode, 0.0f }, { ids::uvoices, 1.0f }, { ids::udetune, 0.3f }, { ids::width, 0.0f },
-    { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.2f }, { ids::crossmod, 0.0f },
+    { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.1f }, { ids::crossmod, 0.0f },
     { ids::cutoff, 4000.0f }, { ids::reso, 0.1f }, { ids::fenv, 0.2f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.4f }, { ids::fvel, 0.35f }, { ids::fmode, 0.0f }, { ids::fa, 0.001f }, { ids::fd, 0.16f },
     { ids::fsus, 0.05f }, { ids::fr, 0.15f }, { ids::aa, 0.001f }, { ids::ad, 0.6f }, { ids::asus, 0.0f },

@@ -383,8 +383,8 @@ inline constexpr PresetValue p136[] = {
 // 137 Yggdrasil Bloom 3
 inline constexpr PresetValue p137[] = {
     { ids::o1shape, 0.7f }, { ids::o1oct, 2.0f }, { ids::o2shape, 0.6f }, { ids::o2oct, 2.0f },
-    { ids::o2fine, 14.0f }, { ids::oscmix, 0.45f }, { ids::sub, 0.1f }, { ids::noise, 0.0f },
-    { ids::voicemode, 0.0f }, { ids::uvoices, 5.0f }, { ids::udetune, 0.2f }, { ids::width, 0.9f },
+    { ids::o2fine, 14.0f }, { ids::oscmix, 0.45f }, { ids::sub, 0.15f }, { ids::noise, 0.0f },
+    { ids::voicemode, 0.0f }, { ids::uvoices, 3.0f }, { ids::udetune, 0.2f }, { ids::width, 0.9f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
     { ids::cutoff, 4200.0f }, { ids::reso, 0.12f }, { ids::fenv, 0.2f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.25f }, { ids::fvel, 0.2f }, { ids::fmode, 0.0f }, { ids::fa, 0.9f }, { ids::fd, 1.8f },

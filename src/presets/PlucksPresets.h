@@ -137,7 +137,7 @@ inline constexpr PresetValue p206[] = {
 inline constexpr PresetValue p207[] = {
     { ids::o1shape, 0.667f }, { ids::o1oct, 2.0f }, { ids::o2shape, 0.875f }, { ids::o2oct, 3.0f },
     { ids::o2fine, 5.0f }, { ids::oscmix, 0.3f }, { ids::sub, 0.25f }, { ids::noise, 0.0f },
-    { ids::voicemode, 0.0f }, { ids::uvoices, 5.0f }, { ids::udetune, 0.2f }, { ids::width, 0.9f },
+    { ids::voicemode, 0.0f }, { ids::uvoices, 3.0f }, { ids::udetune, 0.2f }, { ids::width, 0.9f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
     { ids::cutoff, 1300.0f }, { ids::reso, 0.2f }, { ids::fenv, 0.55f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.5f }, { ids::fvel, 0.45f }, { ids::fmode, 0.0f }, { ids::fa, 0.001f }, { ids::fd, 0.18f },
