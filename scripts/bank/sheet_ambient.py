@@ -38,6 +38,6 @@ PRESETS = [
       lfocut=0.3, rvbmix=0.48, bridge=0.7),
     P("Hall of Echoes", BED, aa=0.05, ad=2.5, asus=0.4, fa=0.05, fenv=0.35, cutoff=1400, echodiv=3,
       echofb=0.75, echomix=0.28, rvbmix=0.35, uvoices=3),
-    P("Mist of Niflheim", BED, o1shape=TRI, noise=0.1, cutoff=1000, lforate=0.06, lfocut=0.3, age=0.6,
+    P("Mist of Niflheim", BED, o1shape=TRI, sub=0.25, noise=0.1, cutoff=1000, lforate=0.06, lfocut=0.3, age=0.6,
       bridge=0.35, breath=0.45, rvbmix=0.46),
 ]

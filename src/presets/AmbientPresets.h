@@ -271,7 +271,7 @@ inline constexpr PresetValue p315[] = {
 inline constexpr PresetValue p316[] = {
     { ids::o1on, 1.0f }, { ids::o2on, 1.0f }, { ids::o1shape, 0.3f }, { ids::o1oct, 2.0f },
     { ids::o2shape, 0.667f }, { ids::o2oct, 2.0f }, { ids::o2fine, 11.0f }, { ids::oscmix, 0.45f },
-    { ids::sub, 0.1f }, { ids::noise, 0.1f }, { ids::glide, 0.0f }, { ids::voicemode, 0.0f },
+    { ids::sub, 0.25f }, { ids::noise, 0.1f }, { ids::glide, 0.0f }, { ids::voicemode, 0.0f },
     { ids::uvoices, 5.0f }, { ids::udetune, 0.3f }, { ids::width, 1.0f }, { ids::osync, 0.0f },
     { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f }, { ids::cutoff, 1000.0f },
     { ids::reso, 0.15f }, { ids::fenv, 0.2f }, { ids::fdrive, 1.2f }, { ids::fkey, 0.2f },
