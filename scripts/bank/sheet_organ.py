@@ -36,7 +36,7 @@ PRESETS = [
       lforate=5.6, rvbmix=0.22),
     P("Farfisa Compact Reed", COMBO, o1shape=0.9, pwidth=0.15, fmode=LP12, cutoff=4500, reso=0.1,
       lfopitch=0.016, lforate=6.8),
-    P("Glimmra Combo Bright", COMBO, o2oct=4, cutoff=5000, bridge=0.6, age=0.2, chorus=1),
+    P("Glimmra Combo Bright", COMBO, o2oct=4, cutoff=2800, bridge=0.6, age=0.2, chorus=1),
     P("Sixties Thin Line", COMBO, o2on=0, oscmix=0, o1shape=NARROW, fmode=BP12, cutoff=1500, reso=0.2,
       age=0.65, bridge=0.1),
     fixed.RUNES_OF_MARROWICK,

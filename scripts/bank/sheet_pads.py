@@ -29,7 +29,7 @@ PRESETS = [
       breath=0.3, bloom=0.6, aa=1.4, lforate=0.3, lfocut=0.1, rvbmix=0.35),
     P("Aurora Borealis", PAD, uvoices=7, udetune=0.35, width=1, cutoff=2200, lforate=0.08, lfocut=0.25,
       bloom=0.5, settle=5, rvbmix=0.35, rvbsize=0.95, bridge=0.55),
-    P("Velvet Fjord", PAD, o1shape=TRISAW, o2shape=TRI, cutoff=1100, fenv=0.1, aa=1.6, ar=3.5, chorus=1,
+    P("Velvet Fjord", PAD, o1shape=TRISAW, o2shape=TRI, sub=0.12, cutoff=1600, fenv=0.1, aa=1.6, ar=3.5, chorus=1,
       mojo=0.1, age=0.45),
     P("Analog Sunrise", PAD, fa=3.5, fd=3, fenv=0.45, fsus=0.7, cutoff=500, reso=0.2, aa=2, bridge=0.3),
     P("Twilight Ensemble", PAD, o1shape=PULSE, pwidth=-0.2, chorus=3, cutoff=1600, uvoices=3, age=0.6,

@@ -181,7 +181,7 @@ inline constexpr PresetValue p294[] = {
     { ids::o2fine, 0.0f }, { ids::oscmix, 0.35f }, { ids::sub, 0.1f }, { ids::noise, 0.0f },
     { ids::voicemode, 0.0f }, { ids::uvoices, 1.0f }, { ids::udetune, 0.3f }, { ids::width, 0.0f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
-    { ids::cutoff, 5000.0f }, { ids::reso, 0.05f }, { ids::fenv, 0.1f }, { ids::fdrive, 1.2f },
+    { ids::cutoff, 2800.0f }, { ids::reso, 0.05f }, { ids::fenv, 0.1f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.3f }, { ids::fvel, 0.0f }, { ids::fmode, 1.0f }, { ids::fa, 0.001f }, { ids::fd, 0.05f },
     { ids::fsus, 0.8f }, { ids::fr, 0.05f }, { ids::aa, 0.002f }, { ids::ad, 0.1f }, { ids::asus, 0.35f },
     { ids::ar, 0.06f }, { ids::lforate, 6.0f }, { ids::lfopitch, 0.014f }, { ids::lfocut, 0.0f },

@@ -80,10 +80,10 @@ inline constexpr PresetValue p115[] = {
 // 116 Velvet Fjord
 inline constexpr PresetValue p116[] = {
     { ids::o1shape, 0.52f }, { ids::o1oct, 2.0f }, { ids::o2shape, 0.3f }, { ids::o2oct, 2.0f },
-    { ids::o2fine, 9.0f }, { ids::oscmix, 0.45f }, { ids::sub, 0.1f }, { ids::noise, 0.0f },
+    { ids::o2fine, 9.0f }, { ids::oscmix, 0.45f }, { ids::sub, 0.12f }, { ids::noise, 0.0f },
     { ids::voicemode, 0.0f }, { ids::uvoices, 5.0f }, { ids::udetune, 0.25f }, { ids::width, 0.7f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
-    { ids::cutoff, 1100.0f }, { ids::reso, 0.12f }, { ids::fenv, 0.1f }, { ids::fdrive, 1.2f },
+    { ids::cutoff, 1600.0f }, { ids::reso, 0.12f }, { ids::fenv, 0.1f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.25f }, { ids::fvel, 0.2f }, { ids::fmode, 0.0f }, { ids::fa, 0.9f }, { ids::fd, 1.8f },
     { ids::fsus, 0.55f }, { ids::fr, 2.5f }, { ids::aa, 0.8f }, { ids::ad, 1.5f }, { ids::asus, 1.0f },
     { ids::ar, 3.5f }, { ids::lforate, 0.2f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.08f },
