@@ -8,9 +8,10 @@ MONO_LEAD = base(voicemode=LEGATO, glide=0.05, o1shape=SAW, o2shape=SAW, o2fine=
                  ad=0.4, asus=0.85, ar=0.25, lforate=5.5, lfopitch=0.012, bridge=0.45, age=0.35,
                  echodiv=3, echofb=0.3, echomix=0.14, rvbsize=0.55, rvbmix=0.1)
 
-# Wind: a sine or triangle with breath noise, slow vibrato, a gentle attack.
+# Wind: a sine or triangle with breath noise, slow vibrato, a gentle attack that settles quickly
+# after its first breath.
 WIND = base(MONO_LEAD, o1shape=SINE, o2shape=TRI, o2oct=3, o2fine=0, oscmix=0.12, sub=0, noise=0.06,
-            cutoff=2800, reso=0.05, fenv=0.15, fd=0.3, fsus=0.7, fvel=0.25, aa=0.06, asus=0.9, ar=0.3,
+            cutoff=2800, reso=0.05, fenv=0.15, fd=0.3, fsus=0.7, fvel=0.25, aa=0.06, ad=0.12, asus=0.9, ar=0.3,
             lforate=5, lfopitch=0.018, breath=0.25, rvbmix=0.2, rvbsize=0.7, echomix=0.1)
 
 # Supersaw: seven detuned saws, wide, bright.

@@ -3,19 +3,21 @@
 from voicing import *  # noqa: F401,F403
 import fixed
 
-# Tonewheel: sines in octaves (the drawbars), key click, full sustain, the scanner's chorus.
+# Tonewheel: sines in octaves (the drawbars), full sustain, the scanner's chorus. The amplifier
+# peaks for a few milliseconds before it settles: the key click.
 TONEWHEEL = base(o1shape=SINE, o1oct=2, o2shape=SINE, o2oct=3, o2fine=0, oscmix=0.45, sub=0.35,
                  cutoff=6000, reso=0.05, fenv=0.1, fa=0.001, fd=0.05, fsus=0.8, fr=0.05, fkey=0.3, fvel=0,
-                 aa=0.002, ad=0.1, asus=1, ar=0.06, lforate=6.5, lfopitch=0.008, chorus=2, bridge=0.35,
+                 aa=0.002, ad=0.006, asus=1, ar=0.06, lforate=6.5, lfopitch=0.008, chorus=2, bridge=0.35,
                  age=0.4, rvbsize=0.55, rvbmix=0.12, echofb=0)
 
 # Combo organ: thin pulse or square tones, bright, with vibrato.
 COMBO = base(TONEWHEEL, o1shape=PULSE, o2shape=NARROW, oscmix=0.35, sub=0.1, cutoff=3500, fmode=LP12,
              lforate=6, lfopitch=0.014, chorus=0, bridge=0.25, age=0.5)
 
-# Pipe organ: ranks of flue and reed tones, slow speech, a big room, pure-interval chords.
+# Pipe organ: ranks of flue and reed tones, a short chiff as the pipes speak, a big room,
+# pure-interval chords.
 PIPE = base(TONEWHEEL, o1shape=TRI, o2shape=PULSE, o1oct=1, o2oct=2, oscmix=0.4, sub=0.2, cutoff=2500,
-            aa=0.06, ar=0.4, lfopitch=0, chorus=0, bloom=0.6, settle=1.5, rvbmix=0.3, rvbsize=0.95)
+            aa=0.004, ad=0.08, ar=0.4, lfopitch=0, chorus=0, bloom=0.6, settle=1.5, rvbmix=0.3, rvbsize=0.95)
 
 PRESETS = [
     P("Gospel Tonewheel", TONEWHEEL, o2oct=4, oscmix=0.4, sub=0.4, mojo=0.25, lfopitch=0.01, chorus=3),

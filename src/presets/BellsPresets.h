@@ -99,8 +99,8 @@ inline constexpr PresetValue p266[] = {
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.5f }, { ids::crossmod, 0.0f },
     { ids::cutoff, 4500.0f }, { ids::reso, 0.05f }, { ids::fenv, 0.15f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.5f }, { ids::fvel, 0.35f }, { ids::fmode, 0.0f }, { ids::fa, 0.001f }, { ids::fd, 0.3f },
-    { ids::fsus, 0.3f }, { ids::fr, 1.0f }, { ids::aa, 0.001f }, { ids::ad, 2.5f }, { ids::asus, 0.0f },
-    { ids::ar, 2.25f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
+    { ids::fsus, 0.3f }, { ids::fr, 1.0f }, { ids::aa, 0.001f }, { ids::ad, 2.0f }, { ids::asus, 0.0f },
+    { ids::ar, 1.75f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
     { ids::bloom, 0.4f }, { ids::settle, 0.8f }, { ids::breath, 0.0f }, { ids::bridge, 0.2f },
     { ids::age, 0.7f }, { ids::chorus, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f },
     { ids::echomix, 0.0f }, { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.32f }, { ids::out, 0.0f }

@@ -386,7 +386,7 @@ inline constexpr PresetValue p137[] = {
     { ids::o2fine, 14.0f }, { ids::oscmix, 0.45f }, { ids::sub, 0.15f }, { ids::noise, 0.0f },
     { ids::voicemode, 0.0f }, { ids::uvoices, 3.0f }, { ids::udetune, 0.2f }, { ids::width, 0.9f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
-    { ids::cutoff, 4200.0f }, { ids::reso, 0.12f }, { ids::fenv, 0.2f }, { ids::fdrive, 1.2f },
+    { ids::cutoff, 5053.0f }, { ids::reso, 0.12f }, { ids::fenv, 0.2f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.25f }, { ids::fvel, 0.2f }, { ids::fmode, 0.0f }, { ids::fa, 0.9f }, { ids::fd, 1.8f },
     { ids::fsus, 0.55f }, { ids::fr, 2.5f }, { ids::aa, 0.54f }, { ids::ad, 1.5f }, { ids::asus, 1.0f },
     { ids::ar, 2.5f }, { ids::lforate, 0.2f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.08f },

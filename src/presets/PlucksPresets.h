@@ -184,7 +184,7 @@ inline constexpr PresetValue p210[] = {
     { ids::cutoff, 1100.0f }, { ids::reso, 0.2f }, { ids::fenv, 0.55f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.5f }, { ids::fvel, 0.45f }, { ids::fmode, 0.0f }, { ids::fa, 0.001f }, { ids::fd, 0.12f },
     { ids::fsus, 0.0f }, { ids::fr, 0.25f }, { ids::aa, 0.001f }, { ids::ad, 0.275f }, { ids::asus, 0.0f },
-    { ids::ar, 0.4f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
+    { ids::ar, 0.241f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
     { ids::bloom, 0.0f }, { ids::breath, 0.0f }, { ids::bridge, 0.55f }, { ids::age, 0.3f },
     { ids::chorus, 0.0f }, { ids::echodiv, 2.0f }, { ids::echofb, 0.35f }, { ids::echomix, 0.16f },
     { ids::rvbsize, 0.6f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }
