@@ -6,7 +6,7 @@ changing what the sound is: the amplifier's sustain for sounds that sustain (and
 full, a quicker swell or a slightly more open filter), the amplifier's decay (a longer or
 shorter ring) for struck and plucked sounds. The trims go to levels.py, which
 bank.py applies over the sheets; run bank.py, rebuild, audition again, repeat until it settles.
-The four presets printed in full are never trimmed, and the Arps are left until they are heard
+The four fixed presets (fixed.py) are never trimmed, and the Arps are left until they are heard
 through the arpeggiator."""
 
 import csv
@@ -20,7 +20,7 @@ sys.path.insert(0, HERE)
 from params import DEFAULTS  # noqa: E402
 from bank import CATEGORIES  # noqa: E402
 
-TARGET = -14.2    # LUFS: between the printed presets' figures, so that all four stay within 4 LU
+TARGET = -14.2    # LUFS: between the fixed presets' figures, so that all four stay within 4 LU
 TOLERANCE = 1.5   # LU left alone
 
 

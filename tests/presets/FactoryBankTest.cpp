@@ -172,7 +172,7 @@ TEST (FactoryBank, HostProgramInterface)
     EXPECT_EQ (processor.getProgramName (296), "Runes of Marrowick");
 }
 
-TEST (FactoryBank, PrintedPresetsHoldTheirPrintedCounts)
+TEST (FactoryBank, FixedPresetsKeepTheirListsEntryForEntry)
 {
     EXPECT_EQ (glimmra::kPresets[0].count, 69);
     EXPECT_EQ (glimmra::kPresets[121].count, 68);
