@@ -1,6 +1,8 @@
 #include "RenderCommand.h"
 
+#include "AuditionReport.h"
 #include "MidiSource.h"
+#include "PresetChoice.h"
 #include "OfflineRenderer.h"
 #include "SavedState.h"
 #include "TerminalProgress.h"
@@ -66,6 +68,9 @@ int runCommandLine (const juce::StringArray& args, const juce::File& workingDire
     if (! parsed.isValid())
         return fail (context, parsed.error, exitBadCommandLine);
 
+    if (parsed.options.isAudition())
+        return runAudition (parsed.options, context);
+
     return runRender (parsed.options, context);
 }
 
@@ -95,6 +100,13 @@ int runRender (const RenderOptions& options, const CommandContext& context)
 
     if (options.hasStateFile())
         if (auto result = loadSavedState (*processor, options.stateFile); result.failed())
+            return fail (context, result.getErrorMessage(), exitRenderFailed);
+
+    if (options.presetIndex >= 0)
+        processor->loadPreset (options.presetIndex);
+
+    if (options.hasPresetFile())
+        if (auto result = loadPresetFile (*processor, options.presetFile); result.failed())
             return fail (context, result.getErrorMessage(), exitRenderFailed);
 
     const double renderSeconds = static_cast<double> (OfflineRenderer::getFileLengthSamples (sequence, options.settings))

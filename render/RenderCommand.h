@@ -13,7 +13,8 @@ enum ExitStatus
 {
     exitSuccess = 0,
     exitRenderFailed = 1, ///< missing or bad input, unwritable output, interrupted
-    exitBadCommandLine = 2
+    exitBadCommandLine = 2,
+    exitAuditionFailed = 3 ///< the audition ran, and the bank failed one of its checks
 };
 
 /** Where a command writes, and what may stop it. */

@@ -1,5 +1,8 @@
 #include "RenderOptions.h"
 
+#include "PresetChoice.h"
+#include "presets/FactoryBank.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -74,6 +77,32 @@ const CommandOption kOptions[] = {
     // The sound to render with, set up on the processor before the render starts.
     { "--state", nullptr, "FILE", "load a saved state (\"Save current state\" in the standalone app) before rendering",
       [] (RenderOptions& o, const juce::String& v, const juce::File& dir) { return readFileName (v, dir, o.stateFile); } },
+    { "--preset", nullptr, "N|NAME", "load factory preset N (0 to 344) or the preset of that name before rendering",
+      [] (RenderOptions& o, const juce::String& v, const juce::File&)
+      {
+          o.presetIndex = findFactoryPreset (v);
+          return o.presetIndex >= 0 ? juce::Result::ok() : juce::Result::fail ("no factory preset '" + v + "'");
+      } },
+    { "--preset-file", nullptr, "FILE", "load a user preset file (.glimmrapreset) before rendering",
+      [] (RenderOptions& o, const juce::String& v, const juce::File& dir) { return readFileName (v, dir, o.presetFile); } },
+    { "--audition", nullptr, "FOLDER",
+      "render every factory preset with a phrase suited to its category into FOLDER, measure each and write "
+      "audition.tsv and summary.txt there",
+      [] (RenderOptions& o, const juce::String& v, const juce::File& dir) { return readFileName (v, dir, o.auditionFolder); } },
+    { "--category", nullptr, "NAME", "with --audition: only this category (Bass, Keys, ... FX)",
+      [] (RenderOptions& o, const juce::String& v, const juce::File&)
+      {
+          for (const auto* category : glimmra::kCategories)
+          {
+              if (v.equalsIgnoreCase (category))
+              {
+                  o.auditionCategory = category;
+                  return juce::Result::ok();
+              }
+          }
+
+          return juce::Result::fail ("no category '" + v + "'");
+      } },
 
     // How to render.
     { "--rate", nullptr, "HZ", "sample rate, 44100 to 192000 (default 48000)",
@@ -251,6 +280,12 @@ ParsedOptions parseRenderOptions (const juce::StringArray& args, const juce::Fil
                                                                 ? options.midiFile.getFileNameWithoutExtension() + ".wav"
                                                                 : juce::String (kDemoOutputName));
 
+    if (options.auditionCategory.isNotEmpty() && ! options.isAudition())
+        return failure ("--category needs --audition");
+
+    if (options.isAudition() && (options.hasMidiFile() || options.hasStateFile() || options.presetIndex >= 0 || options.hasPresetFile()))
+        return failure ("--audition renders the factory bank with its own phrases; it takes no MIDI file, state or preset");
+
     if (options.hasMidiFile() && options.outputFile == options.midiFile)
         return failure ("the output file would overwrite the MIDI file " + options.midiFile.getFullPathName());
 
@@ -304,7 +339,8 @@ juce::String getUsageText()
         text << line << "\n";
     }
 
-    text << "\nExit status: 0 on success, 1 when the render fails, 2 for a bad command line.\n";
+    text << "\nExit status: 0 on success, 1 when the render fails, 2 for a bad command line,\n"
+         << "3 when an audition finds a preset that fails the bank's checks.\n";
     return text;
 }
 } // namespace glimmra::render

@@ -12,12 +12,18 @@ struct RenderOptions
     juce::File midiFile;   ///< none (the default File) renders the demo phrase
     juce::File outputFile; ///< always set once parsed, to the default name if none was given
     juce::File stateFile;  ///< saved state to load before rendering, or none
+    int presetIndex = -1;  ///< factory preset to load before rendering, or -1
+    juce::File presetFile; ///< user preset file to load before rendering, or none
+    juce::File auditionFolder;  ///< audition the factory bank into this folder, or none
+    juce::String auditionCategory; ///< audition only this category (empty: every preset)
     RenderSettings settings;
     bool quiet = false;    ///< no progress bar
     bool showHelp = false; ///< print the usage text and do nothing else
 
     bool hasMidiFile() const { return midiFile != juce::File(); }
     bool hasStateFile() const { return stateFile != juce::File(); }
+    bool hasPresetFile() const { return presetFile != juce::File(); }
+    bool isAudition() const { return auditionFolder != juce::File(); }
 };
 
 /** The outcome of reading a command line: the options, or why they cannot be used. */

@@ -78,13 +78,6 @@ juce::AudioProcessorEditor* KorvanGlimmraAudioProcessor::createEditor()
 
 bool KorvanGlimmraAudioProcessor::hasEditor() const { return true; }
 
-// Until the factory bank is in place hosts see one program, the default patch.
-int KorvanGlimmraAudioProcessor::getNumPrograms() { return 1; }
-int KorvanGlimmraAudioProcessor::getCurrentProgram() { return juce::jmax (0, currentPresetIndex.load()); }
-void KorvanGlimmraAudioProcessor::setCurrentProgram (int) {}
-const juce::String KorvanGlimmraAudioProcessor::getProgramName (int index) { return index == 0 ? "Default" : ""; }
-void KorvanGlimmraAudioProcessor::changeProgramName (int, const juce::String&) {}
-
 bool KorvanGlimmraAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
     return layouts.getMainOutputChannelSet() == juce::AudioChannelSet::stereo();

@@ -61,6 +61,30 @@ public:
     /** Name of the user preset in force, or empty. Message thread. */
     juce::String getUserPresetName() const;
 
+    /** Loads factory preset index (0 to 344): every parameter back to its default, then the
+        preset's values; the preset becomes the one in force and the host is told. Any other
+        index changes nothing. Sounding notes keep sounding. Message thread. */
+    void loadPreset (int index);
+
+    /** Replaces the sound with a random but coherent patch as one bulk change, keeping the output
+        level, the voice mode, the arpeggiator switch and the three sync switches. Message thread. */
+    void randomizePatch();
+
+    /** Saves the current sound as a user preset file and makes it the user preset in force.
+        Fails with the message to show, changing nothing. Message thread. */
+    juce::Result saveUserPreset (const juce::File& file);
+
+    /** Loads a user preset file as one bulk change. Fails with the message to show, changing
+        nothing. Message thread. */
+    juce::Result loadUserPreset (const juce::File& file);
+
+    /** The file the save dialog proposes for the current sound, in the user preset folder. */
+    juce::File getProposedUserPresetFile() const;
+
+    /** Replaces the parameter tree with a restored one (saved state or user preset): a parameter
+        without a usable value returns to its default, unknown entries are kept. Message thread. */
+    void replaceParameterTree (juce::ValueTree tree);
+
     /** Writes one parameter from code by its real value (Hz, seconds, item index, 0/1...) so that
         the host, the editor and every listener see the change. Message thread. */
     void setParameterValue (const juce::String& parameterId, float realValue);

@@ -63,12 +63,16 @@ void KorvanGlimmraAudioProcessor::setStateInformation (const void* data, int siz
 
     // The root keeps the tree's own type even when the stored tag differs in letter case.
     auto restored = glimmra::stateblock::toTree (*xml, apvts.state.getType());
-    settleParameterEntries (restored, apvts);
-
-    apvts.replaceState (restored);
+    replaceParameterTree (restored);
 
     currentPresetIndex.exchange (static_cast<int> (restored.getProperty (kCurrentPreset, -1)));
     isRandomPatch.exchange (static_cast<bool> (restored.getProperty (kRandomPatch, false)));
+}
+
+void KorvanGlimmraAudioProcessor::replaceParameterTree (juce::ValueTree tree)
+{
+    settleParameterEntries (tree, apvts);
+    apvts.replaceState (tree);
 }
 
 juce::String KorvanGlimmraAudioProcessor::getUserPresetName() const

@@ -1,5 +1,7 @@
 #include "state/StateBlock.h"
 
+#include <limits>
+
 namespace glimmra::stateblock
 {
 void write (const juce::XmlElement& xml, juce::MemoryBlock& dest)
@@ -68,17 +70,24 @@ std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes)
         return {};
 
     const auto length = static_cast<size_t> (juce::jmin (storedLength, sizeInBytes - 8));
+    return parseText (bytes + 8, length);
+}
+
+std::unique_ptr<juce::XmlElement> parseText (const char* text, size_t length)
+{
+    if (text == nullptr || length == 0 || length > static_cast<size_t> (std::numeric_limits<int>::max()))
+        return {};
 
     // Text that is not valid UTF-8 cannot be a document the instrument wrote.
-    if (! juce::CharPointer_UTF8::isValidString (bytes + 8, (int) length))
+    if (! juce::CharPointer_UTF8::isValidString (text, (int) length))
         return {};
 
-    // The framework's parser recurses once per nesting level; a hostile block nested thousands
-    // deep could exhaust the host's stack. A saved state is two levels deep.
-    if (nestingDepth (bytes + 8, length) > kMaxNestingDepth)
+    // The framework's parser recurses once per nesting level; a hostile document nested
+    // thousands deep could exhaust the stack. The instrument's documents are two levels deep.
+    if (nestingDepth (text, length) > kMaxNestingDepth)
         return {};
 
-    return juce::parseXML (juce::String::fromUTF8 (bytes + 8, (int) length));
+    return juce::parseXML (juce::String::fromUTF8 (text, (int) length));
 }
 
 namespace

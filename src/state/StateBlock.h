@@ -20,6 +20,10 @@ void write (const juce::XmlElement& xml, juce::MemoryBlock& dest);
     XML. A stored length beyond the block is clipped to the bytes present. */
 std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes);
 
+/** Parses UTF-8 XML text of the given length in bytes. Returns null for text that is not valid
+    UTF-8, nested deeper than the instrument's documents could ever be, or not well-formed XML. */
+std::unique_ptr<juce::XmlElement> parseText (const char* text, size_t length);
+
 /** Converts an XML element into a tree of the given type, keeping every attribute and child
     element and dropping text content, which a parameter tree cannot hold. */
 juce::ValueTree toTree (const juce::XmlElement& xml, const juce::Identifier& rootType);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "AudioMeasures.h"
+#include "RenderCommand.h"
+
+#include <vector>
+
+namespace glimmra::render
+{
+/** One auditioned preset. */
+struct AuditionRow
+{
+    int index = 0;
+    juce::String name, category;
+    AudioMeasures measures;
+    std::vector<float> envelopeDb; ///< level of every 10 ms of the render, dB, for comparing sounds
+};
+
+/** The bank's figures over all rows, and what fails its checks: a preset that is silent,
+    non-finite or clipping (sample peak above 0 dBFS), loudness more than kMaxLoudnessOffset from
+    the median, and pairs that sound the same. */
+struct AuditionSummary
+{
+    static constexpr double kMaxLoudnessOffset = 4.0;
+
+    int count = 0;
+    double medianLufs = 0.0, minLufs = 0.0, maxLufs = 0.0, lowerQuartileLufs = 0.0, upperQuartileLufs = 0.0;
+    double loudestPeakDb = -200.0, largestKneeShare = 0.0;
+    std::vector<int> silent, nonFinite, clipping, loudnessOutliers; ///< rows (positions in the row list)
+    std::vector<std::pair<int, int>> sameAudio, sameSettings;
+
+    bool passes() const
+    {
+        return silent.empty() && nonFinite.empty() && clipping.empty() && loudnessOutliers.empty()
+               && sameAudio.empty() && sameSettings.empty();
+    }
+};
+
+/** Works out the summary of rows. sameSettings comes from the presets' loaded values. */
+AuditionSummary summarise (const std::vector<AuditionRow>& rows);
+
+/** The tab-separated table, one line per row after a header line. */
+juce::String formatTable (const std::vector<AuditionRow>& rows);
+
+/** The summary as readable text, naming every failing preset. */
+juce::String formatSummary (const std::vector<AuditionRow>& rows, const AuditionSummary& summary);
+
+/** Renders and measures the bank (or options.auditionCategory) into options.auditionFolder. */
+int runAudition (const RenderOptions& options, const CommandContext& context);
+} // namespace glimmra::render

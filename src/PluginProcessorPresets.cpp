@@ -1,0 +1,158 @@
+// The host's program interface, factory preset loading, the randomiser and user preset files.
+
+#include "PluginProcessor.h"
+#include "presets/FactoryBank.h"
+#include "presets/PatchRandomiser.h"
+#include "presets/UserPresetFiles.h"
+
+#include <random>
+
+namespace
+{
+const juce::Identifier kCurrentPreset ("currentPreset");
+const juce::Identifier kRandomPatch ("randomPatch");
+const juce::Identifier kUserPresetName ("userPresetName");
+
+/** Each thread that randomises owns a generator, seeded once from the system's entropy. */
+juce::Random& threadRandom()
+{
+    thread_local juce::Random random ([]
+    {
+        std::random_device device;
+        return (static_cast<juce::int64> (device()) << 32) ^ static_cast<juce::int64> (device());
+    }());
+    return random;
+}
+} // namespace
+
+//==============================================================================
+int KorvanGlimmraAudioProcessor::getNumPrograms() { return glimmra::kNumPresets; }
+int KorvanGlimmraAudioProcessor::getCurrentProgram() { return juce::jmax (0, currentPresetIndex.load()); }
+void KorvanGlimmraAudioProcessor::setCurrentProgram (int index) { loadPreset (index); }
+
+const juce::String KorvanGlimmraAudioProcessor::getProgramName (int index)
+{
+    if (static_cast<unsigned> (index) > static_cast<unsigned> (glimmra::kNumPresets - 1))
+        return {};
+
+    return juce::String::fromUTF8 (glimmra::kPresets[index].name);
+}
+
+void KorvanGlimmraAudioProcessor::changeProgramName (int, const juce::String&) {}
+
+//==============================================================================
+void KorvanGlimmraAudioProcessor::loadPreset (int index)
+{
+    if (static_cast<unsigned> (index) > static_cast<unsigned> (glimmra::kNumPresets - 1))
+        return;
+
+    // Reset first, so a preset only has to name what differs from the defaults.
+    for (auto* parameter : getParameters())
+    {
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
+        {
+            const float normalised = ranged->getDefaultValue();
+            ranged->setValue (normalised);
+            ranged->sendValueChangedMessageToListeners (normalised);
+        }
+    }
+
+    const auto& preset = glimmra::kPresets[index];
+
+    for (int i = 0; i < preset.count; ++i)
+        setParameterValue (preset.values[i].id, preset.values[i].value);
+
+    currentPresetIndex.exchange (index);
+    isRandomPatch.exchange (false);
+
+    apvts.state.setProperty (kCurrentPreset, index, nullptr);
+    apvts.state.setProperty (kRandomPatch, false, nullptr);
+    apvts.state.removeProperty (kUserPresetName, nullptr);
+
+    updateHostDisplay();
+}
+
+//==============================================================================
+void KorvanGlimmraAudioProcessor::randomizePatch()
+{
+    performBulkChange ([this]
+    {
+        juce::Random random (threadRandom().nextInt64());
+
+        glimmra::PatchRandomiser::Preserved preserved;
+        preserved.voiceMode = juce::jlimit (0, 2, juce::roundToInt (params[glimmra::Param::voicemode]));
+        preserved.arpOn = params.isOn (glimmra::Param::arpon);
+        preserved.lfoSync = params.isOn (glimmra::Param::lfosync);
+        preserved.filterEnvSync = params.isOn (glimmra::Param::fsync);
+        preserved.ampEnvSync = params.isOn (glimmra::Param::async);
+
+        glimmra::PatchRandomiser::Patch patch;
+        glimmra::PatchRandomiser::draw (random, preserved, patch);
+
+        for (int i = 0; i < patch.count; ++i)
+            setParameterValue (patch.writes[(size_t) i].id, patch.writes[(size_t) i].value);
+
+        currentPresetIndex.exchange (-1);
+        isRandomPatch.exchange (true);
+
+        apvts.state.setProperty (kCurrentPreset, -1, nullptr);
+        apvts.state.setProperty (kRandomPatch, true, nullptr);
+        apvts.state.removeProperty (kUserPresetName, nullptr);
+    });
+
+    updateHostDisplay();
+}
+
+//==============================================================================
+juce::Result KorvanGlimmraAudioProcessor::saveUserPreset (const juce::File& file)
+{
+    juce::String name;
+
+    if (const auto saved = glimmra::UserPresetFiles::save (apvts, file, name); saved.failed())
+        return saved;
+
+    // Only the bookkeeping changes: the parameters are untouched, so this is no bulk change.
+    currentPresetIndex.exchange (-1);
+    isRandomPatch.exchange (false);
+    glimmra::UserPresetFiles::markAsUserPreset (apvts.state, name);
+    updateHostDisplay();
+    return juce::Result::ok();
+}
+
+juce::Result KorvanGlimmraAudioProcessor::loadUserPreset (const juce::File& file)
+{
+    juce::ValueTree loaded;
+
+    if (const auto read = glimmra::UserPresetFiles::read (file, apvts.state.getType(), loaded); read.failed())
+        return read;
+
+    const auto name = glimmra::UserPresetFiles::presetNameForLoad (loaded, file);
+
+    performBulkChange ([&]
+    {
+        glimmra::UserPresetFiles::markAsUserPreset (loaded, name);
+        replaceParameterTree (loaded);
+        currentPresetIndex.exchange (-1);
+        isRandomPatch.exchange (false);
+    });
+
+    updateHostDisplay();
+    return juce::Result::ok();
+}
+
+juce::File KorvanGlimmraAudioProcessor::getProposedUserPresetFile() const
+{
+    juce::String name = getUserPresetName();
+
+    if (name.isEmpty())
+    {
+        const int index = currentPresetIndex.load();
+
+        if (index >= 0 && index < glimmra::kNumPresets)
+            name = juce::String::fromUTF8 (glimmra::kPresets[index].name);
+        else
+            name = isRandomPatch.load() ? "Uncharted" : "My Glimmra Sound";
+    }
+
+    return glimmra::UserPresetFiles::proposedFile (name);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <array>
+
+namespace glimmra
+{
+/** Draws a random but coherent patch. One of six archetypes biases the ranges, probabilities and
+    envelope shapes, and parameters that only make sense together are linked: no oscillator mix,
+    sync or modulation without oscillator 2, no unison detune or width without unison, pulse width
+    mostly where a shape sits in its pulse range, resonance held back under much noise. The
+    player's set-up is kept: the output level is never written, and the voice mode, the
+    arpeggiator switch and the three sync switches are written back as they were. */
+class PatchRandomiser
+{
+public:
+    /** The settings a randomisation keeps, read before anything is written. */
+    struct Preserved
+    {
+        int voiceMode = 0; ///< 0 POLY, 1 MONO, 2 LEGATO
+        bool arpOn = false;
+        bool lfoSync = false;
+        bool filterEnvSync = false;
+        bool ampEnvSync = false;
+    };
+
+    struct Write
+    {
+        const char* id = nullptr;
+        float value = 0.0f; ///< real units
+    };
+
+    static constexpr int kMaxWrites = 68; ///< every parameter but the output level
+
+    /** The writes of one patch, in the order they are to be made. */
+    struct Patch
+    {
+        std::array<Write, kMaxWrites> writes {};
+        int count = 0;
+        int archetype = 0;
+    };
+
+    /** Unison group (archetypes 2 and 4), modulation group (1 and 5), echo group (3 and 5). */
+    static bool isUnisonGroup (int archetype) noexcept { return archetype == 2 || archetype == 4; }
+    static bool isModulationGroup (int archetype) noexcept { return archetype == 1 || archetype == 5; }
+    static bool isEchoGroup (int archetype) noexcept { return archetype == 3 || archetype == 5; }
+
+    /** Makes every draw of one patch from random, in a fixed order. */
+    static void draw (juce::Random& random, const Preserved& preserved, Patch& patch);
+};
+} // namespace glimmra

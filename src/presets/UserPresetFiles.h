@@ -1,0 +1,53 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+/** User preset files: the current parameter tree saved as readable XML text with the extension
+    ".glimmrapreset", and loaded back. The steps here do the file work and the checks; the
+    processor applies the result (its saveUserPreset and loadUserPreset), and the editor runs the
+    dialogs and shows a failure's text under the matching title. Message thread. */
+namespace glimmra::UserPresetFiles
+{
+inline constexpr const char* kExtension = ".glimmrapreset";
+inline constexpr const char* kFilePattern = "*.glimmrapreset";
+inline constexpr const char* kFolderName = "Korvan Glimmra Presets";
+
+inline constexpr const char* kSaveDialogTitle = "Save Glimmra preset";
+inline constexpr const char* kLoadDialogTitle = "Load Glimmra preset";
+inline constexpr const char* kSaveFailedTitle = "Could not save preset";
+inline constexpr const char* kLoadFailedTitle = "Could not load preset";
+
+inline constexpr const char* kFolderFailed = "Could not create the preset folder.";
+inline constexpr const char* kWriteFailed = "Could not write the preset file.";
+inline constexpr const char* kFileMissing = "The selected preset file no longer exists.";
+inline constexpr const char* kNotAPreset = "This is not a valid Korvan Glimmra preset.";
+inline constexpr const char* kUnreadable = "The preset file could not be read.";
+
+/** No preset is anywhere near this size (one is a few kilobytes); a larger file is refused
+    unread, so that a hostile one cannot exhaust memory. */
+inline constexpr juce::int64 kMaxFileBytes = 1024 * 1024;
+
+/** "Korvan Glimmra Presets" in the user's documents folder. */
+juce::File getPresetFolder();
+
+/** The save dialog's initial file for a preset name: the name made a legal file name, with the
+    extension, in the preset folder. */
+juce::File proposedFile (const juce::String& presetName);
+
+/** Sets the four root properties that mark a tree as this user preset: currentPreset -1,
+    randomPatch false, userPresetName, userPresetFormat 1. Existing ones keep their position. */
+void markAsUserPreset (juce::ValueTree& root, const juce::String& presetName);
+
+/** Writes the current sound to file (its extension made ".glimmrapreset", its folder created if
+    missing) as CR LF XML text through a temporary file. presetName receives the name stored in
+    the file: the file's name without extension, trimmed. The tree itself is not changed. */
+juce::Result save (juce::AudioProcessorValueTreeState& state, const juce::File& file, juce::String& presetName);
+
+/** Reads and checks a preset file into a tree of the given root type. On failure the result
+    carries the message to show and tree is untouched. */
+juce::Result read (const juce::File& file, const juce::Identifier& rootType, juce::ValueTree& tree);
+
+/** The name a loaded tree is shown under: its userPresetName, trimmed, or else the file's name
+    without extension. */
+juce::String presetNameForLoad (const juce::ValueTree& tree, const juce::File& file);
+} // namespace glimmra::UserPresetFiles

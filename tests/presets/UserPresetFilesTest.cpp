@@ -1,0 +1,270 @@
+#include "PluginProcessor.h"
+#include "params/ParameterIds.h"
+#include "presets/UserPresetFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace
+{
+using Processor = KorvanGlimmraAudioProcessor;
+namespace files = glimmra::UserPresetFiles;
+
+std::vector<float> rawValues (Processor& p)
+{
+    std::vector<float> values;
+
+    for (auto* id : glimmra::kParameterIds)
+        values.push_back (p.apvts.getRawParameterValue (id)->load());
+
+    return values;
+}
+
+float raw (Processor& p, const char* id) { return p.apvts.getRawParameterValue (id)->load(); }
+
+/** A fresh folder for each test, removed afterwards. */
+class UserPresetFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                     .getChildFile ("glimmra-user-presets-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()));
+        ASSERT_TRUE (folder.createDirectory().wasOk());
+    }
+
+    void TearDown() override { folder.deleteRecursively(); }
+
+    juce::File write (const juce::String& name, const juce::String& text)
+    {
+        auto file = folder.getChildFile (name);
+        file.replaceWithText (text, false, false, "\r\n");
+        return file;
+    }
+
+    /** Processor, index, flags, tree properties and values before and after must agree. */
+    struct Snapshot
+    {
+        std::vector<float> values;
+        int index, generation;
+        bool random;
+        juce::String tree;
+    };
+
+    static Snapshot snapshot (Processor& p)
+    {
+        return { rawValues (p), p.currentPresetIndex.load(), p.patchGeneration.load(), p.isRandomPatch.load(),
+                 p.apvts.copyState().toXmlString() };
+    }
+
+    static void expectUnchanged (Processor& p, const Snapshot& before)
+    {
+        const auto after = snapshot (p);
+        EXPECT_EQ (after.values, before.values);
+        EXPECT_EQ (after.index, before.index);
+        EXPECT_EQ (after.generation, before.generation);
+        EXPECT_EQ (after.random, before.random);
+        EXPECT_EQ (after.tree, before.tree);
+    }
+
+    juce::File folder;
+};
+
+TEST_F (UserPresetFiles, SaveWritesTheNamedTreeAsCrLfTextAndMakesItTheUserPreset)
+{
+    Processor processor;
+    processor.loadPreset (121);
+    const int generation = processor.patchGeneration.load();
+
+    ASSERT_TRUE (processor.saveUserPreset (folder.getChildFile ("sub").getChildFile ("  Night Pad  ")).wasOk());
+
+    const auto file = folder.getChildFile ("sub").getChildFile ("  Night Pad  .glimmrapreset");
+    ASSERT_TRUE (file.existsAsFile());
+
+    const auto text = file.loadFileAsString();
+    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<PARAMS"));
+    EXPECT_FALSE (text.replace ("\r\n", "").containsChar ('\n')); // every line ends with CR LF
+
+    const auto xml = juce::parseXML (file);
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getStringAttribute ("userPresetName"), "Night Pad");
+    EXPECT_EQ (xml->getIntAttribute ("currentPreset"), -1);
+    EXPECT_EQ (xml->getStringAttribute ("randomPatch"), "0");
+    EXPECT_EQ (xml->getIntAttribute ("userPresetFormat"), 1);
+    EXPECT_EQ (xml->getNumChildElements(), 69);
+
+    EXPECT_EQ (processor.getUserPresetName(), "Night Pad");
+    EXPECT_EQ (processor.currentPresetIndex.load(), -1);
+    EXPECT_FALSE (processor.isRandomPatch.load());
+    EXPECT_EQ (processor.patchGeneration.load(), generation); // parameters untouched
+    EXPECT_EQ (processor.getProposedUserPresetFile().getFileName(), "Night Pad.glimmrapreset");
+}
+
+TEST_F (UserPresetFiles, ASavedPresetLoadsBackToTheSameSoundUnderItsStoredName)
+{
+    Processor source;
+    source.loadPreset (296);
+    source.setParameterValue (glimmra::ids::cutoff, 1234.0f);
+    ASSERT_TRUE (source.saveUserPreset (folder.getChildFile ("Marrow.glimmrapreset")).wasOk());
+    ASSERT_TRUE (folder.getChildFile ("Marrow.glimmrapreset").moveFileTo (folder.getChildFile ("Renamed.glimmrapreset")));
+
+    Processor target;
+    target.loadPreset (3);
+    const int generation = target.patchGeneration.load();
+    ASSERT_TRUE (target.loadUserPreset (folder.getChildFile ("Renamed.glimmrapreset")).wasOk());
+
+    EXPECT_EQ (rawValues (target), rawValues (source));
+    EXPECT_EQ (target.getUserPresetName(), "Marrow");
+    EXPECT_EQ (target.currentPresetIndex.load(), -1);
+    EXPECT_FALSE (target.isRandomPatch.load());
+    EXPECT_EQ (target.patchGeneration.load(), generation + 2);
+    EXPECT_TRUE (target.clearRequested.load());
+    EXPECT_EQ ((int) target.apvts.state.getProperty ("userPresetFormat"), 1);
+}
+
+TEST_F (UserPresetFiles, NamingRuleForTheSaveDialog)
+{
+    Processor processor;
+    EXPECT_EQ (processor.getProposedUserPresetFile().getFileName(), "My Glimmra Sound.glimmrapreset");
+    EXPECT_EQ (processor.getProposedUserPresetFile().getParentDirectory().getFileName(), "Korvan Glimmra Presets");
+
+    processor.loadPreset (0);
+    EXPECT_EQ (processor.getProposedUserPresetFile().getFileName(), "Mimir's Root.glimmrapreset");
+
+    processor.randomizePatch();
+    EXPECT_EQ (processor.getProposedUserPresetFile().getFileName(), "Uncharted.glimmrapreset");
+
+    processor.apvts.state.setProperty ("userPresetName", "A/B: test?", nullptr);
+    EXPECT_EQ (processor.getProposedUserPresetFile().getFileName(), juce::File::createLegalFileName ("A/B: test?") + ".glimmrapreset");
+}
+
+TEST_F (UserPresetFiles, FilesFromElsewhereLoad)
+{
+    struct Case
+    {
+        const char* fileName;
+        const char* text;
+        const char* expectedName;
+        float expectedCutoff;
+    };
+
+    const Case cases[] = {
+        // No name inside: the file's name without extension.
+        { "Bare.glimmrapreset", "<PARAMS><PARAM id=\"cutoff\" value=\"700\"/></PARAMS>", "Bare", 700.0f },
+        // A blank name inside, and a root tag in another letter case.
+        { "Blank.glimmrapreset", "<params userPresetName=\"   \"><PARAM id=\"cutoff\" value=\"800\"/></params>", "Blank", 800.0f },
+        // A byte-order mark, a state's XML saved by hand, unknown entries.
+        { "Hand.glimmrapreset", "\xEF\xBB\xBF<?xml version=\"1.0\"?><PARAMS currentPreset=\"12\" userPresetName=\" Hand Made \">"
+                                "<PARAM id=\"cutoff\" value=\"900\"/><PARAM id=\"future\" value=\"3\"/></PARAMS>", "Hand Made", 900.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        Processor processor;
+        processor.setParameterValue (glimmra::ids::reso, 0.9f);
+        const auto file = folder.getChildFile (c.fileName);
+        ASSERT_TRUE (file.replaceWithData (c.text, std::strlen (c.text)));
+
+        const auto result = processor.loadUserPreset (file);
+        ASSERT_TRUE (result.wasOk()) << c.fileName << ": " << result.getErrorMessage();
+        EXPECT_EQ (processor.getUserPresetName(), c.expectedName);
+        EXPECT_EQ (raw (processor, glimmra::ids::cutoff), c.expectedCutoff);
+        EXPECT_NEAR (raw (processor, glimmra::ids::reso), 0.15f, 1e-6f); // missing entries take their defaults
+        EXPECT_EQ (processor.currentPresetIndex.load(), -1);
+        EXPECT_EQ ((int) processor.apvts.state.getProperty ("currentPreset"), -1);
+    }
+}
+
+TEST_F (UserPresetFiles, FailuresReportTheirMessageAndChangeNothing)
+{
+    Processor processor;
+    processor.loadPreset (42);
+    const auto before = snapshot (processor);
+
+    juce::String deep;
+
+    for (int i = 0; i < 20000; ++i)
+        deep << "<a>";
+
+    const std::string notUtf8 = "<PARAMS userPresetName=\"\xff\xfe\"><PARAM id=\"cutoff\" value=\"100\"/></PARAMS>";
+
+    const std::pair<juce::File, const char*> cases[] = {
+        { folder.getChildFile ("missing.glimmrapreset"), files::kFileMissing },
+        { folder, files::kFileMissing },
+        { write ("text.glimmrapreset", "just some words, not XML"), files::kNotAPreset },
+        { write ("other.glimmrapreset", "<PRESET><PARAM id=\"cutoff\" value=\"100\"/></PRESET>"), files::kNotAPreset },
+        { write ("broken.glimmrapreset", "<PARAMS><PARAM id=\"cutoff\" value=\"100\"></PARAMS>"), files::kNotAPreset },
+        { write ("empty.glimmrapreset", ""), files::kNotAPreset },
+        { write ("deep.glimmrapreset", "<PARAMS>" + deep), files::kNotAPreset },
+    };
+
+    for (const auto& [file, message] : cases)
+    {
+        const auto result = processor.loadUserPreset (file);
+        EXPECT_EQ (result.getErrorMessage(), message) << file.getFileName();
+        expectUnchanged (processor, before);
+    }
+
+    auto binary = folder.getChildFile ("latin1.glimmrapreset");
+    binary.replaceWithData (notUtf8.data(), notUtf8.size());
+    EXPECT_EQ (processor.loadUserPreset (binary).getErrorMessage(), files::kNotAPreset);
+
+    auto huge = folder.getChildFile ("huge.glimmrapreset");
+    {
+        juce::FileOutputStream out (huge);
+        out << "<PARAMS userPresetName=\"";
+
+        for (int i = 0; i < 300000; ++i)
+            out << "xxxx";
+
+        out << "\"/>";
+    }
+    EXPECT_EQ (processor.loadUserPreset (huge).getErrorMessage(), files::kNotAPreset);
+    expectUnchanged (processor, before);
+}
+
+TEST_F (UserPresetFiles, HostileValuesNeverReachTheAudioPath)
+{
+    Processor processor;
+    const auto file = write ("hostile.glimmrapreset",
+                             "<PARAMS><PARAM id=\"cutoff\" value=\"nan\"/><PARAM id=\"reso\" value=\"inf\"/>"
+                             "<PARAM id=\"fenv\" value=\"-1e39\"/><PARAM id=\"out\" value=\"400\"/>"
+                             "<PARAM id=\"uvoices\" value=\"-99\"/><PARAM id=\"voicemode\" value=\"7\"/>"
+                             "<PARAM id=\"glide\" value=\"words\"/><PARAM id=\"age\"/></PARAMS>");
+
+    ASSERT_TRUE (processor.loadUserPreset (file).wasOk());
+
+    for (auto* id : glimmra::kParameterIds)
+    {
+        auto* parameter = processor.apvts.getParameter (id);
+        const auto range = parameter->getNormalisableRange();
+        const float value = raw (processor, id);
+        EXPECT_TRUE (std::isfinite (value)) << id;
+        EXPECT_GE (value, range.start) << id;
+        EXPECT_LE (value, range.end) << id;
+    }
+
+    EXPECT_EQ (raw (processor, glimmra::ids::out), 6.0f);
+    EXPECT_EQ (raw (processor, glimmra::ids::cutoff), 9000.0f); // not a number: the default
+}
+
+TEST_F (UserPresetFiles, SaveFailuresReportTheirMessageAndChangeNothing)
+{
+    Processor processor;
+    processor.loadPreset (10);
+    const auto before = snapshot (processor);
+
+    // A plain file where the folder should be.
+    const auto blocker = write ("blocker", "x");
+    EXPECT_EQ (processor.saveUserPreset (blocker.getChildFile ("Pad")).getErrorMessage(), files::kFolderFailed);
+    expectUnchanged (processor, before);
+
+    // A folder where the file should be.
+    ASSERT_TRUE (folder.getChildFile ("Taken.glimmrapreset").createDirectory().wasOk());
+    EXPECT_EQ (processor.saveUserPreset (folder.getChildFile ("Taken")).getErrorMessage(), files::kWriteFailed);
+    expectUnchanged (processor, before);
+}
+} // namespace

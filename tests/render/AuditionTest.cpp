@@ -1,0 +1,162 @@
+#include "AudioMeasures.h"
+#include "AuditionReport.h"
+#include "PresetChoice.h"
+#include "RenderCommand.h"
+#include "RenderOptions.h"
+#include "RenderTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+using namespace glimmra::render;
+
+namespace
+{
+juce::AudioBuffer<float> sine (double hz, double amplitude, double seconds, int channels, double rate = 48000.0)
+{
+    juce::AudioBuffer<float> audio (channels, (int) (seconds * rate));
+
+    for (int ch = 0; ch < channels; ++ch)
+        for (int i = 0; i < audio.getNumSamples(); ++i)
+            audio.setSample (ch, i, (float) (amplitude * std::sin (2.0 * juce::MathConstants<double>::pi * hz * i / rate)));
+
+    return audio;
+}
+
+TEST (AudioMeasures, LoudnessMatchesTheReferenceFigures)
+{
+    // One channel: a full-scale 997 Hz sine reads -3.01 LUFS, a -20 dBFS 1 kHz sine -23.0 LUFS.
+    EXPECT_NEAR (integratedLoudness (sine (997.0, 1.0, 5.0, 1), 48000.0), -3.01, 0.02);
+    EXPECT_NEAR (integratedLoudness (sine (1000.0, 0.1, 5.0, 1), 48000.0), -23.0, 0.05);
+    EXPECT_NEAR (integratedLoudness (sine (1000.0, 0.1, 5.0, 1, 44100.0), 44100.0), -23.0, 0.05);
+
+    // Two equal channels add 3 dB; silence between notes does not pull the figure down.
+    EXPECT_NEAR (integratedLoudness (sine (1000.0, 0.1, 5.0, 2), 48000.0), -20.0, 0.05);
+
+    auto gapped = sine (1000.0, 0.1, 10.0, 1);
+    gapped.clear (0, 240000, 240000);
+    EXPECT_NEAR (integratedLoudness (gapped, 48000.0), -23.0, 0.2); // the blocks at the gap's edges count
+}
+
+TEST (AudioMeasures, PeakCentroidKneeAndFlags)
+{
+    auto audio = sine (997.0, 0.7, 2.0, 2);
+    auto m = measureAudio (audio, 48000.0);
+    EXPECT_NEAR (m.samplePeakDb, 20.0 * std::log10 (0.7), 0.01);
+    EXPECT_NEAR (m.centroidHz, 997.0, 20.0);
+    // |0.7 sin| stays at or above 0.5 for 1 - (2 / pi) asin (0.5 / 0.7) of the time.
+    EXPECT_NEAR (m.kneeShare, 1.0 - 2.0 / juce::MathConstants<double>::pi * std::asin (0.5 / 0.7), 0.01);
+    EXPECT_FALSE (m.silent);
+    EXPECT_FALSE (m.nonFinite);
+
+    juce::AudioBuffer<float> quiet (2, 48000);
+    quiet.clear();
+    m = measureAudio (quiet, 48000.0);
+    EXPECT_TRUE (m.silent);
+    EXPECT_EQ (m.kneeShare, 0.0);
+
+    audio.setSample (1, 100, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE (measureAudio (audio, 48000.0).nonFinite);
+}
+
+TEST (PresetChoice, ByNumberOrName)
+{
+    EXPECT_EQ (findFactoryPreset ("0"), 0);
+    EXPECT_EQ (findFactoryPreset ("344"), 344);
+    EXPECT_EQ (findFactoryPreset ("345"), -1);
+    EXPECT_EQ (findFactoryPreset ("runes of marrowick"), 296);
+    EXPECT_EQ (findFactoryPreset ("Mimir's Root"), 0);
+    EXPECT_EQ (findFactoryPreset ("No Such Sound"), -1);
+    EXPECT_EQ (findFactoryPreset (""), -1);
+
+    const juce::File dir ("/work/songs");
+    auto parsed = parseRenderOptions ({ "--preset", "Glimmra Reese" }, dir);
+    ASSERT_TRUE (parsed.isValid());
+    EXPECT_EQ (parsed.options.presetIndex, 14);
+
+    EXPECT_FALSE (parseRenderOptions ({ "--preset", "Nonexistent" }, dir).isValid());
+    EXPECT_FALSE (parseRenderOptions ({ "--category", "Bass" }, dir).isValid()); // needs --audition
+    EXPECT_FALSE (parseRenderOptions ({ "--audition", "out", "--category", "Oboes" }, dir).isValid());
+    EXPECT_FALSE (parseRenderOptions ({ "--audition", "out", "--preset", "3" }, dir).isValid());
+}
+
+TEST (PresetCommand, RendersWithAFactoryPresetOrAPresetFile)
+{
+    glimmra::test::ScopedTempDirectory directory;
+    std::ostringstream out, err;
+
+    {
+        KorvanGlimmraAudioProcessor processor;
+        processor.loadPreset (121);
+        ASSERT_TRUE (processor.saveUserPreset (directory / "Mine.glimmrapreset").wasOk());
+    }
+
+    ASSERT_TRUE ((directory / "bad.glimmrapreset").replaceWithText ("not a preset"));
+
+    EXPECT_EQ (runCommandLine ({ "--preset-file", "Mine.glimmrapreset", "-o", "a.wav", "--tail", "0", "-q" }, directory.get(),
+                               CommandContext { out, err }),
+               exitSuccess) << err.str();
+    EXPECT_EQ (runCommandLine ({ "--preset", "Juno Fjord", "-o", "b.wav", "--tail", "0", "-q" }, directory.get(),
+                               CommandContext { out, err }),
+               exitSuccess) << err.str();
+    EXPECT_TRUE ((directory / "a.wav").existsAsFile());
+    EXPECT_TRUE ((directory / "b.wav").existsAsFile());
+
+    EXPECT_EQ (runCommandLine ({ "--preset-file", "bad.glimmrapreset", "-o", "c.wav", "-q" }, directory.get(),
+                               CommandContext { out, err }),
+               exitRenderFailed);
+    EXPECT_NE (err.str().find ("This is not a valid Korvan Glimmra preset."), std::string::npos) << err.str();
+    EXPECT_FALSE ((directory / "c.wav").existsAsFile());
+}
+
+TEST (AuditionCommand, RendersACategoryIntoWavsAndATable)
+{
+    glimmra::test::ScopedTempDirectory directory;
+    std::ostringstream out, err;
+    const int status = runCommandLine ({ "--audition", "aud", "--category", "Ambient", "--quiet" }, directory.get(),
+                                       CommandContext { out, err });
+    EXPECT_TRUE (status == exitSuccess || status == exitAuditionFailed) << err.str();
+
+    const auto folder = directory / "aud";
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles, "*.wav"), 14);
+
+    const auto table = juce::StringArray::fromLines (folder.getChildFile ("audition.tsv").loadFileAsString().trim());
+    ASSERT_EQ (table.size(), 15);
+    EXPECT_TRUE (table[0].startsWith ("index\tname\tcategory\tintegrated_lufs"));
+    EXPECT_TRUE (table[1].startsWith ("303\tGinnungagap Drift\tAmbient\t"));
+    EXPECT_NE (out.str().find ("median"), std::string::npos);
+    EXPECT_TRUE (folder.getChildFile ("summary.txt").existsAsFile());
+}
+
+TEST (AuditionSummary, FlagsOutliersAndTwins)
+{
+    auto row = [] (int index, const char* category, double lufs, double peak)
+    {
+        AuditionRow r;
+        r.index = index;
+        r.name = "P" + juce::String (index);
+        r.category = category;
+        r.measures.integratedLufs = lufs;
+        r.measures.samplePeakDb = peak;
+        r.measures.silent = false;
+        r.measures.centroidHz = 1000.0 + index;
+        r.envelopeDb = { -20.0f, -21.0f, -30.0f };
+        return r;
+    };
+
+    std::vector<AuditionRow> rows { row (0, "Bass", -14.0, -3.0), row (1, "Bass", -14.1, -3.0), row (2, "Keys", -19.0, 0.5),
+                                    row (3, "Keys", -13.0, -6.0) };
+    rows[1].envelopeDb = { -20.0f, -21.5f, -29.5f }; // follows row 0 within a decibel everywhere
+
+    const auto s = summarise (rows);
+    EXPECT_NEAR (s.medianLufs, -14.05, 1e-9);
+    ASSERT_EQ (s.loudnessOutliers.size(), 1u);
+    EXPECT_EQ (s.loudnessOutliers[0], 2);
+    ASSERT_EQ (s.clipping.size(), 1u);
+    ASSERT_EQ (s.sameAudio.size(), 1u);
+    EXPECT_EQ (s.sameAudio[0], std::make_pair (0, 1));
+    EXPECT_FALSE (s.passes());
+}
+} // namespace
