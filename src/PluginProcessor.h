@@ -72,6 +72,21 @@ public:
         patchGeneration.fetch_add (1, std::memory_order_acq_rel); // even again
     }
 
+    /** Loads factory preset index (0..344): every parameter to its default, then the preset's
+        values; other indices change nothing. Message thread. */
+    void loadPreset (int index);
+
+    /** Replaces the sound with a random but coherent patch. Message thread. */
+    void randomizePatch();
+
+    /** Writes the current sound to a user preset file (the chosen file, extension already
+        ".glimmrapreset"); on failure the message text for the user. Message thread. */
+    juce::Result saveUserPresetFile (const juce::File& file);
+
+    /** Loads a user preset file; on failure the message text for the user, and nothing changes.
+        Message thread. */
+    juce::Result loadUserPresetFile (const juce::File& file);
+
     /** The voice record as refreshed by the last block (audio thread data; for inspection). */
     const VoiceParams& getVoiceParams() const noexcept { return voiceParams; }
 

@@ -1,0 +1,53 @@
+// Paints the window at its default size into PNG files, plain, with the preset browser open and
+// with the info panel open, so anyone can look at the editor without a display:
+//   build/tests/editor/glimmra_editor_tests --gtest_filter='EditorSnapshot.*'
+// writes build/editor-snapshots/{editor,editor-browser,editor-info}.png (or into the folder
+// named by GLIMMRA_SNAPSHOT_DIR).
+
+#include "EditorFixture.h"
+
+namespace glimmra::test
+{
+namespace
+{
+juce::File snapshotFolder()
+{
+    const auto fromEnvironment = juce::SystemStats::getEnvironmentVariable ("GLIMMRA_SNAPSHOT_DIR", {});
+    return fromEnvironment.isNotEmpty() ? juce::File (fromEnvironment) : juce::File (GLIMMRA_SNAPSHOT_DIR);
+}
+
+void writeSnapshot (juce::Component& component, const juce::String& name)
+{
+    const auto image = component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
+    const auto file = snapshotFolder().getChildFile (name + ".png");
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    juce::PNGImageFormat png;
+    ASSERT_TRUE (out.openedOk() && png.writeImageToStream (image, out));
+    std::cout << "wrote " << file.getFullPathName() << "\n";
+}
+
+using EditorSnapshot = EditorFixture;
+
+TEST_F (EditorSnapshot, PaintsTheWindowIntoPngFiles)
+{
+    processor->loadPreset (121);
+    setParameter ("mojo", 0.6f);
+    processor->mojoHeat = 0.5f;
+    processor->meterLeftDb = -6.0f;
+    processor->meterRightDb = -9.5f;
+    editor->timerCallback();
+    editor->getMeter().tick();
+    ASSERT_EQ (editor->getWidth(), 980);
+    writeSnapshot (*editor, "editor");
+
+    editor->getPresetBar().onOpen();
+    writeSnapshot (*editor, "editor-browser");
+    editor->getPresetBrowser().onClose();
+
+    editor->getInfoButton().onClick();
+    writeSnapshot (*editor, "editor-info");
+}
+} // namespace
+} // namespace glimmra::test
