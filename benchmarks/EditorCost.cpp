@@ -1,7 +1,8 @@
 // What the open window costs: opens the editor in a desktop window (a virtual display serves,
 // e.g. under xvfb-run) and measures the CPU time of the message thread over a stretch of wall
 // time, first with the instrument idle, then with a chord playing on an audio thread that runs at
-// the pace of a 48 kHz device, so the meter and the mojo medallion move.
+// the pace of a 48 kHz device, so the meter and the mojo medallion move. Two first stretches,
+// without any window and with an empty window of the same size, give the framework's own cost.
 //   xvfb-run -a build/benchmarks/glimmra_editor_cost [seconds per scenario, default 20]
 
 #include "PluginEditor.h"
@@ -98,6 +99,10 @@ struct Stretch
 int main (int argc, char** argv)
 {
     const double seconds = argc > 1 ? juce::jmax (1.0, std::atof (argv[1])) : 20.0;
+
+    // Run the window system as the standalone app does: with the framework's X error handlers,
+    // which ignore the harmless errors a display without a window manager reports.
+    juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
     juce::ScopedJuceInitialiser_GUI framework;
 
     KorvanGlimmraAudioProcessor processor;
@@ -106,32 +111,48 @@ int main (int argc, char** argv)
 
     {
         PacedAudio audio (processor);
-        auto editor = std::unique_ptr<juce::AudioProcessorEditor> (processor.createEditor());
-        editor->setTopLeftPosition (20, 20);
-        editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-        editor->setVisible (true);
+        std::unique_ptr<juce::AudioProcessorEditor> editor;
+        juce::Component plain; // an empty window: what any window costs in the framework
 
-        // The framework allows one dispatch loop per process here, so the two stretches are
-        // scheduled on the message thread and the loop stops after the second.
+        // The framework allows one dispatch loop per process here, so the stretches are scheduled
+        // on the message thread: no window (the framework's own cost), the window with the
+        // instrument idle, the window with a chord playing; the loop stops after the last.
         Stretch stretch;
         const int ms = (int) (seconds * 1000.0);
-        juce::Timer::callAfterDelay (1500, [&] { stretch.start (audio); });
-        juce::Timer::callAfterDelay (1500 + ms, [&]
+        juce::Timer::callAfterDelay (500, [&] { stretch.start (audio); });
+        juce::Timer::callAfterDelay (500 + ms, [&]
+        {
+            stretch.report ("no window (framework baseline)", seconds, audio);
+            plain.setSize (980, 651);
+            plain.addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+            plain.setVisible (true);
+        });
+        juce::Timer::callAfterDelay (2000 + ms, [&] { stretch.start (audio); });
+        juce::Timer::callAfterDelay (2000 + 2 * ms, [&]
+        {
+            stretch.report ("empty window of the same size", seconds, audio);
+            plain.removeFromDesktop();
+            editor.reset (processor.createEditor());
+            editor->setTopLeftPosition (20, 20);
+            editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+            editor->setVisible (true);
+        });
+        juce::Timer::callAfterDelay (3500 + 2 * ms, [&] { stretch.start (audio); });
+        juce::Timer::callAfterDelay (3500 + 3 * ms, [&]
         {
             stretch.report ("window open, instrument idle", seconds, audio);
             processor.setParameterValue ("mojo", 0.7f);
             audio.playing = true;
             stretch.start (audio);
         });
-        juce::Timer::callAfterDelay (1500 + 2 * ms, [&]
+        juce::Timer::callAfterDelay (3500 + 4 * ms, [&]
         {
             stretch.report ("window open, chord playing", seconds, audio);
             audio.playing = false;
+            editor.reset();
             juce::MessageManager::getInstance()->stopDispatchLoop();
         });
         juce::MessageManager::getInstance()->runDispatchLoop();
-
-        editor.reset();
     }
 
     processor.releaseResources();

@@ -31,7 +31,11 @@ PresetBrowser::PresetBrowser()
 
     saveButton.setTooltip ("Save the current sound as a portable Glimmra preset");
     loadButton.setTooltip ("Load a Glimmra preset from disk");
+   #if JUCE_MAC
     exportButton.setTooltip ("Reveal the studio-tweak bank (StudioTweaks.json) in Finder");
+   #else
+    exportButton.setTooltip ("Reveal the studio-tweak bank (StudioTweaks.json) in the file manager");
+   #endif
 
     closeButton.onClick = [this] { if (onClose) onClose(); };
     saveButton.onClick = [this] { if (onSave) onSave(); };

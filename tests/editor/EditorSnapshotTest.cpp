@@ -1,8 +1,8 @@
 // Paints the window at its default size into PNG files, plain, with the preset browser open and
 // with the info panel open, so anyone can look at the editor without a display:
-//   build/tests/editor/glimmra_editor_tests --gtest_filter='EditorSnapshot.*'
-// writes build/editor-snapshots/{editor,editor-browser,editor-info}.png (or into the folder
-// named by GLIMMRA_SNAPSHOT_DIR).
+//   xvfb-run -a build/tests/glimmra_editor_tests --gtest_filter='EditorSnapshot.*'
+// writes build/editor-snapshots/{editor,editor-browser,editor-info,editor-760,editor-1470}.png
+// (or into the folder named by GLIMMRA_SNAPSHOT_DIR).
 
 #include "EditorFixture.h"
 
@@ -48,6 +48,13 @@ TEST_F (EditorSnapshot, PaintsTheWindowIntoPngFiles)
 
     editor->getInfoButton().onClick();
     writeSnapshot (*editor, "editor-info");
+    editor->getInfoPanel().setVisible (false);
+
+    // The smallest and the largest window.
+    editor->setSize (760, 505);
+    writeSnapshot (*editor, "editor-760");
+    editor->setSize (1470, 976);
+    writeSnapshot (*editor, "editor-1470");
 }
 } // namespace
 } // namespace glimmra::test
