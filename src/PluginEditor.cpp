@@ -187,7 +187,7 @@ void KorvanGlimmraAudioProcessorEditor::setupKnob (Knob& knob, const juce::Strin
     knob.label.setColour (juce::Label::textColourId, korvan::textDim);
     knob.label.setInterceptsMouseClicks (false, false);
     knob.label.setBorderSize ({}); // narrow knobs need the caption's full width
-    knob.label.setMinimumHorizontalScale (0.75f);
+    knob.label.setMinimumHorizontalScale (0.6f);
     knob.label.setAccessible (false); // the slider itself carries the parameter's name
     addAndMakeVisible (knob.label);
 

@@ -162,6 +162,15 @@ juce::Font KorvanLookAndFeel::getComboBoxFont (juce::ComboBox&)
     return korvan::labelFont (12.0f);
 }
 
+void KorvanLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
+{
+    // The base layout, with a slimmer border and text that may narrow rather than be cut, so
+    // "LP 24" and "OFF" stay whole in the smallest window.
+    LookAndFeel_V4::positionComboBoxText (box, label);
+    label.setBorderSize ({ 1, 3, 1, 1 });
+    label.setMinimumHorizontalScale (0.55f);
+}
+
 void KorvanLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
                                           float startAngle, float endAngle, juce::Slider&)
 {
