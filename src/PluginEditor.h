@@ -62,6 +62,16 @@ public:
     bool isDevToolsEnabled() const noexcept { return devToolsEnabled; }
     juce::File getDevToolsFolder() const { return devToolsFolder; }
     juce::Rectangle<float> getMedallionArea() const noexcept { return medallionArea; }
+    /** How the medallion is drawn for a mojo setting m (0..1) and the published heat. */
+    struct MedallionLook
+    {
+        juce::uint8 rimAlpha;  ///< alpha of the gold rim
+        bool glows;            ///< whether the hot glow is drawn
+        juce::uint8 glowAlpha; ///< alpha at the glow's centre
+        float opacity;         ///< opacity of the carved picture
+    };
+    static MedallionLook medallionLook (float mojo, float heat) noexcept;
+
     /** The part of the window that the medallion and its glow repaint. */
     juce::Rectangle<int> medallionRepaintArea() const;
 

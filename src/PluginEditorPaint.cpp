@@ -194,6 +194,12 @@ void KorvanGlimmraAudioProcessorEditor::paint (juce::Graphics& g)
     paintMedallion (g);
 }
 
+KorvanGlimmraAudioProcessorEditor::MedallionLook KorvanGlimmraAudioProcessorEditor::medallionLook (float mojo, float heat) noexcept
+{
+    heat = juce::jlimit (0.0f, 1.0f, heat); // a negative heat counts as none
+    return { alphaOf (0.14f + 0.1f * mojo), heat > 0.005f, alphaOf (0.1f + 0.3f * heat), 0.15f + 0.48f * mojo + 0.22f * heat };
+}
+
 void KorvanGlimmraAudioProcessorEditor::paintMedallion (juce::Graphics& g)
 {
     const auto area = medallionArea;
@@ -205,7 +211,7 @@ void KorvanGlimmraAudioProcessorEditor::paintMedallion (juce::Graphics& g)
     const float cx = area.getCentreX(), cy = area.getCentreY();
     auto* mojoKnob = findKnob ("mojo");
     const float m = mojoKnob != nullptr ? (float) mojoKnob->slider.getValue() : 0.0f;
-    const float heat = juce::jlimit (0.0f, 1.0f, processor.mojoHeat.load (std::memory_order_relaxed));
+    const auto look = medallionLook (m, processor.mojoHeat.load (std::memory_order_relaxed));
 
     juce::Graphics::ScopedSaveState outer (g);
     const auto& panel = bridgePanel();
@@ -215,13 +221,13 @@ void KorvanGlimmraAudioProcessorEditor::paintMedallion (juce::Graphics& g)
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xe0050404), cx, cy, juce::Colour (0x7521150f), cx + 0.52f * w, cy, true));
     g.fillEllipse (area);
 
-    g.setColour (korvan::gold.withAlpha (alphaOf (0.14f + 0.1f * m)));
+    g.setColour (korvan::gold.withAlpha (look.rimAlpha));
     g.drawEllipse (x + 0.75f, y + 0.75f, juce::jmax (w - 1.5f, 0.0f), juce::jmax (h - 1.5f, 0.0f), 1.0f);
 
-    if (heat > 0.005f)
+    if (look.glows)
     {
         const juce::Colour glow (0xffff6a3c);
-        g.setGradientFill (juce::ColourGradient (glow.withAlpha (alphaOf (0.1f + 0.3f * heat)), cx, cy,
+        g.setGradientFill (juce::ColourGradient (glow.withAlpha (look.glowAlpha), cx, cy,
                                                  glow.withAlpha ((juce::uint8) 0), cx + 0.5f * w, cy, true));
         g.fillEllipse (x + 1.0f, y + 1.0f, juce::jmax (w - 2.0f, 0.0f), juce::jmax (h - 2.0f, 0.0f));
     }
@@ -231,7 +237,7 @@ void KorvanGlimmraAudioProcessorEditor::paintMedallion (juce::Graphics& g)
     juce::Path clip;
     clip.addEllipse (inset);
     g.reduceClipRegion (clip);
-    g.setOpacity (juce::jlimit (0.0f, 1.0f, 0.15f + 0.48f * m + 0.22f * heat));
+    g.setOpacity (juce::jlimit (0.0f, 1.0f, look.opacity));
 
     // The picture is scaled to cover the inset once per size and physical scale, not per frame.
     const float scale = juce::jmax (1.0f, g.getInternalContext().getPhysicalPixelScaleFactor());

@@ -49,6 +49,28 @@ TEST_F (Layout, MedallionSitsOnTheMojoKnob)
     EXPECT_NEAR ((float) region.getWidth(), 98.0f * 1.36f, 1.0f);
 }
 
+TEST (Medallion, GlowsWithMojoAndHeat)
+{
+    struct Case { float mojo, heat; int rimAlpha; bool glows; int glowAlpha; float opacity; };
+    const Case cases[] = {
+        { 0.0f, 0.0f, 36, false, 26, 0.15f },
+        { 1.0f, 1.0f, 61, true, 102, 0.85f },
+        { 0.0f, 0.005f, 36, false, 26, 0.1511f },
+        { 0.0f, 0.006f, 36, true, 26, 0.15132f },
+        { 0.5f, -0.4f, 48, false, 26, 0.39f },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto look = KorvanGlimmraAudioProcessorEditor::medallionLook (c.mojo, c.heat);
+        EXPECT_EQ (look.rimAlpha, c.rimAlpha) << c.mojo << " " << c.heat;
+        EXPECT_EQ (look.glows, c.glows) << c.mojo << " " << c.heat;
+        if (c.glows)
+            EXPECT_EQ (look.glowAlpha, c.glowAlpha) << c.mojo << " " << c.heat;
+        EXPECT_NEAR (look.opacity, c.opacity, 1.0e-4f) << c.mojo << " " << c.heat;
+    }
+}
+
 TEST_F (Layout, BrowserPanelFollowsTheWindowWithinItsLimits)
 {
     struct Case { int w, h; juce::Rectangle<int> panel; };
