@@ -66,7 +66,9 @@ TEST (Medallion, GlowsWithMojoAndHeat)
         EXPECT_EQ (look.rimAlpha, c.rimAlpha) << c.mojo << " " << c.heat;
         EXPECT_EQ (look.glows, c.glows) << c.mojo << " " << c.heat;
         if (c.glows)
+        {
             EXPECT_EQ (look.glowAlpha, c.glowAlpha) << c.mojo << " " << c.heat;
+        }
         EXPECT_NEAR (look.opacity, c.opacity, 1.0e-4f) << c.mojo << " " << c.heat;
     }
 }
