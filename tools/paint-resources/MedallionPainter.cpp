@@ -56,18 +56,63 @@ struct Relief
     }
 };
 
+/** Cuts a round hole through everything: the eye of a beast. */
+void cut (Relief& relief, float cx, float cy, float radius)
+{
+    for (int y = juce::jmax (0, (int) (cy - radius) - 1); y <= juce::jmin (relief.size - 1, (int) (cy + radius) + 1); ++y)
+        for (int x = juce::jmax (0, (int) (cx - radius) - 1); x <= juce::jmin (relief.size - 1, (int) (cx + radius) + 1); ++x)
+            if (std::hypot ((float) x + 0.5f - cx, (float) y + 0.5f - cy) <= radius)
+            {
+                const size_t i = (size_t) y * (size_t) relief.size + (size_t) x;
+                relief.kind[i] = 1;
+                relief.height[i] = 0.0f;
+                relief.level[i] = 1.0e9f;
+            }
+}
+
 /** A star knot (the torus knot of `turns` turns and `lobes` lobes): its crossings weave over and
     under because the band really passes above and below itself. */
 void addStarKnot (Relief& relief, float centre, float radius, int turns, int lobes, float inner, float halfWidth, float groove, float turn)
 {
+    // The band is a serpent: its head, a swelling of the band with a cut eye, bites its tail.
+    const float twoPi = juce::MathConstants<float>::twoPi;
+    const float gap = 0.035f, headLength = 0.16f;
+    auto point = [&] (float t)
+    {
+        const float r = radius * (inner + (1.0f - inner) * 0.5f * (1.0f + std::cos ((float) lobes * t)));
+        const float a = (float) turns * t + turn;
+        return juce::Point<float> (centre + r * std::cos (a), centre + r * std::sin (a));
+    };
+
     const int samples = 20000;
     for (int n = 0; n < samples; ++n)
     {
-        const float t = juce::MathConstants<float>::twoPi * (float) n / (float) samples;
-        const float r = radius * (inner + (1.0f - inner) * 0.5f * (1.0f + std::cos ((float) lobes * t)));
-        const float a = (float) turns * t + turn;
-        relief.stamp (centre + r * std::cos (a), centre + r * std::sin (a), halfWidth, groove, 1.2f * std::sin ((float) lobes * t));
+        const float t = twoPi * (float) n / (float) samples;
+        if (t < gap)
+            continue;
+
+        const auto p = point (t);
+        float width = halfWidth;
+        float layer = 1.2f * std::sin ((float) lobes * t);
+
+        if (t < gap + headLength) // the head: blunt snout, broad skull, narrowing neck
+        {
+            const float u = (t - gap) / headLength;
+            width = halfWidth * (u < 0.55f ? 0.75f + 1.25f * std::sin (juce::MathConstants<float>::pi * 0.5f * u / 0.55f)
+                                           : 1.0f + 1.0f * std::cos (juce::MathConstants<float>::pi * 0.5f * (u - 0.55f) / 0.45f));
+            layer = 2.5f;
+        }
+        else if (t > twoPi - 0.25f) // the tail thins toward the jaws
+            width = halfWidth * (0.45f + 0.55f * (twoPi - t) / 0.25f);
+
+        relief.stamp (p.x, p.y, width, groove, layer);
     }
+
+    const auto eye = point (gap + 0.3f * headLength);
+    const auto ahead = point (gap + 0.32f * headLength);
+    const auto side = juce::Point<float> (-(ahead.y - eye.y), ahead.x - eye.x);
+    const float len = juce::jmax (1.0e-3f, side.getDistanceFromOrigin());
+    cut (relief, eye.x + side.x / len * 0.55f * halfWidth, eye.y + side.y / len * 0.55f * halfWidth, 0.32f * halfWidth);
 }
 
 /** A plait of strands running round a ring, each weaving over and under the others. */
@@ -160,7 +205,11 @@ juce::Image paintMedallion (int size)
             {
                 // Gold on the raised bands, warming to bronze where they turn away from the light.
                 const float wear = paint::fractalNoise ((float) x * 0.02f, (float) y * 0.02f, 77, 3);
-                const auto bronze = juce::Colour (0xff3a200c), gold = juce::Colour (0xffcf9a45), pale = juce::Colour (0xfffff1c4);
+                // The rims and beads are bronze, the knots gold.
+                const bool rim = relief.level[i] >= 3.0f;
+                const auto bronze = juce::Colour (rim ? 0xff2e160a : 0xff3a200c);
+                const auto gold = juce::Colour (rim ? 0xffb0683a : 0xffd9a548);
+                const auto pale = juce::Colour (rim ? 0xfff3c49a : 0xfffff1c4);
                 const float occlusion = juce::jlimit (0.0f, 1.0f, (relief.height[i] - 0.5f) * 2.2f);
                 const float lit = juce::jlimit (0.0f, 1.0f, (0.1f + 1.05f * diffuse * diffuse) * (0.55f + 0.45f * occlusion) * (0.85f + 0.3f * wear));
                 colour = bronze.interpolatedWith (gold, lit).interpolatedWith (pale, juce::jlimit (0.0f, 1.0f, 0.9f * specular * occlusion));
