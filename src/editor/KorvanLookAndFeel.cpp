@@ -56,6 +56,7 @@ void KorvanLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& b
                                               bool highlighted, bool down)
 {
     using namespace korvan;
+    highlighted = highlighted || button.hasKeyboardFocus (false); // keyboard focus shows as hover
     const bool on = button.getToggleState();
     const juce::Rectangle<float> box (1.0f, 1.0f, juce::jmax ((float) button.getWidth() - 2.0f, 0.0f),
                                       juce::jmax ((float) button.getHeight() - 2.0f, 0.0f));
@@ -75,6 +76,7 @@ juce::Font KorvanLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHe
 
 void KorvanLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool highlighted, bool down)
 {
+    highlighted = highlighted || button.hasKeyboardFocus (false);
     const bool on = button.getToggleState();
     g.setColour ((on || highlighted || down) ? korvan::gold : korvan::textDim);
     g.setFont (getTextButtonFont (button, button.getHeight()));
@@ -86,6 +88,7 @@ void KorvanLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& but
 void KorvanLookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton& button, bool highlighted, bool)
 {
     using namespace korvan;
+    highlighted = highlighted || button.hasKeyboardFocus (false);
     const float w = juce::jmax ((float) button.getWidth() - 2.0f, 0.0f);
     const float h = juce::jmax ((float) button.getHeight() - 2.0f, 0.0f);
     const bool on = button.getToggleState();
@@ -172,7 +175,7 @@ void KorvanLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& 
 }
 
 void KorvanLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
-                                          float startAngle, float endAngle, juce::Slider&)
+                                          float startAngle, float endAngle, juce::Slider& slider)
 {
     using namespace korvan;
     const juce::Rectangle<float> area ((float) x + 4.0f, (float) y + 4.0f, (float) juce::jmax (width - 8, 0),
@@ -212,4 +215,11 @@ void KorvanLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int w
     g.fillPath (glow);
     g.setColour (amber);
     g.fillPath (pointer);
+
+    // A knob reached with the keyboard wears a thin gold ring outside its track.
+    if (slider.hasKeyboardFocus (false))
+    {
+        g.setColour (withAlphaByte (gold, 0xb0));
+        g.drawEllipse (cx - r - 2.0f, cy - r - 2.0f, 2.0f * r + 4.0f, 2.0f * r + 4.0f, 1.0f);
+    }
 }

@@ -45,7 +45,7 @@ void PresetBar::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xf00a0a0c));
     g.fillRoundedRectangle (box, c);
-    g.setColour (withAlphaByte (gold, 0x66));
+    g.setColour (withAlphaByte (gold, hasKeyboardFocus (false) ? 0xcc : 0x66)); // brighter when focused
     g.drawRoundedRectangle (box.getX() + 0.5f, box.getY() + 0.5f, juce::jmax (w - 1.0f, 0.0f),
                             juce::jmax (h - 1.0f, 0.0f), c, 1.0f);
 

@@ -16,6 +16,8 @@ public:
 
     double snapValue (double attemptedValue, DragMode dragMode) override;
     bool keyPressed (const juce::KeyPress&) override;
+    void focusGained (FocusChangeType) override { repaint(); }
+    void focusLost (FocusChangeType) override { repaint(); }
 
     /** The snap point nearest to value; on a tie the earlier point wins. */
     static double nearestSnapPoint (const juce::Array<double>& points, double value) noexcept;

@@ -129,6 +129,23 @@ TEST_F (Layout, EveryControlNamesItsParameterExplainsItselfAndTakesTheKeyboard)
         EXPECT_TRUE (other->getWantsKeyboardFocus());
 }
 
+TEST_F (Layout, TabWalksFromThePresetBarAndRandomiseIntoTheControlsInTableOrder)
+{
+    auto traverser = editor->createKeyboardFocusTraverser();
+    auto* first = traverser->getDefaultComponent (editor.get());
+    EXPECT_EQ (first, &editor->getPresetBar());
+    auto* second = traverser->getNextComponent (first);
+    EXPECT_EQ (second, &editor->getRandomiseButton());
+    auto* current = traverser->getNextComponent (second);
+
+    for (const auto& entry : glimmra::editor::kControls)
+    {
+        EXPECT_EQ (current, editor->findControl (entry.id)) << entry.id;
+        current = traverser->getNextComponent (current);
+    }
+    EXPECT_EQ (current, &editor->getInfoButton());
+}
+
 TEST_F (Layout, ArrowKeysMoveAKnob)
 {
     auto& reso = knob ("reso").slider;
