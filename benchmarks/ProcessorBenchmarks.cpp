@@ -1,7 +1,12 @@
 // Cost of the whole processor at 48 kHz in 256-sample blocks, per playing scenario, printed as a
-// realtime factor (seconds of audio rendered per second of CPU), and the memory of one instance.
+// realtime factor (seconds of audio rendered per second of CPU), the cost of each global effect
+// stage on its own, and the memory of one instance.
 
 #include "PluginProcessor.h"
+#include "effects/ChorusStage.h"
+#include "effects/GlimmraHall.h"
+#include "effects/MojoCircuit.h"
+#include "effects/PingPongEcho.h"
 
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -11,6 +16,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -21,29 +27,135 @@ constexpr double kSampleRate = 48000.0;
 constexpr int kBlockSize = 256;
 
 /** A named way of playing the instrument: parameter settings and a chord struck again every
-    restrikeSeconds (0: held throughout). */
+    restrikeSeconds (0: held throughout), or a melody played legato (each key pressed before the
+    previous one is released) with one note every melodyStepSeconds. hostBpm > 0 runs a host
+    transport at that tempo. */
 struct Scenario
 {
     const char* name;
     std::vector<std::pair<const char*, float>> settings;
     std::vector<int> notes;
     double restrikeSeconds = 0.0;
+    double hostBpm = 0.0;
+    std::vector<int> melody {};
+    double melodyStepSeconds = 0.0;
+};
+
+/** A host whose transport runs at a fixed tempo, advanced by the benchmark after every block. */
+class RunningPlayHead final : public juce::AudioPlayHead
+{
+public:
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        PositionInfo info;
+        info.setBpm (bpm);
+        info.setPpqPosition (ppq);
+        info.setIsPlaying (true);
+        return info;
+    }
+
+    double bpm = 120.0;
+    double ppq = 0.0;
 };
 
 const std::vector<int> kWideChord { 36, 43, 48, 55, 60, 67, 72, 79 }; // four octaves
+
+using Settings = std::vector<std::pair<const char*, float>>;
+
+const Settings kHeavy { { "uvoices", 7 }, { "width", 1 }, { "osync", 1 }, { "crossmod", 0.6f }, { "noise", 0.3f },
+                        { "fmode", 0 }, { "fdrive", 10 }, { "reso", 0.9f }, { "fenvon", 1 }, { "lfoon", 1 },
+                        { "lfocut", 0.4f } };
+
+/** Every effect on: mojo 1, chorus I+II, echo and hall. */
+const Settings kEffects { { "mojo", 1 }, { "chorus", 3 }, { "echomix", 0.4f }, { "echofb", 0.5f },
+                          { "rvbmix", 0.5f }, { "rvbsize", 0.7f } };
+
+Settings joined (Settings a, const Settings& b)
+{
+    a.insert (a.end(), b.begin(), b.end());
+    return a;
+}
 
 const std::vector<Scenario>& scenarios()
 {
     static const std::vector<Scenario> list = {
         { "idle pipeline", {}, {} },
+        { "fx-idle", kEffects, {} },
         { "init-chord", {}, kWideChord, 2.0 },
-        { "heavy",
-          { { "uvoices", 7 }, { "width", 1 }, { "osync", 1 }, { "crossmod", 0.6f }, { "noise", 0.3f },
-            { "fmode", 0 }, { "fdrive", 10 }, { "reso", 0.9f }, { "fenvon", 1 }, { "lfoon", 1 }, { "lfocut", 0.4f } },
-          kWideChord, 2.0 },
+        { "heavy", kHeavy, kWideChord, 2.0 },
+        { "full", joined (kHeavy, kEffects), kWideChord, 2.0 },
+        { "arp-16th",
+          { { "arpon", 1 }, { "arpdiv", 2 }, { "arpswing", 0.35f }, { "arpsaga", 0.6f }, { "arpoct", 1 }, { "arpmode", 2 } },
+          { 48, 55, 60, 63, 67 }, 0.0, 128.0 },
+        { "legato-line", { { "voicemode", 2 }, { "glide", 0.12f } }, {}, 0.0, 0.0,
+          { 48, 51, 55, 58, 60, 63, 62, 58, 55, 53, 51, 50 }, 0.25 },
     };
 
     return list;
+}
+
+/** One global stage alone on a steady stereo chord-like signal, 256-sample blocks. */
+template <typename Process>
+void renderStage (benchmark::State& state, Process&& process)
+{
+    juce::AudioBuffer<float> signal (2, kBlockSize), buffer (2, kBlockSize);
+    juce::Random random (7);
+
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < kBlockSize; ++i)
+            signal.setSample (ch, i, 0.3f * (random.nextFloat() - 0.5f) + 0.3f * std::sin (0.05f * (float) i));
+
+    for (auto _ : state)
+    {
+        buffer.makeCopyOf (signal, true);
+        process (buffer);
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    }
+
+    state.counters["realtime_factor"] = benchmark::Counter (
+        (double) state.iterations() * kBlockSize / kSampleRate, benchmark::Counter::kIsRate);
+}
+
+void registerStages()
+{
+    for (float amount : { 0.0f, 1.0f })
+        benchmark::RegisterBenchmark (amount == 0.0f ? "stage: mojo 0" : "stage: mojo 1",
+                                      [amount] (benchmark::State& s)
+                                      {
+                                          glimmra::MojoCircuit mojo (1);
+                                          mojo.prepare (kSampleRate, kBlockSize, amount);
+                                          renderStage (s, [&] (auto& b) { mojo.process (b, kBlockSize, amount); });
+                                      })
+            ->Unit (benchmark::kMicrosecond);
+
+    benchmark::RegisterBenchmark ("stage: chorus I+II", [] (benchmark::State& s)
+    {
+        glimmra::ChorusStage chorus;
+        const auto settings = glimmra::ChorusSettings::forMode (3.0f, 0.5f);
+        chorus.prepare (kSampleRate, kBlockSize, settings);
+        renderStage (s, [&] (auto& b) { chorus.process (b, kBlockSize, settings); });
+    })->Unit (benchmark::kMicrosecond);
+
+    benchmark::RegisterBenchmark ("stage: echo", [] (benchmark::State& s)
+    {
+        glimmra::PingPongEcho echo;
+        echo.prepare (kSampleRate);
+        glimmra::EchoSettings settings;
+        settings.mix = 0.4f;
+        settings.feedback = 0.5f;
+        renderStage (s, [&] (auto& b) { echo.process (b, kBlockSize, settings); });
+    })->Unit (benchmark::kMicrosecond);
+
+    for (bool plain : { false, true })
+        benchmark::RegisterBenchmark (plain ? "stage: hall (plain evaluation)" : "stage: hall",
+                                      [plain] (benchmark::State& s)
+                                      {
+                                          GlimmraHall hall;
+                                          hall.setExactEvaluation (plain);
+                                          hall.prepare (kSampleRate);
+                                          renderStage (s, [&] (auto& b) { hall.process (b, kBlockSize, { 0.7f, 0.5f, 0.5f }); });
+                                      })
+            ->Unit (benchmark::kMicrosecond);
 }
 
 std::unique_ptr<KorvanGlimmraAudioProcessor> makePreparedProcessor()
@@ -61,8 +173,17 @@ void renderScenario (benchmark::State& state, const Scenario& scenario)
     for (const auto& [id, value] : scenario.settings)
         processor->setParameterValue (id, value);
 
+    RunningPlayHead host;
+
+    if (scenario.hostBpm > 0.0)
+    {
+        host.bpm = scenario.hostBpm;
+        processor->setPlayHead (&host);
+    }
+
     juce::AudioBuffer<float> buffer (2, kBlockSize);
-    juce::MidiBuffer strike, silence;
+    juce::MidiBuffer strike, silence, melodyStep;
+    melodyStep.ensureSize (256);
 
     for (int note : scenario.notes)
     {
@@ -73,16 +194,49 @@ void renderScenario (benchmark::State& state, const Scenario& scenario)
     const long blocksPerStrike = scenario.restrikeSeconds > 0.0
                                      ? (long) (scenario.restrikeSeconds * kSampleRate / kBlockSize)
                                      : -1;
+    const long blocksPerMelodyStep = scenario.melodyStepSeconds > 0.0
+                                         ? (long) (scenario.melodyStepSeconds * kSampleRate / kBlockSize)
+                                         : -1;
+    const double beatsPerBlock = kBlockSize * host.bpm / (60.0 * kSampleRate);
     long block = 0;
+    size_t melodyIndex = 0;
 
-    processor->processBlock (buffer, strike);
+    silence.ensureSize (4096);
+    silence.addEvents (strike, 0, -1, 0);
+    processor->processBlock (buffer, silence);
 
     for (auto _ : state)
     {
-        const bool restrike = blocksPerStrike > 0 && ++block % blocksPerStrike == 0;
-        processor->processBlock (buffer, restrike ? strike : silence);
+        ++block;
+        host.ppq += beatsPerBlock;
+
+        if (blocksPerMelodyStep > 0 && block % blocksPerMelodyStep == 0)
+        {
+            const auto& melody = scenario.melody;
+            const int next = melody[melodyIndex % melody.size()];
+            const int previous = melody[(melodyIndex + melody.size() - 1) % melody.size()];
+            melodyStep.clear();
+            melodyStep.addEvent (juce::MidiMessage::noteOn (1, next, 0.8f), 0);
+            melodyStep.addEvent (juce::MidiMessage::noteOff (1, previous), 20);
+            ++melodyIndex;
+            processor->processBlock (buffer, melodyStep);
+        }
+        else
+        {
+            // The processor rewrites the MIDI it is given, so each block gets a fresh buffer.
+            const bool restrike = blocksPerStrike > 0 && block % blocksPerStrike == 0;
+            silence.clear();
+
+            if (restrike)
+                silence.addEvents (strike, 0, -1, 0);
+
+            processor->processBlock (buffer, silence);
+        }
+
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     }
+
+    processor->setPlayHead (nullptr);
 
     // Audio seconds per CPU second: the realtime factor.
     state.counters["realtime_factor"] = benchmark::Counter (
@@ -106,6 +260,8 @@ int main (int argc, char** argv)
     for (const auto& scenario : scenarios())
         benchmark::RegisterBenchmark (scenario.name, [&scenario] (benchmark::State& s) { renderScenario (s, scenario); })
             ->Unit (benchmark::kMicrosecond);
+
+    registerStages();
 
     benchmark::Initialize (&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -6,6 +6,7 @@
 #include "voice/GlimmraVoice.h"
 #include "voice/VoiceParamsRefresh.h"
 
+#include <algorithm>
 #include <cmath>
 
 using glimmra::Param;
@@ -43,12 +44,22 @@ void KorvanGlimmraAudioProcessor::prepareToPlay (double newSampleRate, int maxim
     sampleRate = newSampleRate;
     synth.prepareVoices (newSampleRate, maxBlock);
 
-    mojoCircuit.prepare (newSampleRate, maxBlock);
+    skald.prepare();
+    voiceModeStage.prepare();
+
+    chorusStage.prepare (newSampleRate, maxBlock,
+                         glimmra::ChorusSettings::forMode (params[Param::chorus], params[Param::bridge]));
+
+    // The oversampler is rebuilt here; the host hears its latency, rounded to whole samples.
+    mojoCircuit.prepare (newSampleRate, maxBlock, params[Param::mojo]);
 
     if (const int latency = mojoCircuit.getLatencySamples(); latency != getLatencySamples())
         setLatencySamples (latency);
 
     mojoHeat.store (0.65f * params[Param::mojo]);
+
+    echo.prepare (newSampleRate);
+    hall.prepare (newSampleRate);
 }
 
 void KorvanGlimmraAudioProcessor::releaseResources() {}
@@ -105,7 +116,7 @@ void KorvanGlimmraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
 
     processMojo (buffer, numSamples);
     processChorus (buffer, numSamples);
-    processEcho (buffer, numSamples);
+    processEcho (buffer, numSamples, transport.bpm);
     processHall (buffer, numSamples);
 
     auto report = glimmra::applyOutputStage (buffer, numSamples, params[Param::out]);
@@ -146,15 +157,29 @@ void KorvanGlimmraAudioProcessor::clearPerformanceState()
     for (int channel = 1; channel <= 16; ++channel)
         synth.allNotesOff (channel, false);
 
-    arpNoteCents.clear();
+    skald.reset();
+    voiceModeStage.reset();
+
+    echo.reset();
+    hall.reset();
+    chorusStage.reset();
     mojoCircuit.reset();
     mojoHeat.store (0.65f * params[Param::mojo]);
 }
 
 //==============================================================================
-void KorvanGlimmraAudioProcessor::handleArp (juce::MidiBuffer&, const HostTransport&, int)
+void KorvanGlimmraAudioProcessor::handleArp (juce::MidiBuffer& midi, const HostTransport& transport, int numSamples)
 {
-    // The arpeggiator stage: with it off, held keys reach the voices unchanged.
+    glimmra::SkaldSettings settings;
+    settings.on = params.isOn (Param::arpon);
+    settings.mode = params[Param::arpmode];
+    settings.rate = params[Param::arpdiv];
+    settings.octaves = params[Param::arpoct];
+    settings.gate = params[Param::arpgate];
+    settings.swing = params[Param::arpswing];
+    settings.saga = params[Param::arpsaga];
+
+    skald.process (midi, settings, transport, numSamples, sampleRate);
 }
 
 void KorvanGlimmraAudioProcessor::refreshVoiceParams (double bpm)
@@ -169,35 +194,42 @@ void KorvanGlimmraAudioProcessor::refreshVoiceParams (double bpm)
             if (const int note = voice->getCurrentlyPlayingNote(); note >= 0 && note < 128)
                 soundingNotes[(size_t) note] = true;
 
-    glimmra::buildNoteCents (voiceParams.noteCents, params[Param::bloom], soundingNotes, arpNoteCents);
+    glimmra::buildNoteCents (voiceParams.noteCents, params[Param::bloom], soundingNotes, skald.getNoteCents());
 }
 
-void KorvanGlimmraAudioProcessor::handleVoiceMode (juce::MidiBuffer&, int)
+void KorvanGlimmraAudioProcessor::handleVoiceMode (juce::MidiBuffer& midi, int)
 {
-    // The legato list describes this block's note-ons only.
-    synth.clearLegatoNoteOns();
-
-    // In POLY the MIDI passes to the synthesiser unchanged.
+    voiceModeStage.process (midi, voiceParams.voiceMode, synth);
 }
 
 void KorvanGlimmraAudioProcessor::processMojo (juce::AudioBuffer<float>& buffer, int numSamples)
 {
-    mojoCircuit.process (buffer, numSamples);
+    if (numSamples <= 0)
+        return;
+
+    mojoCircuit.process (buffer, numSamples, params[Param::mojo]);
+    mojoHeat.store (mojoCircuit.getHeat());
 }
 
-void KorvanGlimmraAudioProcessor::processChorus (juce::AudioBuffer<float>&, int)
+void KorvanGlimmraAudioProcessor::processChorus (juce::AudioBuffer<float>& buffer, int numSamples)
 {
-    // The chorus stage: "OFF" passes the block through.
+    chorusStage.process (buffer, numSamples,
+                         glimmra::ChorusSettings::forMode (params[Param::chorus], params[Param::bridge]));
 }
 
-void KorvanGlimmraAudioProcessor::processEcho (juce::AudioBuffer<float>&, int)
+void KorvanGlimmraAudioProcessor::processEcho (juce::AudioBuffer<float>& buffer, int numSamples, double bpm)
 {
-    // The echo stage: at zero mix the block passes through.
+    glimmra::EchoSettings settings;
+    settings.division = std::clamp (static_cast<int> (std::lround (params[Param::echodiv])), 0, 5);
+    settings.bpm = std::clamp (bpm, 30.0, 300.0);
+    settings.mix = params[Param::echomix];
+    settings.feedback = params[Param::echofb];
+    echo.process (buffer, numSamples, settings);
 }
 
-void KorvanGlimmraAudioProcessor::processHall (juce::AudioBuffer<float>&, int)
+void KorvanGlimmraAudioProcessor::processHall (juce::AudioBuffer<float>& buffer, int numSamples)
 {
-    // The hall stage: at zero mix the block passes through.
+    hall.process (buffer, numSamples, { params[Param::rvbsize], params[Param::rvbmix], params[Param::bridge] });
 }
 
 //==============================================================================

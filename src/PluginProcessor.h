@@ -1,8 +1,13 @@
 #pragma once
 
 #include "HostTransport.h"
+#include "effects/ChorusStage.h"
+#include "effects/GlimmraHall.h"
 #include "effects/MojoCircuit.h"
+#include "effects/PingPongEcho.h"
 #include "params/ParameterReader.h"
+#include "play/SkaldArpeggiator.h"
+#include "play/VoiceModeStage.h"
 #include "voice/GlimmraSynthesiser.h"
 #include "voice/JustIntonation.h"
 #include "voice/VoiceParams.h"
@@ -111,19 +116,24 @@ private:
     void refreshVoiceParams (double bpm);
     void handleVoiceMode (juce::MidiBuffer& midi, int numSamples);
     void processChorus (juce::AudioBuffer<float>& buffer, int numSamples);
-    void processEcho (juce::AudioBuffer<float>& buffer, int numSamples);
+    void processEcho (juce::AudioBuffer<float>& buffer, int numSamples, double bpm);
     void processHall (juce::AudioBuffer<float>& buffer, int numSamples);
     void publishMeters (float peakLeft, float peakRight) noexcept;
 
     glimmra::ParameterReader params { apvts };
     juce::MidiKeyboardState keyboardState;
 
-    glimmra::ArpNoteCents arpNoteCents; ///< OVERTONE offsets for the notes the arpeggiator sounds
+    glimmra::SkaldArpeggiator skald;
 
     GlimmraSynthesiser synth { &voiceParams };
     VoiceParams voiceParams;
     std::array<bool, 128> soundingNotes {};
 
+    glimmra::VoiceModeStage voiceModeStage;
+
+    glimmra::ChorusStage chorusStage;
+    glimmra::PingPongEcho echo;
+    GlimmraHall hall;
     glimmra::MojoCircuit mojoCircuit;
 
     double sampleRate = 44100.0;

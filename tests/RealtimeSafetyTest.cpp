@@ -33,12 +33,20 @@ TEST (RealtimeSafety, ProcessingAllocatesNothingForAnyBlockSize)
 {
     using Settings = std::vector<std::pair<const char*, float>>;
 
-    // A light patch and the heaviest one: seven-voice unison on both oscillators, sync, cross
-    // and ring modulation, noise, a driven resonant filter swept by envelope and LFO.
+    // A light patch and the heaviest one (seven-voice unison on both oscillators, sync, cross
+    // and ring modulation, noise, a driven resonant filter swept by envelope and LFO), and the
+    // playing tools: the arpeggiator at its busiest, MONO and LEGATO. All of them run with every
+    // effect on: mojo, chorus I+II, echo and hall.
+    const Settings effects { { "mojo", 1 }, { "chorus", 3 }, { "echomix", 0.5f }, { "echofb", 0.7f },
+                             { "rvbmix", 0.6f }, { "rvbsize", 1 } };
     const std::pair<const char*, Settings> patches[] = {
         { "default", {} },
         { "heavy", { { "uvoices", 7 }, { "width", 1 }, { "osync", 1 }, { "crossmod", 0.7f }, { "ringmod", 0.3f },
                      { "noise", 0.4f }, { "fdrive", 10 }, { "reso", 0.9f }, { "lfocut", 0.5f }, { "bridge", 0.1f } } },
+        { "arpeggiated legato", { { "arpon", 1 }, { "arpdiv", 0 }, { "arpsaga", 1 }, { "arpswing", 0.6f }, { "arpoct", 2 },
+                                  { "voicemode", 2 }, { "glide", 0.1f }, { "bloom", 1 }, { "breath", 1 } } },
+        { "mono overtone", { { "arpon", 1 }, { "arpmode", 4 }, { "arpoct", 2 }, { "voicemode", 1 }, { "uvoices", 7 } } },
+        { "mono keys", { { "voicemode", 1 }, { "glide", 0.2f } } },
     };
 
     // Prepared for the largest block, and prepared smaller than what the host then sends.
@@ -48,6 +56,9 @@ TEST (RealtimeSafety, ProcessingAllocatesNothingForAnyBlockSize)
         for (int preparedSize : { 4096, 256 })
         {
             ProcessorHarness h (48000.0, preparedSize);
+
+            for (const auto& [id, value] : effects)
+                h.set (id, value);
 
             for (const auto& [id, value] : settings)
                 h.set (id, value);

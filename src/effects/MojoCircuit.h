@@ -2,36 +2,80 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 namespace glimmra
 {
-/** The harmonic circuit after the voices: a 2x oversampled stage whose latency the processor
-    reports to the host, and a dry path delayed by the same whole number of samples so that
-    both stay aligned. Until the shaping path is voiced the output is the aligned dry signal,
-    which is also what the circuit gives at a mix of zero. */
+/** The harmonic circuit after the voices: a 2x oversampled asymmetric waveshaper whose drive
+    follows the playing intensity and three slow random drifts, a DC blocker at the oversampled
+    rate, a loudness match against the dry signal and a smoothed dry/wet crossfade.
+
+    The dry path is delayed by the oversampler's whole-sample latency, which the processor
+    reports to the host; at an amount of zero the output is exactly that delayed dry signal. */
 class MojoCircuit
 {
 public:
-    /** Rebuilds the oversampler and sizes every buffer for blocks of up to maxBlockSize. */
-    void prepare (double sampleRate, int maxBlockSize);
+    /** The drifts draw from a generator seeded with the current time unless a seed is given. */
+    MojoCircuit();
+    explicit MojoCircuit (std::int64_t driftSeed);
 
-    /** Clears the delay lines and filter memories. */
+    /** Rebuilds the oversampler and sizes every buffer for blocks of up to maxBlockSize.
+        The mix smoother starts at amount (0..1); everything else starts from rest. */
+    void prepare (double sampleRate, int maxBlockSize, float amount);
+
+    /** Clears the oversampler, the dry delay, the follower, the drifts and the DC blockers.
+        The mix smoother keeps its value so that the mix does not jump. */
     void reset() noexcept;
 
     /** Processes channels 0 and 1 (or the single channel of a mono buffer) of the first
-        numSamples samples in place. Longer blocks than prepared are processed in pieces.
-        Does nothing before prepare. */
-    void process (juce::AudioBuffer<float>& buffer, int numSamples) noexcept;
+        numSamples samples in place with the given amount (the mojo control, 0..1). Longer
+        blocks than prepared are processed in prepared-size pieces. Does nothing before prepare. */
+    void process (juce::AudioBuffer<float>& buffer, int numSamples, float amount) noexcept;
 
     /** The oversampler's latency, rounded to whole samples: what the host is told. */
     int getLatencySamples() const noexcept;
 
+    /** Glow of the circuit, 0..1: the smoothed mix scaled by the playing intensity (0.58 when
+        quiet, 1 when loud and dense). Updated by every processed piece. */
+    float getHeat() const noexcept { return heat; }
+
+    /** The block-rate loudness follower, 0 (-36 dBFS RMS and below) .. 1 (-6 dBFS and above). */
+    float getIntensity() const noexcept { return intensity; }
+
 private:
-    void processChunk (float* const* channels, int numChannels, int numSamples) noexcept;
+    /** A slow random modulator in -1..1 that picks a new target every 0.5 to 2.5 seconds. */
+    struct Drift
+    {
+        float value = 0.0f;
+        float target = 0.0f;
+        int countdown = 0;
+    };
+
+    void processChunk (float* const* channels, int numChannels, int numSamples, float amount) noexcept;
+    void advanceDrift (Drift& drift, int numSamples) noexcept;
+    float nextUnitDraw() noexcept;
 
     std::unique_ptr<juce::dsp::Oversampling<float>> oversampler;
+    juce::AudioBuffer<float> dryBuffer;
     juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::None> dryDelay { 128 };
+    juce::Random driftRandom;
+    std::array<Drift, 3> drifts {};
+
+    double sampleRate = 44100.0;
     int preparedBlockSize = 0;
+
+    float mixSmoothed = 0.0f;  ///< per-sample smoothed amount
+    float intensity = 0.0f;    ///< block-rate follower of the input loudness
+    float gainSmoothed = 1.0f; ///< per-sample smoothed loudness-match gain
+    float heat = 0.0f;
+
+    float mixCoefficient = 0.0f;  ///< per-sample step of the 25 ms mix smoother
+    float gainCoefficient = 0.0f; ///< per-sample step of the 40 ms gain smoother
+    float dcPole = 0.0f;          ///< 10 Hz pole at the oversampled rate
+
+    std::array<float, 2> dcLastInput {};  ///< DC blocker x1 per channel
+    std::array<float, 2> dcLastOutput {}; ///< DC blocker y1 per channel
 };
 } // namespace glimmra

@@ -1,5 +1,7 @@
 #include "effects/OutputStage.h"
 
+#include "effects/FastTanh.h"
+
 #include <cmath>
 
 namespace glimmra
@@ -13,22 +15,20 @@ OutputReport applyOutputStage (juce::AudioBuffer<float>& buffer, int numSamples,
     {
         float* data = buffer.getWritePointer (ch);
         float peak = 0.0f;
+        bool faulty = false;
 
+        // Branch-free, so the loop vectorises: a non-finite sample is replaced, not skipped.
         for (int i = 0; i < numSamples; ++i)
         {
             const float x = data[i] * gain;
-
-            if (! std::isfinite (x))
-            {
-                data[i] = 0.0f;
-                report.faulty = true;
-                continue;
-            }
-
-            const float y = 1.25f * std::tanh (0.8f * x);
+            const bool finite = std::isfinite (x);
+            faulty |= ! finite;
+            const float y = finite ? 1.25f * fastTanh (0.8f * x) : 0.0f;
             data[i] = y;
             peak = std::max (peak, std::abs (y));
         }
+
+        report.faulty |= faulty;
 
         if (ch < 2)
             report.peak[ch] = peak;

@@ -35,6 +35,10 @@ public:
             legatoNoteOns[(size_t) numLegatoNoteOns++] = { midiChannel, note, legato, false };
     }
 
+    /** The note-ons listed so far this block, in the order they were sent. */
+    int getNumLegatoNoteOns() const noexcept { return numLegatoNoteOns; }
+    const LegatoNoteOn& getLegatoNoteOn (int index) const noexcept { return legatoNoteOns[(size_t) index]; }
+
     static constexpr int kMaxLegatoNoteOns = 512;
 
 protected:

@@ -334,11 +334,17 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
         }
     }
 
+    // With no stereo spread both sides carry the same samples: the right side is then made by
+    // copying the left instead of computing it again.
+    const bool monoSource = spreadWidth == 0.0f && toneStateL == toneStateR;
+
     work.clear (0, n);
     float* o1L = work.getWritePointer (osc1Left);
-    float* o1R = work.getWritePointer (osc1Right);
+    float* o1R = monoSource ? o1L : work.getWritePointer (osc1Right);
     float* o2L = work.getWritePointer (osc2Left);
-    float* o2R = work.getWritePointer (osc2Right);
+    float* o2R = monoSource ? o2L : work.getWritePointer (osc2Right);
+    float* const accR1 = monoSource ? nullptr : o1R;
+    float* const accR2 = monoSource ? nullptr : o2R;
     float* sub = work.getWritePointer (subWave);
     float* unused = work.getWritePointer (subSilent);
     float* fm = work.getWritePointer (crossModFm);
@@ -354,7 +360,7 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
         {
             auto& osc = osc1.oscs[(size_t) k];
             const float level = osc1.level[(size_t) k];
-            osc.processBlock (morph1, n, o1L, o1R, level * osc1.gainL[(size_t) k], level * osc1.gainR[(size_t) k], nullptr,
+            osc.processBlock (morph1, n, o1L, accR1, level * osc1.gainL[(size_t) k], level * osc1.gainR[(size_t) k], nullptr,
                               gliding ? incrementsWhileGliding (ratio1, osc1.detuneRatio[(size_t) k], 1.0, n) : nullptr,
                               nullptr, sync ? wrapFlags.data() + (size_t) k * rowLength : nullptr);
         }
@@ -374,7 +380,7 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
         {
             auto& osc = osc2.oscs[(size_t) k];
             const float level = osc2.level[(size_t) k];
-            osc.processBlock (morph2, n, o2L, o2R, level * osc2.gainL[(size_t) k], level * osc2.gainR[(size_t) k], fm,
+            osc.processBlock (morph2, n, o2L, accR2, level * osc2.gainL[(size_t) k], level * osc2.gainR[(size_t) k], fm,
                               gliding ? incrementsWhileGliding (ratio2, osc2.detuneRatio[(size_t) k], 1.0, n) : nullptr,
                               syncResets ? wrapFlags.data() + (size_t) k * rowLength : nullptr, nullptr);
         }
@@ -393,6 +399,28 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
     float* __restrict right = scratch.getWritePointer (1);
     const auto shaper = tone;
     float stateL = toneStateL, stateR = toneStateR;
+
+    if (monoSource)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            float noise = 0.0f;
+
+            if (noiseGain > 0.0f)
+            {
+                noise = (noiseRandomL.nextFloat() * 2.0f - 1.0f) * noiseGain;
+                noiseRandomR.nextFloat(); // keeps the right generator in step with a spread voice
+            }
+
+            const float mixed = (1.0f - mix) * o1L[i] + mix * o2L[i];
+            const float out = 0.85f * (mixed + ring * (1.55f * o1L[i] * o2L[i] - mixed)) + sub[i] + noise;
+            left[i] = shaper.process (out, stateL);
+        }
+
+        std::copy (left, left + n, right);
+        toneStateL = toneStateR = stateL;
+        return;
+    }
 
     for (int i = 0; i < n; ++i)
     {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 /** One shape-morphing oscillator: sine (shape 0), triangle (1/3), saw (2/3), square (0.875) and a
     pulse narrowing to 8 % duty (1), band-limited with two-sample polynomial steps (PolyBLEP).
@@ -78,7 +79,7 @@ public:
     }
 
     /** Runs the oscillator over a block of n samples and adds each sample times gainL and gainR
-        to accL and accR. The optional per-sample inputs replace their single-sample arguments:
+        to accL and accR (accR may be null: then only the left sum is made). The optional per-sample inputs replace their single-sample arguments:
         fm (extra increment), increments (while the pitch glides), restart (hard sync: reset the
         phase before the sample) and wrapped (set to whether the phase wrapped forward). The
         state stays in registers for the whole block, which is what makes this the fast path. */
@@ -90,26 +91,37 @@ public:
         auto core = loadCore();
         double inc = increment;
 
-        for (int i = 0; i < n; ++i)
+        const auto run = [&] (auto stereo) noexcept
         {
-            if (increments != nullptr)
-                inc = increments[i];
-
-            if (restart != nullptr && restart[i] != 0)
+            for (int i = 0; i < n; ++i)
             {
-                core.phase = 0.0;
-                core.syncPending = true;
+                if (increments != nullptr)
+                    inc = increments[i];
+
+                if (restart != nullptr && restart[i] != 0)
+                {
+                    core.phase = 0.0;
+                    core.syncPending = true;
+                }
+
+                bool wrappedNow = false;
+                const float out = step (morph, core, inc, fm != nullptr ? fm[i] : 0.0f, wrapped != nullptr ? &wrappedNow : nullptr);
+
+                if (wrapped != nullptr)
+                    wrapped[i] = wrappedNow ? 1 : 0;
+
+                accL[i] += out * gainL;
+
+                if constexpr (decltype (stereo)::value)
+                    accR[i] += out * gainR;
             }
+        };
 
-            bool wrappedNow = false;
-            const float out = step (morph, core, inc, fm != nullptr ? fm[i] : 0.0f, wrapped != nullptr ? &wrappedNow : nullptr);
-
-            if (wrapped != nullptr)
-                wrapped[i] = wrappedNow ? 1 : 0;
-
-            accL[i] += out * gainL;
-            accR[i] += out * gainR;
-        }
+        // Without a right-hand accumulator only the left sum is kept (a source with no spread).
+        if (accR != nullptr)
+            run (std::true_type {});
+        else
+            run (std::false_type {});
 
         increment = inc;
         storeCore (core);

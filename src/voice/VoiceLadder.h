@@ -2,7 +2,9 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace glimmra
 {
@@ -97,8 +99,26 @@ public:
         gain2 = std::pow (drive2, -2.642f) * 0.6103f + 0.3903f;
     }
 
-    /** Filters numSamples of both channels in place. */
+    /** Filters numSamples of both channels in place. When the two channels hold the same samples
+        and the filter holds the same memory for both (a voice without stereo spread), one channel
+        is filtered and copied: the result is the same, bit for bit, at half the cost. */
     void process (float* __restrict left, float* __restrict right, int numSamples) noexcept
+    {
+        if (std::memcmp (state[0].data(), state[1].data(), sizeof (State)) == 0
+            && std::memcmp (left, right, sizeof (float) * (size_t) juce::jmax (numSamples, 0)) == 0)
+        {
+            processChannels<1> (left, nullptr, numSamples);
+            std::copy (left, left + numSamples, right);
+            state[1] = state[0];
+            return;
+        }
+
+        processChannels<2> (left, right, numSamples);
+    }
+
+private:
+    template <int numChannels>
+    void processChannels (float* __restrict left, float* __restrict right, int numSamples) noexcept
     {
         // Locals throughout: the compiler then keeps state and coefficients in registers
         // instead of reloading them after every store to the signal.
@@ -144,7 +164,9 @@ public:
             const float feedback = resonance * -4.0f;
 
             left[i] = tick (left[i], sl, a1, b0, b1, feedback);
-            right[i] = tick (right[i], sr, a1, b0, b1, feedback);
+
+            if constexpr (numChannels == 2)
+                right[i] = tick (right[i], sr, a1, b0, b1, feedback);
         }
 
         cutoffSmoother = cutoff;
@@ -153,7 +175,6 @@ public:
         state[1] = sr;
     }
 
-private:
     using State = std::array<float, 5>;
     static constexpr size_t kTablePoints = 128;
     static constexpr float kTableScaler = (float) (kTablePoints - 1) / (5.0f - -5.0f);

@@ -18,6 +18,7 @@
 #include <lv2/patch/patch.h>
 #include <lv2/resize-port/resize-port.h>
 #include <lv2/state/state.h>
+#include <lv2/time/time.h>
 #include <lv2/urid/urid.h>
 
 #include <algorithm>
@@ -196,7 +197,11 @@ struct Urids
           nominalBlockLength (table.map (LV2_BUF_SIZE__nominalBlockLength)),
           sequenceSize (table.map (LV2_BUF_SIZE__sequenceSize)),
           sampleRate (table.map (LV2_PARAMETERS__sampleRate)),
-          stateString (table.map (kStateStringUri))
+          stateString (table.map (kStateStringUri)),
+          timePosition (table.map (LV2_TIME__Position)),
+          timeBeat (table.map (LV2_TIME__beat)),
+          timeBeatsPerMinute (table.map (LV2_TIME__beatsPerMinute)),
+          timeSpeed (table.map (LV2_TIME__speed))
     {
     }
 
@@ -204,6 +209,7 @@ struct Urids
     const LV2_URID patchSet, patchProperty, patchValue;
     const LV2_URID maxBlockLength, minBlockLength, nominalBlockLength, sequenceSize, sampleRate;
     const LV2_URID stateString;
+    const LV2_URID timePosition, timeBeat, timeBeatsPerMinute, timeSpeed;
 };
 
 /** Everything the host hands to the plug-in as features. */
@@ -387,6 +393,10 @@ public:
 
         lilv_instance_run (instance, numFrames);
 
+        if (recordLeft && ! audioOutputs.empty())
+            recordedLeft.insert (recordedLeft.end(), audioBuffers[audioOutputs[0]].begin(),
+                                 audioBuffers[audioOutputs[0]].begin() + numFrames);
+
         for (const auto index : audioOutputs)
             for (uint32_t i = 0; i < numFrames; ++i)
             {
@@ -424,6 +434,8 @@ public:
     }
 
     std::vector<std::string> unconnectablePorts;
+    bool recordLeft = false;
+    std::vector<float> recordedLeft; ///< the left output of every run while recordLeft is set
     float peak = 0.0f;
     bool allFinite = true;
     bool outputsWellFormed = true;
@@ -882,6 +894,121 @@ void writeBlockEvents (LV2_Atom_Forge& forge, const Urids& urids, UridTable& tab
 }
 
 //==============================================================================
+/** Samples where a note starts: the first sample above a threshold after at least 500 quiet
+    samples. */
+std::vector<int64_t> onsets (const std::vector<float>& signal)
+{
+    std::vector<int64_t> found;
+    int quietRun = 0;
+    bool armed = false;
+
+    for (size_t i = 0; i < signal.size(); ++i)
+    {
+        const float level = std::abs (signal[i]);
+        quietRun = level < 0.001f ? quietRun + 1 : 0;
+        armed = armed || quietRun >= 500;
+
+        if (armed && level > 0.01f)
+        {
+            found.push_back ((int64_t) i);
+            armed = false;
+        }
+    }
+
+    return found;
+}
+
+/** THE SKALD with a key pressed at 3000 samples, in sixteenths (6000 samples at 120 bpm) with
+    short notes, the host's transport running from beat 0.5 or stopped. Returns the note onsets. */
+std::vector<int64_t> playSkald (const LilvPlugin* plugin, Nodes& nodes, UridTable& table, const Urids& urids,
+                                const HostFeatures& features, bool transportRunning)
+{
+    PluginInstance instance (plugin, nodes, table, urids, features);
+
+    if (! instance.isValid())
+        return {};
+
+    const std::pair<const char*, float> settings[] = { { "arpon", 1.0f }, { "arpdiv", 2.0f }, { "arpgate", 0.2f },
+                                                       { "arpsaga", 0.0f }, { "ar", 0.005f }, { "fenv", 0.0f } };
+    constexpr int64_t keyTime = 3000;
+
+    instance.activate();
+    instance.recordLeft = true;
+
+    for (int64_t start = 0; start < 48000; start += kBlockLength)
+    {
+        instance.run (kBlockLength, [&] (LV2_Atom_Forge& forge)
+        {
+            // Like most hosts, the position arrives at the top of every block.
+            lv2_atom_forge_frame_time (&forge, 0);
+            LV2_Atom_Forge_Frame position;
+            lv2_atom_forge_object (&forge, &position, 0, urids.timePosition);
+            lv2_atom_forge_key (&forge, urids.timeSpeed);
+            lv2_atom_forge_float (&forge, transportRunning ? 1.0f : 0.0f);
+            lv2_atom_forge_key (&forge, urids.timeBeat);
+            lv2_atom_forge_double (&forge, 0.5 + (double) start / 24000.0);
+            lv2_atom_forge_key (&forge, urids.timeBeatsPerMinute);
+            lv2_atom_forge_float (&forge, 120.0f);
+            lv2_atom_forge_pop (&forge, &position);
+
+            if (start == 0)
+            {
+                for (const auto& [id, value] : settings)
+                {
+                    lv2_atom_forge_frame_time (&forge, 0);
+                    LV2_Atom_Forge_Frame object;
+                    lv2_atom_forge_object (&forge, &object, 0, urids.patchSet);
+                    lv2_atom_forge_key (&forge, urids.patchProperty);
+                    lv2_atom_forge_urid (&forge, table.map (parameterUri (id).c_str()));
+                    lv2_atom_forge_key (&forge, urids.patchValue);
+                    lv2_atom_forge_float (&forge, value);
+                    lv2_atom_forge_pop (&forge, &object);
+                }
+            }
+
+            if (keyTime >= start && keyTime < start + kBlockLength)
+            {
+                const uint8_t noteOn[] = { 0x90, 60, 100 };
+                lv2_atom_forge_frame_time (&forge, keyTime - start);
+                lv2_atom_forge_atom (&forge, 3, urids.midiEvent);
+                lv2_atom_forge_write (&forge, noteOn, 3);
+            }
+        });
+    }
+
+    return onsets (instance.recordedLeft);
+}
+
+/** Whether onsets lie at first, first + firstGap, then every gap samples. An onset is found a
+    little after its note starts, by up to about a millisecond, depending on the random phase at
+    which the oscillators start. */
+bool stepsFollow (const std::vector<int64_t>& found, int64_t first, int64_t firstGap, int64_t gap)
+{
+    if (found.size() < 5)
+        return false;
+
+    for (size_t i = 0; i < found.size(); ++i)
+    {
+        const int64_t expected = i == 0 ? first : first + firstGap + (int64_t) (i - 1) * gap;
+
+        if (found[i] < expected || found[i] > expected + 64)
+            return false;
+    }
+
+    return true;
+}
+
+std::string listTimes (const std::vector<int64_t>& times)
+{
+    std::vector<std::string> names;
+
+    for (auto t : times)
+        names.push_back (std::to_string (t));
+
+    return listNames (names);
+}
+
+//==============================================================================
 int runChecks (LilvWorld* world, const char* bundlePath)
 {
     Checks checks;
@@ -1010,6 +1137,17 @@ int runChecks (LilvWorld* world, const char* bundlePath)
         lilv_free (text);
         lilv_state_free (saved);
     }
+
+    // THE SKALD follows the host: with the transport running from beat 0.5, a key pressed at
+    // 3000 samples plays at once and the next steps fall on the sixteenth grid (6000, 12000 ...);
+    // with it stopped, the steps count from the key press (9000, 15000 ...).
+    const auto synced = playSkald (plugin, nodes, table, urids, features, true);
+    checks.check (stepsFollow (synced, 3000, 3000, 6000),
+                  "with the host's transport running the arpeggio locks to the host's sixteenth grid", listTimes (synced));
+
+    const auto free = playSkald (plugin, nodes, table, urids, features, false);
+    checks.check (stepsFollow (free, 3000, 6000, 6000),
+                  "with the transport stopped the arpeggio runs on its own clock from the key press", listTimes (free));
 
     return checks.finish();
 }

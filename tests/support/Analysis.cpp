@@ -3,6 +3,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <cmath>
+#include <complex>
 
 namespace glimmra::test
 {
@@ -67,5 +68,134 @@ std::vector<float> magnitudeSpectrum (const float* samples, int order)
     return data;
 }
 
+double peakFrequencyNear (const float* samples, int numSamples, double sampleRate, double guessHz, double searchHz)
+{
+    std::vector<double> windowed ((size_t) numSamples);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const double phase = juce::MathConstants<double>::twoPi * i / (numSamples - 1);
+        const double window = 0.35875 - 0.48829 * std::cos (phase) + 0.14128 * std::cos (2 * phase) - 0.01168 * std::cos (3 * phase);
+        windowed[(size_t) i] = samples[i] * window;
+    }
+
+    const auto magnitude = [&] (double hz)
+    {
+        // Rotating phasor: one complex multiply per sample.
+        const std::complex<double> step = std::polar (1.0, -juce::MathConstants<double>::twoPi * hz / sampleRate);
+        std::complex<double> phasor (1.0, 0.0), sum (0.0, 0.0);
+
+        for (double x : windowed)
+        {
+            sum += x * phasor;
+            phasor *= step;
+        }
+
+        return std::abs (sum);
+    };
+
+    // Coarse scan at a quarter of the window's resolution, then golden-section refinement.
+    const double resolution = sampleRate / numSamples;
+    double best = guessHz, bestMagnitude = -1.0;
+
+    for (double f = guessHz - searchHz; f <= guessHz + searchHz; f += resolution * 0.25)
+        if (const double m = magnitude (f); m > bestMagnitude)
+        {
+            bestMagnitude = m;
+            best = f;
+        }
+
+    double lo = best - resolution * 0.25, hi = best + resolution * 0.25;
+    const double golden = 0.6180339887498949;
+
+    for (int i = 0; i < 40; ++i)
+    {
+        const double a = hi - golden * (hi - lo), b = lo + golden * (hi - lo);
+        if (magnitude (a) > magnitude (b))
+            hi = b;
+        else
+            lo = a;
+    }
+
+    return 0.5 * (lo + hi);
+}
+
 double centsBetween (double hz, double referenceHz) { return 1200.0 * std::log2 (hz / referenceHz); }
+} // namespace glimmra::test
+
+namespace glimmra::test
+{
+double octaveBandRt60 (const float* ir, int n, double sampleRate, double centreHz)
+{
+    // Band-pass with 0 dB at the centre and a one-octave bandwidth (Q = 1.414), applied twice.
+    const double w0 = juce::MathConstants<double>::twoPi * centreHz / sampleRate;
+    const double alpha = std::sin (w0) / (2.0 * std::sqrt (2.0));
+    const double a0 = 1.0 + alpha;
+    const double b0 = alpha / a0, b2 = -alpha / a0, a1 = -2.0 * std::cos (w0) / a0, a2 = (1.0 - alpha) / a0;
+
+    std::vector<double> band ((size_t) n);
+
+    for (int i = 0; i < n; ++i)
+        band[(size_t) i] = ir[i];
+
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+        for (auto& v : band)
+        {
+            const double y = b0 * v + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1;
+            x1 = v;
+            y2 = y1;
+            y1 = y;
+            v = y;
+        }
+    }
+
+    // Schroeder backward integration of the energy.
+    std::vector<double> decay ((size_t) n);
+    double sum = 0.0;
+
+    for (int i = n - 1; i >= 0; --i)
+    {
+        sum += band[(size_t) i] * band[(size_t) i];
+        decay[(size_t) i] = sum;
+    }
+
+    if (sum <= 0.0)
+        return 0.0;
+
+    // Least-squares line through the curve (dB against seconds) from -5 to -35 dB.
+    double st = 0, sd = 0, stt = 0, sumTd = 0;
+    int count = 0;
+    bool reached = false;
+
+    for (int i = 0; i < n; ++i)
+    {
+        const double db = 10.0 * std::log10 (decay[(size_t) i] / sum);
+
+        if (db > -5.0)
+            continue;
+
+        if (db < -35.0)
+        {
+            reached = true;
+            break;
+        }
+
+        const double t = i / sampleRate;
+        st += t;
+        sd += db;
+        stt += t * t;
+        sumTd += t * db;
+        ++count;
+    }
+
+    if (! reached || count < 2)
+        return 0.0;
+
+    const double slope = (count * sumTd - st * sd) / (count * stt - st * st);
+    return slope < 0.0 ? -60.0 / slope : 0.0;
+}
 } // namespace glimmra::test

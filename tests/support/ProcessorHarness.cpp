@@ -74,6 +74,10 @@ juce::AudioBuffer<float> ProcessorHarness::render (int numSamples, const std::ve
         for (int ch = 0; ch < channels; ++ch)
             result.copyFrom (ch, start, view, ch, 0, n);
 
+        // A playing host moves its position on by the block just rendered.
+        if (head.playing && head.ppq.hasValue())
+            head.ppq = *head.ppq + n * (head.bpm.hasValue() ? *head.bpm : 120.0) / (60.0 * rate);
+
         start += n;
     }
 

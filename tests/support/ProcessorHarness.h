@@ -46,7 +46,8 @@ public:
     float get (const char* id) const;
 
     /** Renders numSamples in blocks of the harness's block size (or the sizes given, cycled),
-        with events at absolute sample positions from the start of this call. */
+        with events at absolute sample positions from the start of this call. While the play
+        head is playing with a position, the position advances with every block. */
     juce::AudioBuffer<float> render (int numSamples, const std::vector<TimedMidi>& events = {},
                                      const std::vector<int>& blockSizes = {});
 

@@ -1,0 +1,96 @@
+#include "effects/PingPongEcho.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace glimmra
+{
+void PingPongEcho::prepare (double newSampleRate)
+{
+    sampleRate = newSampleRate;
+    length = (int) (4.0 * sampleRate) + 1;
+    left.assign ((size_t) length, 0.0f);
+    right.assign ((size_t) length, 0.0f);
+    glideCoefficient = 1.0 - std::exp (-1.0 / (0.08 * sampleRate));
+    holdsSignal = false;
+    reset();
+}
+
+void PingPongEcho::reset() noexcept
+{
+    if (holdsSignal)
+    {
+        std::fill (left.begin(), left.end(), 0.0f);
+        std::fill (right.begin(), right.end(), 0.0f);
+        holdsSignal = false;
+    }
+
+    writeIndex = 0;
+    delaySamples = 0.0;
+}
+
+double PingPongEcho::targetDelaySamples (const EchoSettings& settings) const noexcept
+{
+    const int division = std::clamp (settings.division, 0, 5);
+    const double bpm = std::clamp (settings.bpm, 30.0, 300.0);
+    const double target = kEchoBeats[division] * 60.0 / bpm * sampleRate;
+    return target < 1.0 ? 1.0 : std::min (target, (double) (length - 2));
+}
+
+void PingPongEcho::process (juce::AudioBuffer<float>& buffer, int numSamples, const EchoSettings& settings) noexcept
+{
+    if (length <= 0 || numSamples <= 0 || buffer.getNumChannels() < 1)
+        return;
+
+    const double target = targetDelaySamples (settings);
+
+    if (delaySamples <= 0.0)
+        delaySamples = target; // no glide after a reset
+
+    if (settings.mix <= 0.0001f && settings.feedback <= 0.0001f)
+        return;
+
+    holdsSignal = true;
+
+    float* outL = buffer.getWritePointer (0);
+    float* outR = buffer.getNumChannels() > 1 ? buffer.getWritePointer (1) : nullptr;
+    const float mix = settings.mix, feedback = settings.feedback;
+    const double c = glideCoefficient;
+    double d = delaySamples;
+    int w = writeIndex;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float inL = outL[i];
+        const float inR = outR != nullptr ? outR[i] : inL;
+
+        d += (target - d) * c;
+
+        // Linear interpolation between the two samples around w - d.
+        const double r = w - d;
+        const double r0 = std::floor (r);
+        const auto f = (float) (r - r0);
+        int i0 = (int) r0 % length;
+        i0 += i0 < 0 ? length : 0;
+        const int i1 = i0 + 1 < length ? i0 + 1 : 0;
+
+        const float tapL = left[(size_t) i0] + (left[(size_t) i1] - left[(size_t) i0]) * f;
+        const float tapR = right[(size_t) i0] + (right[(size_t) i1] - right[(size_t) i0]) * f;
+
+        // Cross feedback: each repeat changes side.
+        left[(size_t) w] = inL + feedback * tapR;
+        right[(size_t) w] = inR + feedback * tapL;
+
+        outL[i] = inL + mix * tapL;
+
+        if (outR != nullptr)
+            outR[i] = inR + mix * tapR;
+
+        if (++w == length)
+            w = 0;
+    }
+
+    delaySamples = d;
+    writeIndex = w;
+}
+} // namespace glimmra
