@@ -1,22 +1,364 @@
 #include "PluginEditor.h"
+#include "editor/ControlTable.h"
+
+#include <BinaryData.h>
+
+using glimmra::editor::ControlKind;
+using glimmra::editor::kControls;
+
+namespace
+{
+constexpr double kAspectRatio = 1.5058823529411764; // 128/85, the background picture's shape
+constexpr int kTimerMs = 60;
+constexpr int kDevToolsPollTicks = 33; // about every 2 s
+constexpr float kMedallionHeatStep = 0.008f;
+
+/** The free-time and beat-division parameters of the three tempo-syncable knob groups. */
+struct SyncGroup
+{
+    const char* syncId;
+    std::array<const char*, 3> freeIds, beatIds;
+};
+const SyncGroup kFilterEnvSync { "fsync", { "fa", "fd", "fr" }, { "fadiv", "fddiv", "frdiv" } };
+const SyncGroup kAmpEnvSync { "async", { "aa", "ad", "ar" }, { "aadiv", "addiv", "ardiv" } };
+} // namespace
 
 KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlimmraAudioProcessor& p)
-    : juce::AudioProcessorEditor (p), processor (p), parameterList (p)
+    : juce::AudioProcessorEditor (p),
+      processor (p),
+      meter (p.meterLeftDb, p.meterRightDb, "LEVEL")
 {
-    addAndMakeVisible (parameterList);
+    setLookAndFeel (&lookAndFeel);
+    setOpaque (true);
+    setFocusContainerType (FocusContainerType::keyboardFocusContainer);
+    setTitle ("Korvan Glimmra");
+
+    background = juce::ImageCache::getFromMemory (BinaryData::background_png, BinaryData::background_pngSize);
+    medallion = juce::ImageCache::getFromMemory (BinaryData::mojo_medallion_png, BinaryData::mojo_medallion_pngSize);
+
+    int knobIndex = 0, comboIndex = 0, toggleIndex = 0;
+
+    for (size_t row = 0; row < kControls.size(); ++row)
+    {
+        const auto& control = kControls[row];
+        const auto tooltip = juce::String::fromUTF8 (control.tooltip);
+        juce::Component* component = nullptr;
+
+        switch (control.kind)
+        {
+            case ControlKind::knob:
+            {
+                auto& knob = knobs[(size_t) knobIndex++];
+                setupKnob (knob, control.id, control.caption);
+
+                if ((control.flags & glimmra::editor::halfTurn) != 0)
+                    knob.slider.setRotaryParameters (juce::MathConstants<float>::pi * 1.5f,
+                                                     juce::MathConstants<float>::pi * 2.5f, true);
+                if ((control.flags & glimmra::editor::snapToShapes) != 0)
+                    for (auto point : glimmra::editor::kShapeSnapPoints)
+                        knob.slider.snapPoints.add (point);
+
+                knob.slider.setTooltip (tooltip);
+                knobOf[row] = &knob;
+                component = &knob.slider;
+                break;
+            }
+            case ControlKind::combo:
+            {
+                auto& box = combos[(size_t) comboIndex];
+                setupCombo (box, control.id, comboAttachments[(size_t) comboIndex]);
+                ++comboIndex;
+                box.setTooltip (tooltip);
+                component = &box;
+                break;
+            }
+            case ControlKind::toggle:
+            {
+                auto& toggle = toggles[(size_t) toggleIndex];
+                toggle.setButtonText (control.caption);
+                toggle.setTooltip (tooltip);
+                toggle.setMouseClickGrabsKeyboardFocus (false);
+                addAndMakeVisible (toggle);
+                toggleAttachments[(size_t) toggleIndex]
+                    = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (processor.apvts, control.id, toggle);
+                ++toggleIndex;
+                component = &toggle;
+                break;
+            }
+        }
+
+        component->setComponentID (control.id);
+        component->setExplicitFocusOrder ((int) row + 3); // after the preset bar and RND
+        describeForAccessibility (*component, control.id, tooltip);
+        controlOf[row] = component;
+    }
+
+    if (auto* mojo = findKnob ("mojo"))
+        mojo->slider.onValueChange = [this] { repaintMedallion(); };
+
+    bridgeInfoButton.setTooltip ("What is THE BRIDGE?");
+    bridgeInfoButton.setDescription ("What is THE BRIDGE?");
+    bridgeInfoButton.onClick = [this]
+    {
+        // In front of the meter and the preset bar too, which are added after it.
+        infoPanel.toFront (false);
+        infoPanel.setVisible (true);
+        infoPanel.grabKeyboardFocus();
+    };
+    bridgeInfoButton.setExplicitFocusOrder ((int) kControls.size() + 3);
+    addAndMakeVisible (bridgeInfoButton);
+    addChildComponent (infoPanel);
+
+    addAndMakeVisible (meter);
+
+    presetBar.onPrevious = [this]
+    {
+        const int p = processor.currentPresetIndex.load();
+        loadFactoryPreset (p < 0 ? 344 : ((p - 1) % 345 + 345) % 345);
+    };
+    presetBar.onNext = [this]
+    {
+        const int p = processor.currentPresetIndex.load();
+        loadFactoryPreset (p < 0 ? 0 : (p + 1) % 345);
+    };
+    presetBar.onOpen = [this] { openBrowser(); };
+    presetBar.setExplicitFocusOrder (1);
+    addAndMakeVisible (presetBar);
+
+    randomiseButton.setTooltip (juce::String::fromUTF8 ("Randomise a coherent sound adventure \xe2\x80\x94 preserves OUT, voice mode and SKALD on/off"));
+    randomiseButton.setHelpText (randomiseButton.getTooltip());
+    randomiseButton.setTitle ("Randomise");
+    randomiseButton.setExplicitFocusOrder (2);
+    randomiseButton.onClick = [this]
+    {
+        processor.randomizePatch();
+        lastShownPreset = -2;
+        syncPresetBar();
+    };
+    addAndMakeVisible (randomiseButton);
+
+    presetBrowser.onSelect = [this] (int index) { loadFactoryPreset (index); };
+    presetBrowser.onClose = [this]
+    {
+        presetBrowser.setVisible (false);
+        presetBar.grabKeyboardFocus();
+    };
+    presetBrowser.onSave = [this] { saveUserPreset(); };
+    presetBrowser.onLoad = [this] { loadUserPreset(); };
+    presetBrowser.updateButtonStates();
+    addChildComponent (presetBrowser);
+
+    updateDevTools();
+
     setResizable (true, true);
-    setResizeLimits (480, 360, 2048, 1600);
-    setSize (720, 640);
+    setResizeLimits (760, 505, 1470, 976);
+    getConstrainer()->setFixedAspectRatio (kAspectRatio);
+    setSize (980, 651);
+
+    startTimer (kTimerMs);
+    timerCallback();
 }
 
-KorvanGlimmraAudioProcessorEditor::~KorvanGlimmraAudioProcessorEditor() = default;
-
-void KorvanGlimmraAudioProcessorEditor::paint (juce::Graphics& g)
+KorvanGlimmraAudioProcessorEditor::~KorvanGlimmraAudioProcessorEditor()
 {
-    g.fillAll (juce::Colour (0xff15120e));
+    stopTimer();
+    setLookAndFeel (nullptr);
+}
+
+void KorvanGlimmraAudioProcessorEditor::describeForAccessibility (juce::Component& component, const juce::String& id,
+                                                                 const juce::String& tooltip)
+{
+    if (auto* parameter = processor.apvts.getParameter (id))
+        component.setTitle (parameter->getName (64));
+    component.setHelpText (tooltip);
+}
+
+void KorvanGlimmraAudioProcessorEditor::setupKnob (Knob& knob, const juce::String& id, const juce::String& caption)
+{
+    auto& slider = knob.slider;
+    slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+    slider.setPopupDisplayEnabled (true, true, this, 2000);
+    slider.setMouseClickGrabsKeyboardFocus (false);
+    addAndMakeVisible (slider);
+
+    knob.label.setText (caption, juce::dontSendNotification);
+    knob.label.setJustificationType (juce::Justification::centred);
+    knob.label.setColour (juce::Label::textColourId, korvan::textDim);
+    knob.label.setInterceptsMouseClicks (false, false);
+    knob.label.setBorderSize ({}); // narrow knobs need the caption's full width
+    knob.label.setMinimumHorizontalScale (0.6f);
+    knob.label.setAccessible (false); // the slider itself carries the parameter's name
+    addAndMakeVisible (knob.label);
+
+    attachKnob (knob, id);
+}
+
+void KorvanGlimmraAudioProcessorEditor::attachKnob (Knob& knob, const juce::String& id)
+{
+    auto previous = std::move (knob.attachment);
+    previous.reset();
+    knob.attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (processor.apvts, id, knob.slider);
+    knob.slider.getProperties().set ("parameterId", id);
+
+    if (auto* parameter = processor.apvts.getParameter (id))
+        knob.slider.setTitle (parameter->getName (64));
+}
+
+juce::String KorvanGlimmraAudioProcessorEditor::attachedParameter (const Knob& knob) const
+{
+    return knob.slider.getProperties()["parameterId"].toString();
+}
+
+void KorvanGlimmraAudioProcessorEditor::setupCombo (juce::ComboBox& box, const juce::String& id,
+                                                    std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment>& holder)
+{
+    auto* choice = dynamic_cast<juce::AudioParameterChoice*> (processor.apvts.getParameter (id));
+
+    if (choice != nullptr)
+        box.addItemList (choice->choices, 1);
+
+    box.setJustificationType (juce::Justification::centred);
+    addAndMakeVisible (box);
+
+    if (choice != nullptr)
+        holder = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (processor.apvts, id, box);
+}
+
+KorvanGlimmraAudioProcessorEditor::Knob* KorvanGlimmraAudioProcessorEditor::findKnob (juce::StringRef parameterId)
+{
+    for (size_t row = 0; row < kControls.size(); ++row)
+        if (knobOf[row] != nullptr && parameterId == juce::StringRef (kControls[row].id))
+            return knobOf[row];
+    return nullptr;
+}
+
+juce::Component* KorvanGlimmraAudioProcessorEditor::findControl (juce::StringRef parameterId)
+{
+    for (size_t row = 0; row < kControls.size(); ++row)
+        if (parameterId == juce::StringRef (kControls[row].id))
+            return controlOf[row];
+    return nullptr;
+}
+
+void KorvanGlimmraAudioProcessorEditor::placeKnob (Knob& knob, juce::Rectangle<int> area)
+{
+    const int h = area.getHeight();
+    const int captionHeight = juce::jmin (h, h / 5);
+    knob.slider.setBounds (area.getX(), area.getY(), area.getWidth(), h - captionHeight);
+
+    const auto font = korvan::labelFont (juce::jmax (0.72f * (float) captionHeight, 9.0f));
+    if (knob.label.getFont() != font)
+        knob.label.setFont (font);
+
+    knob.label.setBounds (area.getX(), area.getY() + h - captionHeight, area.getWidth(), captionHeight);
 }
 
 void KorvanGlimmraAudioProcessorEditor::resized()
 {
-    parameterList.setBounds (getLocalBounds());
+    const float W = (float) getWidth(), H = (float) getHeight();
+    auto bounds = [W, H] (float x, float y, float w, float h)
+    {
+        return juce::Rectangle<int> ((int) (x * W), (int) (y * H), (int) (w * W), (int) (h * H));
+    };
+
+    for (size_t row = 0; row < kControls.size(); ++row)
+    {
+        const auto& control = kControls[row];
+        const auto area = bounds (control.x, control.y, control.w, control.h);
+
+        if (knobOf[row] != nullptr)
+            placeKnob (*knobOf[row], area);
+        else
+            controlOf[row]->setBounds (area);
+    }
+
+    if (auto* mojo = findKnob ("mojo"))
+    {
+        const auto centre = mojo->slider.getBounds().toFloat().getCentre();
+        const float side = 0.1f * W;
+        medallionArea = juce::Rectangle<float> (side, side).withCentre (centre);
+    }
+
+    bridgeInfoButton.setBounds (bounds (0.938f, 0.81f, 0.024f, 0.036f));
+    infoPanel.setBounds (getLocalBounds());
+    meter.setBounds (bounds (0.74f, 0.826f, 0.09f, 0.128f));
+    presetBar.setBounds (bounds (0.075f, 0.044f, 0.27f, 0.052f));
+    randomiseButton.setBounds (bounds (0.832f, 0.044f, 0.054f, 0.034f));
+    studioSaveButton.setBounds (bounds (0.353f, 0.05f, 0.05f, 0.04f));
+    presetBrowser.setBounds (getLocalBounds());
+
+    staticLayer = {}; // redrawn at the new size by the next paint
+    medallionPicture = {};
+}
+
+juce::Rectangle<int> KorvanGlimmraAudioProcessorEditor::medallionRepaintArea() const
+{
+    const auto grown = medallionArea.expanded (0.18f * medallionArea.getWidth()).toNearestInt();
+    return getLocalBounds().getIntersection (grown);
+}
+
+void KorvanGlimmraAudioProcessorEditor::repaintMedallion()
+{
+    const auto area = medallionRepaintArea();
+    if (! area.isEmpty())
+        repaint (area);
+}
+
+void KorvanGlimmraAudioProcessorEditor::updateSyncAttachments()
+{
+    const auto synced = [this] (const char* id) { return processor.apvts.getRawParameterValue (id)->load() > 0.5f; };
+
+    const bool lfo = synced ("lfosync");
+    if (lfo != lfoSynced)
+    {
+        lfoSynced = lfo;
+        if (auto* rate = findKnob ("lforate"))
+        {
+            attachKnob (*rate, lfo ? "lfodiv" : "lforate");
+            rate->label.setText (lfo ? "BEAT" : "RATE", juce::dontSendNotification);
+        }
+    }
+
+    for (auto [group, flag] : { std::pair<const SyncGroup*, bool*> { &kFilterEnvSync, &filterEnvSynced },
+                                { &kAmpEnvSync, &ampEnvSynced } })
+    {
+        const bool now = synced (group->syncId);
+        if (now == *flag)
+            continue;
+
+        *flag = now;
+        for (size_t i = 0; i < 3; ++i)
+            if (auto* knob = findKnob (group->freeIds[i]))
+                attachKnob (*knob, now ? group->beatIds[i] : group->freeIds[i]);
+    }
+}
+
+void KorvanGlimmraAudioProcessorEditor::timerCallback()
+{
+    updateSyncAttachments();
+
+    ++tickCount;
+    if (! devToolsEnabled && tickCount % kDevToolsPollTicks == 0)
+        updateDevTools();
+
+    const float heat = processor.mojoHeat.load (std::memory_order_relaxed);
+    if (std::abs (heat - lastMojoHeat) > kMedallionHeatStep)
+    {
+        lastMojoHeat = heat;
+        repaintMedallion();
+    }
+
+    syncPresetBar();
+}
+
+void KorvanGlimmraAudioProcessorEditor::loadFactoryPreset (int index)
+{
+    processor.loadPreset (index);
+    syncPresetBar();
+}
+
+void KorvanGlimmraAudioProcessorEditor::openBrowser()
+{
+    presetBrowser.open (processor.currentPresetIndex.load());
 }

@@ -1,12 +1,21 @@
 #pragma once
 
 #include "PluginProcessor.h"
+#include "editor/BridgeInfoPanel.h"
+#include "editor/KorvanLookAndFeel.h"
+#include "editor/LcdMeter.h"
+#include "editor/PresetBar.h"
+#include "editor/PresetBrowser.h"
+#include "editor/SnapSlider.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-/** The instrument's window. Until the designed panel is in place it lists every parameter with
-    the framework's generic controls, so the instrument can be played and automated. */
-class KorvanGlimmraAudioProcessorEditor final : public juce::AudioProcessorEditor
+/** The instrument's window: 62 controls bound to the parameters, laid out as fixed fractions of
+    the window, over a painted panel; the level meter, the preset bar and browser, the info
+    overlay and the hidden studio-tweak tool. A 60 ms timer keeps the tempo-sync knobs, the mojo
+    medallion and the preset bar in step with the processor. Message thread only. */
+class KorvanGlimmraAudioProcessorEditor final : public juce::AudioProcessorEditor,
+                                                public juce::Timer
 {
 public:
     explicit KorvanGlimmraAudioProcessorEditor (KorvanGlimmraAudioProcessor&);
@@ -14,10 +23,111 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+    void timerCallback() override;
+
+    /** A rotary control with its caption; the attachment goes first when it is destroyed. */
+    struct Knob
+    {
+        SnapSlider slider;
+        juce::Label label;
+        std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> attachment;
+    };
+
+    static void placeKnob (Knob&, juce::Rectangle<int> area);
+
+    void syncPresetBar();
+    void updateDevTools();
+    void saveStudioTweak();
+    void saveUserPreset();
+    void loadUserPreset();
+
+    /** The file the save dialog proposes: the user preset's name, else the factory preset's,
+        else "Uncharted" for a random patch or "My Glimmra Sound", in the user preset folder. */
+    juce::File proposedPresetFile() const;
+    juce::String proposedPresetName() const;
+
+    /** The knob first attached to parameterId (sync knobs keep their free-time ID here). */
+    Knob* findKnob (juce::StringRef parameterId);
+    juce::Component* findControl (juce::StringRef parameterId);
+    /** The parameter a knob's slider is attached to right now. */
+    juce::String attachedParameter (const Knob&) const;
+
+    PresetBar& getPresetBar() noexcept { return presetBar; }
+    PresetBrowser& getPresetBrowser() noexcept { return presetBrowser; }
+    BridgeInfoPanel& getInfoPanel() noexcept { return infoPanel; }
+    LcdMeter& getMeter() noexcept { return meter; }
+    juce::TextButton& getRandomiseButton() noexcept { return randomiseButton; }
+    juce::TextButton& getInfoButton() noexcept { return bridgeInfoButton; }
+    juce::TextButton& getStudioSaveButton() noexcept { return studioSaveButton; }
+    bool isDevToolsEnabled() const noexcept { return devToolsEnabled; }
+    juce::File getDevToolsFolder() const { return devToolsFolder; }
+    juce::Rectangle<float> getMedallionArea() const noexcept { return medallionArea; }
+    /** How the medallion is drawn for a mojo setting m (0..1) and the published heat. */
+    struct MedallionLook
+    {
+        juce::uint8 rimAlpha;  ///< alpha of the gold rim
+        bool glows;            ///< whether the hot glow is drawn
+        juce::uint8 glowAlpha; ///< alpha at the glow's centre
+        float opacity;         ///< opacity of the carved picture
+    };
+    static MedallionLook medallionLook (float mojo, float heat) noexcept;
+
+    /** The part of the window that the medallion and its glow repaint. */
+    juce::Rectangle<int> medallionRepaintArea() const;
 
 private:
+    void setupKnob (Knob&, const juce::String& id, const juce::String& caption);
+    void setupCombo (juce::ComboBox&, const juce::String& id,
+                     std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment>& holder);
+    void attachKnob (Knob&, const juce::String& id);
+    void updateSyncAttachments();
+    void openBrowser();
+    void loadFactoryPreset (int index);
+    void repaintMedallion();
+    void describeForAccessibility (juce::Component&, const juce::String& id, const juce::String& tooltip);
+
+    void renderStaticLayer (float scale);
+    void paintStaticLayer (juce::Graphics&);
+    void paintMedallion (juce::Graphics&);
+    void paintKnobLabels (juce::Graphics&, const Knob&, const char* const* texts, float fontHeight, float boxW, float boxH);
+
     KorvanGlimmraAudioProcessor& processor;
-    juce::GenericAudioProcessorEditor parameterList;
+    KorvanLookAndFeel lookAndFeel;
+
+    juce::Image background, medallion;
+    juce::Rectangle<float> medallionArea;
+    float lastMojoHeat = -1.0f;
+
+    std::array<Knob, 50> knobs;
+    std::array<juce::ComboBox, 3> combos;
+    std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment>, 3> comboAttachments;
+    std::array<juce::ToggleButton, 9> toggles;
+    std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment>, 9> toggleAttachments;
+    std::array<juce::Component*, 62> controlOf {}; ///< the component of each control table row
+    std::array<Knob*, 62> knobOf {};               ///< the knob of each row, null for the others
+
+    bool filterEnvSynced = false, ampEnvSynced = false, lfoSynced = false;
+
+    juce::TextButton bridgeInfoButton { "?" };
+    BridgeInfoPanel infoPanel;
+    LcdMeter meter;
+    PresetBar presetBar;
+    PresetBrowser presetBrowser;
+    juce::TextButton randomiseButton { "RND" };
+    juce::TextButton studioSaveButton { "SAVE" };
+    bool devToolsEnabled = false;
+    juce::File devToolsFolder;
+
+    int lastShownPreset = -2;
+    juce::String lastShownUserName;
+    int tickCount = 0;
+
+    std::unique_ptr<juce::FileChooser> fileChooser;
+    juce::TooltipWindow tooltipWindow { this, 700 };
+
+    // Everything of the panel that only changes with the window size, rendered once per size.
+    juce::Image staticLayer, medallionPicture;
+    float staticLayerScale = 0.0f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvanGlimmraAudioProcessorEditor)
 };

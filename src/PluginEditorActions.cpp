@@ -1,0 +1,182 @@
+// The editor's preset bar refresh, the user preset dialogs and the developer tools.
+
+#include "PluginEditor.h"
+#include "editor/StudioTweakBank.h"
+#include "presets/FactoryBank.h"
+
+namespace
+{
+constexpr const char* kPresetExtension = ".glimmrapreset";
+constexpr const char* kPresetFilter = "*.glimmrapreset";
+
+juce::File presetFolder()
+{
+    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getChildFile ("Korvan Glimmra Presets");
+}
+
+void showWarning (const juce::String& title, const juce::String& text)
+{
+    juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, title, text, "OK");
+}
+} // namespace
+
+void KorvanGlimmraAudioProcessorEditor::syncPresetBar()
+{
+    const int p = processor.currentPresetIndex.load();
+    const auto u = processor.getUserPresetName();
+
+    if (p == lastShownPreset && u == lastShownUserName)
+        return;
+
+    lastShownPreset = p;
+    lastShownUserName = u;
+
+    if (juce::isPositiveAndBelow (p, glimmra::kNumPresets))
+    {
+        const auto& preset = glimmra::kPresets[(size_t) p];
+        presetBar.setTexts (juce::String::fromUTF8 (preset.name), juce::String::fromUTF8 (preset.category));
+    }
+    else if (u.isNotEmpty())
+        presetBar.setTexts (u, "USER");
+    else if (processor.isRandomPatch.load())
+        presetBar.setTexts ("UNCHARTED", "RANDOM");
+    else
+        presetBar.setTexts ("INIT", {});
+
+    presetBrowser.setHighlightedPreset (p);
+}
+
+//==============================================================================
+juce::String KorvanGlimmraAudioProcessorEditor::proposedPresetName() const
+{
+    auto name = processor.getUserPresetName();
+    const int p = processor.currentPresetIndex.load();
+    if (name.isEmpty() && juce::isPositiveAndBelow (p, glimmra::kNumPresets))
+        name = juce::String::fromUTF8 (glimmra::kPresets[(size_t) p].name);
+    if (name.isEmpty())
+        name = processor.isRandomPatch.load() ? "Uncharted" : "My Glimmra Sound";
+    return name;
+}
+
+juce::File KorvanGlimmraAudioProcessorEditor::proposedPresetFile() const
+{
+    return presetFolder().getChildFile (juce::File::createLegalFileName (proposedPresetName()) + kPresetExtension);
+}
+
+void KorvanGlimmraAudioProcessorEditor::saveUserPreset()
+{
+    presetFolder().createDirectory();
+
+    const auto initial = proposedPresetFile();
+    fileChooser = std::make_unique<juce::FileChooser> ("Save Glimmra preset", initial, kPresetFilter);
+
+    juce::Component::SafePointer<KorvanGlimmraAudioProcessorEditor> safeThis (this);
+    fileChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                                  | juce::FileBrowserComponent::warnAboutOverwriting,
+                              [safeThis] (const juce::FileChooser& chooser)
+    {
+        if (safeThis == nullptr)
+            return;
+
+        auto file = chooser.getResult();
+        if (file != juce::File())
+        {
+            if (! file.hasFileExtension ("glimmrapreset"))
+                file = file.withFileExtension ("glimmrapreset");
+
+            const auto result = safeThis->processor.saveUserPreset (file);
+            if (result.failed())
+                showWarning ("Could not save preset", result.getErrorMessage());
+        }
+
+        safeThis->lastShownPreset = -2;
+        safeThis->syncPresetBar();
+        safeThis->fileChooser.reset();
+    });
+}
+
+void KorvanGlimmraAudioProcessorEditor::loadUserPreset()
+{
+    presetFolder().createDirectory();
+    fileChooser = std::make_unique<juce::FileChooser> ("Load Glimmra preset", presetFolder(), kPresetFilter);
+
+    juce::Component::SafePointer<KorvanGlimmraAudioProcessorEditor> safeThis (this);
+    fileChooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                              [safeThis] (const juce::FileChooser& chooser)
+    {
+        if (safeThis == nullptr)
+            return;
+
+        const auto file = chooser.getResult();
+        if (file != juce::File())
+        {
+            const auto result = safeThis->processor.loadUserPreset (file);
+            if (result.failed())
+                showWarning ("Could not load preset", result.getErrorMessage());
+            else
+                safeThis->presetBrowser.setVisible (false);
+        }
+
+        safeThis->lastShownPreset = -2;
+        safeThis->syncPresetBar();
+        safeThis->fileChooser.reset();
+    });
+}
+
+//==============================================================================
+void KorvanGlimmraAudioProcessorEditor::updateDevTools()
+{
+    if (devToolsEnabled)
+        return;
+
+    const auto folder = glimmra::studio::findDevToolsFolder();
+    if (folder == juce::File())
+        return;
+
+    devToolsFolder = folder;
+    devToolsEnabled = true;
+
+    studioSaveButton.setTooltip ("Save the current sound as a studio tweak of the loaded preset (StudioTweaks.json)");
+    studioSaveButton.setHelpText (studioSaveButton.getTooltip());
+    studioSaveButton.onClick = [this] { saveStudioTweak(); };
+    addAndMakeVisible (studioSaveButton);
+    // The browser stays the front-most overlay when it is open.
+    if (presetBrowser.isVisible())
+        presetBrowser.toFront (false);
+
+    presetBrowser.onReveal = [this]
+    {
+        const auto bank = devToolsFolder.getChildFile (glimmra::studio::kBankFileName);
+        glimmra::studio::revealInFileManager (bank.existsAsFile() ? bank : devToolsFolder);
+    };
+    presetBrowser.setExportVisible (true);
+
+    resized();
+}
+
+void KorvanGlimmraAudioProcessorEditor::saveStudioTweak()
+{
+    const int p = processor.currentPresetIndex.load();
+    const auto now = juce::Time::getCurrentTime();
+    const auto outcome = glimmra::studio::saveTweak (devToolsFolder, glimmra::studio::tweakName (p, now),
+                                                     glimmra::studio::tweakCategory (p),
+                                                     glimmra::studio::captureParameters (processor), now);
+
+    // A failed write says so on the button and in a message; it never shows "SAVED".
+    studioSaveButton.setButtonText (outcome.written ? "SAVED" : "FAILED");
+
+    if (! outcome.written)
+        showWarning ("Could not save studio tweak",
+                     "Could not write " + devToolsFolder.getChildFile (glimmra::studio::kBankFileName).getFullPathName() + ".");
+    else if (outcome.keptAside != juce::File())
+        showWarning ("Studio tweak bank renewed",
+                     "StudioTweaks.json could not be read as a tweak bank, so it was kept as \""
+                         + outcome.keptAside.getFileName() + "\" and a new bank was started with this tweak.");
+
+    juce::Component::SafePointer<KorvanGlimmraAudioProcessorEditor> safeThis (this);
+    juce::Timer::callAfterDelay (1200, [safeThis]
+    {
+        if (safeThis != nullptr)
+            safeThis->studioSaveButton.setButtonText ("SAVE");
+    });
+}

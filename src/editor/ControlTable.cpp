@@ -1,0 +1,84 @@
+#include "editor/ControlTable.h"
+
+namespace glimmra::editor
+{
+namespace
+{
+constexpr auto knob = ControlKind::knob;
+constexpr auto combo = ControlKind::combo;
+constexpr auto toggle = ControlKind::toggle;
+} // namespace
+
+const std::array<ControlRow, kNumControls> kControls { {
+    // OSCILLATORS
+    { "o1shape", "", knob, 0.06f, 0.192f, 0.072f, 0.094f, "", snapToShapes | halfTurn },
+    { "o1oct", "", knob, 0.16f, 0.192f, 0.072f, 0.094f, "", halfTurn },
+    { "o2shape", "WAVE", knob, 0.06f, 0.298f, 0.072f, 0.094f, "", snapToShapes | halfTurn },
+    { "o2oct", "RANGE", knob, 0.16f, 0.298f, 0.072f, 0.094f, "", halfTurn },
+    { "o2fine", "FINE", knob, 0.248f, 0.29f, 0.062f, 0.1f, "", noFlags },
+    { "oscmix", "MIX", knob, 0.312f, 0.168f, 0.043f, 0.1f, "Balance between oscillator 1 and oscillator 2", noFlags },
+    { "sub", "SUB", knob, 0.349f, 0.168f, 0.043f, 0.1f, "", noFlags },
+    { "noise", "NOISE", knob, 0.386f, 0.168f, 0.043f, 0.1f, "", noFlags },
+    { "glide", "GLIDE", knob, 0.423f, 0.168f, 0.043f, 0.1f, "", noFlags },
+    { "uvoices", "VOICES", knob, 0.468f, 0.168f, 0.046f, 0.1f, "Unison \xe2\x80\x94 number of detuned oscillator copies stacked per voice (1 = single)", noFlags },
+    { "udetune", "DETUNE", knob, 0.516f, 0.168f, 0.046f, 0.1f, "Unison detune \xe2\x80\x94 how far the stacked copies spread in pitch", noFlags },
+    { "width", "WIDTH", knob, 0.564f, 0.168f, 0.046f, 0.1f, "Stereo width \xe2\x80\x94 spreads the unison stack across the stereo field", noFlags },
+    { "pwidth", "PWIDTH", knob, 0.323f, 0.286f, 0.043f, 0.1f, "Bipolar pulse-width offset for both morphing oscillators", noFlags },
+    { "ringmod", "RING", knob, 0.37f, 0.286f, 0.043f, 0.1f, "Morph the oscillator mix into ring modulation", noFlags },
+    { "crossmod", "XMOD", knob, 0.417f, 0.286f, 0.043f, 0.1f, "Oscillator 1 frequency-modulates oscillator 2 for metallic and tearing harmonics", noFlags },
+    { "voicemode", "", combo, 0.485f, 0.32f, 0.108f, 0.042f, "POLY, MONO retrigger, or true LEGATO with last-note priority", noFlags },
+    { "osync", "SYNC", toggle, 0.244f, 0.213f, 0.06f, 0.036f, "Hard-sync oscillator 2 to oscillator 1", noFlags },
+    // FILTER
+    { "cutoff", "CUTOFF", knob, 0.64f, 0.185f, 0.1f, 0.155f, "", noFlags },
+    { "reso", "RESO", knob, 0.755f, 0.17f, 0.062f, 0.1f, "", noFlags },
+    { "fenv", "ENV", knob, 0.83f, 0.17f, 0.062f, 0.1f, "", noFlags },
+    { "fdrive", "DRIVE", knob, 0.9f, 0.17f, 0.062f, 0.1f, "", noFlags },
+    { "fkey", "KEY", knob, 0.735f, 0.278f, 0.054f, 0.098f, "Filter keytracking \xe2\x80\x94 at 100%, cutoff follows the keyboard one octave per octave (anchored at C3)", noFlags },
+    { "fvel", "VEL", knob, 0.8f, 0.278f, 0.054f, 0.098f, "Velocity to filter \xe2\x80\x94 harder notes open the cutoff by up to four octaves", noFlags },
+    { "fmode", "", combo, 0.868f, 0.32f, 0.09f, 0.042f, "", noFlags },
+    // FILTER ENV and AMP ENV, interleaved
+    { "fa", "A", knob, 0.045f, 0.452f, 0.06f, 0.13f, "", noFlags },
+    { "aa", "A", knob, 0.35f, 0.452f, 0.06f, 0.13f, "", noFlags },
+    { "fd", "D", knob, 0.113f, 0.452f, 0.06f, 0.13f, "", noFlags },
+    { "ad", "D", knob, 0.418f, 0.452f, 0.06f, 0.13f, "", noFlags },
+    { "fsus", "S", knob, 0.181f, 0.452f, 0.06f, 0.13f, "", noFlags },
+    { "asus", "S", knob, 0.486f, 0.452f, 0.06f, 0.13f, "", noFlags },
+    { "fr", "R", knob, 0.249f, 0.452f, 0.06f, 0.13f, "", noFlags },
+    { "ar", "R", knob, 0.554f, 0.452f, 0.06f, 0.13f, "", noFlags },
+    { "fsync", "SYNC", toggle, 0.248f, 0.42f, 0.062f, 0.036f, "Sync the filter envelope to tempo - A/D/R become beat divisions", noFlags },
+    { "async", "SYNC", toggle, 0.553f, 0.42f, 0.062f, 0.036f, "Sync the amp envelope to tempo - A/D/R become beat divisions", noFlags },
+    // LFO
+    { "lforate", "RATE", knob, 0.655f, 0.452f, 0.062f, 0.13f, "", noFlags },
+    { "lfopitch", "PITCH", knob, 0.73f, 0.452f, 0.062f, 0.13f, "", noFlags },
+    { "lfocut", "CUTOFF", knob, 0.805f, 0.452f, 0.062f, 0.13f, "", noFlags },
+    { "lfosync", "SYNC", toggle, 0.885f, 0.492f, 0.062f, 0.036f, "Sync the LFO to the host tempo", noFlags },
+    // On/off switches
+    { "o1on", "", toggle, 0.033f, 0.223f, 0.02f, 0.032f, "Oscillator 1 on/off \xe2\x80\x94 switch both off for sub/noise-only sounds", noFlags },
+    { "o2on", "", toggle, 0.033f, 0.329f, 0.02f, 0.032f, "Oscillator 2 on/off", noFlags },
+    { "lfoon", "", toggle, 0.648f, 0.422f, 0.02f, 0.032f, "LFO on/off", noFlags },
+    { "fenvon", "", toggle, 0.038f, 0.422f, 0.02f, 0.032f, "Filter envelope on/off", noFlags },
+    // THE SKALD
+    { "arpmode", "MODE", knob, 0.2f, 0.668f, 0.072f, 0.1f, "", halfTurn },
+    { "arpdiv", "RATE", knob, 0.295f, 0.668f, 0.058f, 0.1f, "", noFlags },
+    { "arpoct", "OCTAVES", knob, 0.365f, 0.668f, 0.058f, 0.1f, "", noFlags },
+    { "arpgate", "GATE", knob, 0.435f, 0.668f, 0.058f, 0.1f, "", noFlags },
+    { "arpswing", "SWING", knob, 0.505f, 0.668f, 0.058f, 0.1f, "", noFlags },
+    { "arpsaga", "SAGA", knob, 0.568f, 0.66f, 0.072f, 0.112f, "How much the skald embellishes the tale: breaths, ghost notes, leaps - the same telling every time", noFlags },
+    { "arpon", "", toggle, 0.038f, 0.64f, 0.02f, 0.032f, "The Skald: arpeggiator on/off", noFlags },
+    // FX
+    { "echodiv", "TIME", knob, 0.67f, 0.668f, 0.054f, 0.1f, "Echo time \xe2\x80\x94 beat divisions, locked to the host tempo", noFlags },
+    { "echofb", "FBACK", knob, 0.73f, 0.668f, 0.054f, 0.1f, "", noFlags },
+    { "echomix", "ECHO", knob, 0.79f, 0.668f, 0.054f, 0.1f, "Echo level (0 = off)", noFlags },
+    { "rvbsize", "SIZE", knob, 0.85f, 0.668f, 0.054f, 0.1f, "", noFlags },
+    { "rvbmix", "VERB", knob, 0.91f, 0.668f, 0.054f, 0.1f, "Reverb level (0 = off)", noFlags },
+    // THE BRIDGE
+    { "bridge", "BRIDGE", knob, 0.055f, 0.822f, 0.095f, 0.13f, "Cross the instrument between warm, loose 1976 and tight, bright 2026; centre is neutral", noFlags },
+    { "age", "AGE", knob, 0.165f, 0.828f, 0.08f, 0.12f, "", noFlags },
+    { "bloom", "BLOOM", knob, 0.26f, 0.828f, 0.08f, 0.12f, "How far held chords bloom from equal temperament into pure just-intonation ratios", noFlags },
+    { "settle", "SETTLE", knob, 0.355f, 0.828f, 0.075f, 0.12f, "How long a chord takes to settle into its pure ratios", noFlags },
+    { "breath", "BREATH", knob, 0.445f, 0.828f, 0.075f, 0.12f, "Slow per-note micro-tuning wander, like breathing", noFlags },
+    { "chorus", "", combo, 0.525f, 0.858f, 0.08f, 0.046f, "", noFlags },
+    { "mojo", "MOJO", knob, 0.635f, 0.832f, 0.085f, 0.135f, "Living Mojo \xe2\x80\x94 level-matched asymmetric colour that breathes with playing intensity", noFlags },
+    { "out", "OUT", knob, 0.858f, 0.822f, 0.095f, 0.13f, "", noFlags },
+} };
+} // namespace glimmra::editor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The editor's palette and its one text font. */
+namespace korvan
+{
+inline const juce::Colour gold { 0xffd9a441 };      ///< outlines of active elements, headline text
+inline const juce::Colour amber { 0xffffb85c };     ///< lit elements: value arcs, pointers, lamps
+inline const juce::Colour amberDim { 0xff8a6228 };  ///< unlit outlines, panel borders
+inline const juce::Colour knobDark { 0xff17171b };  ///< knob body, shadow side
+inline const juce::Colour knobLight { 0xff3c3c44 }; ///< knob body, lit side
+inline const juce::Colour textDim { 0xffb99b5e };   ///< captions and secondary text
+
+/** The palette colour with its alpha byte replaced (gold α 0x8c is withAlphaByte (gold, 0x8c)). */
+inline juce::Colour withAlphaByte (juce::Colour colour, int alpha) noexcept
+{
+    return colour.withAlpha (static_cast<juce::uint8> (alpha));
+}
+
+/** Bold default typeface with an extra kerning of 0.18; every caption and label uses it. */
+juce::Font labelFont (float height);
+} // namespace korvan
+
+/** Draws the knobs, the pill buttons and the two kinds of toggle in the instrument's palette, and
+    colours the framework's combo boxes, menus, tooltips and value bubbles. */
+class KorvanLookAndFeel final : public juce::LookAndFeel_V4
+{
+public:
+    KorvanLookAndFeel();
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool highlighted, bool down) override;
+    juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool highlighted, bool down) override;
+    void drawToggleButton (juce::Graphics&, juce::ToggleButton&, bool highlighted, bool down) override;
+    juce::Font getPopupMenuFont() override;
+    juce::Font getComboBoxFont (juce::ComboBox&) override;
+    void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
+    void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
+                           float startAngle, float endAngle, juce::Slider&) override;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvanLookAndFeel)
+};

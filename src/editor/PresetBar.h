@@ -1,0 +1,35 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+/** The name display at the top of the window: the current sound's name and category, chevrons
+    that step to the previous and next factory preset, and a middle that opens the browser.
+    From the keyboard, Left/Right step and Return or Space opens the browser. */
+class PresetBar final : public juce::Component
+{
+public:
+    PresetBar();
+
+    std::function<void()> onPrevious, onNext, onOpen;
+
+    juce::String presetName { "INIT" }; ///< main text
+    juce::String categoryName;          ///< second line; empty for none
+
+    /** Sets both texts and repaints when either changed. */
+    void setTexts (const juce::String& name, const juce::String& category);
+
+    void paint (juce::Graphics&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    bool keyPressed (const juce::KeyPress&) override;
+    void focusGained (FocusChangeType) override { repaint(); }
+    void focusLost (FocusChangeType) override { repaint(); }
+
+    static void drawChevron (juce::Graphics&, juce::Rectangle<float> zone, bool pointsRight);
+
+private:
+    static void call (const std::function<void()>& callback) { if (callback) callback(); }
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetBar)
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "PluginEditor.h"
+#include "PluginProcessor.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace glimmra::test
+{
+/** A processor with its editor open at the default size, on the test's message thread. */
+struct EditorFixture : ::testing::Test
+{
+    std::unique_ptr<KorvanGlimmraAudioProcessor> processor = std::make_unique<KorvanGlimmraAudioProcessor>();
+    std::unique_ptr<KorvanGlimmraAudioProcessorEditor> editor;
+
+    void openEditor() { editor = std::make_unique<KorvanGlimmraAudioProcessorEditor> (*processor); }
+
+    void SetUp() override { openEditor(); }
+    void TearDown() override { editor.reset(); }
+
+    void setParameter (const char* id, float realValue) { processor->setParameterValue (id, realValue); }
+
+    float parameter (const char* id) const { return processor->apvts.getRawParameterValue (id)->load(); }
+
+    KorvanGlimmraAudioProcessorEditor::Knob& knob (const char* id)
+    {
+        auto* k = editor->findKnob (id);
+        EXPECT_NE (k, nullptr) << id;
+        return *k;
+    }
+
+    /** A mouse press at a position of a component, delivered straight to its mouseDown. */
+    static void click (juce::Component& component, juce::Point<float> position)
+    {
+        auto source = juce::Desktop::getInstance().getMainMouseSource();
+        const auto now = juce::Time::getCurrentTime();
+        const juce::MouseEvent event (source, position, juce::ModifierKeys::leftButtonModifier, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                      &component, &component, now, position, now, 1, false);
+        component.mouseDown (event);
+    }
+};
+} // namespace glimmra::test

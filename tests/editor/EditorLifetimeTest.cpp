@@ -1,0 +1,62 @@
+// Opening and closing the window many times while another thread keeps rendering audio, as a
+// host does when the user toggles the plug-in window during playback.
+
+#include "EditorFixture.h"
+
+#include <atomic>
+#include <thread>
+
+namespace glimmra::test
+{
+namespace
+{
+TEST (EditorLifetime, OpensAndClosesRepeatedlyWhileAudioRenders)
+{
+    KorvanGlimmraAudioProcessor processor;
+    processor.setRateAndBufferSizeDetails (48000.0, 256);
+    processor.prepareToPlay (48000.0, 256);
+
+    std::atomic<bool> running { true };
+    std::atomic<int> blocks { 0 };
+    std::thread audio ([&]
+    {
+        juce::AudioBuffer<float> buffer (2, 256);
+        juce::MidiBuffer midi;
+        int n = 0;
+        while (running.load())
+        {
+            midi.clear();
+            if (n % 40 == 0)
+                midi.addEvent (juce::MidiMessage::noteOn (1, 48 + (n / 40) % 24, 0.9f), 0);
+            if (n % 40 == 20)
+                midi.addEvent (juce::MidiMessage::allNotesOff (1), 0);
+            processor.processBlock (buffer, midi);
+            ++n;
+            blocks.store (n);
+        }
+    });
+
+    for (int round = 0; round < 40; ++round)
+    {
+        auto editor = std::make_unique<KorvanGlimmraAudioProcessorEditor> (processor);
+        if (round % 3 == 0)
+            editor->getPresetBar().onNext();
+        if (round % 5 == 0)
+            editor->getRandomiseButton().onClick();
+        editor->setSize (760 + 17 * round, (int) ((760 + 17 * round) / 1.5058823529411764));
+
+        juce::Image canvas (juce::Image::RGB, editor->getWidth(), editor->getHeight(), true);
+        juce::Graphics g (canvas);
+        editor->paintEntireComponent (g, true);
+        editor->timerCallback();
+        editor->getMeter().tick();
+        editor.reset();
+    }
+
+    running = false;
+    audio.join();
+    EXPECT_GT (blocks.load(), 0);
+    processor.releaseResources();
+}
+} // namespace
+} // namespace glimmra::test

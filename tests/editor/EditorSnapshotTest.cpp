@@ -1,0 +1,60 @@
+// Paints the window at its default size into PNG files, plain, with the preset browser open and
+// with the info panel open, so anyone can look at the editor without a display:
+//   xvfb-run -a build/tests/glimmra_editor_tests --gtest_filter='EditorSnapshot.*'
+// writes build/editor-snapshots/{editor,editor-browser,editor-info,editor-760,editor-1470}.png
+// (or into the folder named by GLIMMRA_SNAPSHOT_DIR).
+
+#include "EditorFixture.h"
+
+namespace glimmra::test
+{
+namespace
+{
+juce::File snapshotFolder()
+{
+    const auto fromEnvironment = juce::SystemStats::getEnvironmentVariable ("GLIMMRA_SNAPSHOT_DIR", {});
+    return fromEnvironment.isNotEmpty() ? juce::File (fromEnvironment) : juce::File (GLIMMRA_SNAPSHOT_DIR);
+}
+
+void writeSnapshot (juce::Component& component, const juce::String& name)
+{
+    const auto image = component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
+    const auto file = snapshotFolder().getChildFile (name + ".png");
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    juce::PNGImageFormat png;
+    ASSERT_TRUE (out.openedOk() && png.writeImageToStream (image, out));
+    std::cout << "wrote " << file.getFullPathName() << "\n";
+}
+
+using EditorSnapshot = EditorFixture;
+
+TEST_F (EditorSnapshot, PaintsTheWindowIntoPngFiles)
+{
+    processor->loadPreset (121);
+    setParameter ("mojo", 0.6f);
+    processor->mojoHeat = 0.5f;
+    processor->meterLeftDb = -6.0f;
+    processor->meterRightDb = -9.5f;
+    editor->timerCallback();
+    editor->getMeter().tick();
+    ASSERT_EQ (editor->getWidth(), 980);
+    writeSnapshot (*editor, "editor");
+
+    editor->getPresetBar().onOpen();
+    writeSnapshot (*editor, "editor-browser");
+    editor->getPresetBrowser().onClose();
+
+    editor->getInfoButton().onClick();
+    writeSnapshot (*editor, "editor-info");
+    editor->getInfoPanel().setVisible (false);
+
+    // The smallest and the largest window.
+    editor->setSize (760, 505);
+    writeSnapshot (*editor, "editor-760");
+    editor->setSize (1470, 976);
+    writeSnapshot (*editor, "editor-1470");
+}
+} // namespace
+} // namespace glimmra::test
