@@ -6,8 +6,7 @@ changing what the sound is: the amplifier's sustain for sounds that sustain (and
 full, a quicker swell or a slightly more open filter), the amplifier's decay (a longer or
 shorter ring) for struck and plucked sounds. The trims go to levels.py, which
 bank.py applies over the sheets; run bank.py, rebuild, audition again, repeat until it settles.
-The four fixed presets (fixed.py) are never trimmed, and the Arps are left until they are heard
-through the arpeggiator."""
+The four fixed presets (fixed.py) are never trimmed."""
 
 import csv
 import importlib
@@ -20,7 +19,7 @@ sys.path.insert(0, HERE)
 from params import DEFAULTS  # noqa: E402
 from bank import CATEGORIES  # noqa: E402
 
-TARGET = -14.2    # LUFS: between the fixed presets' figures, so that all four stay within 4 LU
+TARGET = -17.2    # LUFS: between the fixed presets' figures, so that all four stay within 4 LU
 TOLERANCE = 1.5   # LU left alone
 
 
@@ -34,7 +33,7 @@ def main(table):
 
     for row in csv.DictReader(open(table), delimiter="\t"):
         category, preset = presets[row["name"]]
-        if "literal" in preset or category == "Arps":
+        if "literal" in preset:
             continue
         lufs = float(row["integrated_lufs"]) if row["integrated_lufs"] != "-inf" else -60.0
         delta = TARGET - lufs
@@ -53,6 +52,11 @@ def main(table):
         values.update(trims.get(row["name"], {}))
         trim = dict(trims.get(row["name"], {}))
 
+        def at_bound(name, factor, low, high):
+            # Whether the trim would move no further than it already has.
+            value = values[name] * factor
+            return (factor < 1 and value <= designed[name] * low + 1e-6) or (factor > 1 and value >= designed[name] * high - 1e-6)
+
         def bounded(name, factor, low, high, lowest, highest):
             # A trim stays within a band around the designed value, so the sound keeps its shape.
             value = values[name] * factor
@@ -67,13 +71,19 @@ def main(table):
             trim["cutoff"] = round(bounded("cutoff", 2 ** (delta / 6), 1.0, 1.5, 30, 12000))
         elif delta > 0 and values["asus"] >= 0.99:
             continue  # full, and a band- or high-pass filter: left to the sound designer
-        elif designed["asus"] >= 0.25:
+        elif designed["asus"] >= 0.25 and not at_bound("asus", 10 ** (delta / 20), 0.35, 1.0 / max(designed["asus"], 0.01)):
             trim["asus"] = bounded("asus", 10 ** (delta / 20), 0.35, 1.0 / max(designed["asus"], 0.01), 0.12, 1.0)
-        else:
+        elif designed["asus"] < 0.25 and not at_bound("ad", 2 ** (delta / 3), 0.5, 2.0):
             # Struck and plucked: a shorter or longer ring (decay, and the release that follows the
             # key), within half to twice the designed one.
             trim["ad"] = bounded("ad", 2 ** (delta / 3), 0.5, 2.0, 0.05, 8.0)
             trim["ar"] = bounded("ar", 2 ** (delta / 3), 0.5, 2.0, 0.05, 8.0)
+        elif values["fmode"] in (0, 1):
+            # The envelope trim is used up: a darker or brighter low-pass, within half to twice the
+            # designed cutoff (a bell that rings as long as designed, a touch darker).
+            trim["cutoff"] = round(bounded("cutoff", 2 ** (delta / 4), 0.5, 2.0, 30, 19000))
+        else:
+            continue
         trims[row["name"]] = trim
 
     with open(os.path.join(HERE, "levels.py"), "w") as f:
