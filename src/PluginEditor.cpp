@@ -342,6 +342,9 @@ void KorvanGlimmraAudioProcessorEditor::timerCallback()
     if (! devToolsEnabled && tickCount % kDevToolsPollTicks == 0)
         updateDevTools();
 
+    if (studioSaveResetTicks > 0 && --studioSaveResetTicks == 0)
+        studioSaveButton.setButtonText ("SAVE");
+
     const float heat = processor.mojoHeat.load (std::memory_order_relaxed);
     if (std::abs (heat - lastMojoHeat) > kMedallionHeatStep)
     {

@@ -121,6 +121,7 @@ private:
     int lastShownPreset = -2;
     juce::String lastShownUserName;
     int tickCount = 0;
+    int studioSaveResetTicks = 0; ///< ticks until the studio save button reads "SAVE" again
 
     std::unique_ptr<juce::FileChooser> fileChooser;
     juce::TooltipWindow tooltipWindow { this, 700 };

@@ -173,10 +173,7 @@ void KorvanGlimmraAudioProcessorEditor::saveStudioTweak()
                      "StudioTweaks.json could not be read as a tweak bank, so it was kept as \""
                          + outcome.keptAside.getFileName() + "\" and a new bank was started with this tweak.");
 
-    juce::Component::SafePointer<KorvanGlimmraAudioProcessorEditor> safeThis (this);
-    juce::Timer::callAfterDelay (1200, [safeThis]
-    {
-        if (safeThis != nullptr)
-            safeThis->studioSaveButton.setButtonText ("SAVE");
-    });
+    // The editor's own timer puts the caption back after 1.2 s (20 ticks of 60 ms), so nothing
+    // outlives the window.
+    studioSaveResetTicks = 20;
 }
