@@ -186,8 +186,7 @@ void KorvanGlimmraAudioProcessorEditor::setupKnob (Knob& knob, const juce::Strin
     knob.label.setJustificationType (juce::Justification::centred);
     knob.label.setColour (juce::Label::textColourId, korvan::textDim);
     knob.label.setInterceptsMouseClicks (false, false);
-    knob.label.setBorderSize ({}); // narrow knobs need the caption's full width
-    knob.label.setMinimumHorizontalScale (0.6f);
+    knob.label.setMinimumHorizontalScale (0.5f);
     knob.label.setAccessible (false); // the slider itself carries the parameter's name
     addAndMakeVisible (knob.label);
 
@@ -251,6 +250,10 @@ void KorvanGlimmraAudioProcessorEditor::placeKnob (Knob& knob, juce::Rectangle<i
     if (knob.label.getFont() != font)
         knob.label.setFont (font);
 
+    // Knob boxes of neighbours overlap a little, so each caption keeps a tenth of its width free
+    // on either side; a long word narrows instead of touching the next one.
+    const int inset = area.getWidth() / 10;
+    knob.label.setBorderSize ({ 0, inset, 0, inset });
     knob.label.setBounds (area.getX(), area.getY() + h - captionHeight, area.getWidth(), captionHeight);
 }
 
