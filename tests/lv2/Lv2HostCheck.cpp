@@ -852,6 +852,20 @@ void checkDeclaredParameters (Checks& checks, const std::map<std::string, Declar
 }
 
 /** Writes the events of one block: the MIDI notes and, when due, the parameter changes. */
+/** Writes a patch:Set of one parameter, by its URI, at a frame of the block. */
+void writePatchSet (LV2_Atom_Forge& forge, const Urids& urids, UridTable& table, int64_t frame, const std::string& id,
+                    float value)
+{
+    lv2_atom_forge_frame_time (&forge, frame);
+    LV2_Atom_Forge_Frame object;
+    lv2_atom_forge_object (&forge, &object, 0, urids.patchSet);
+    lv2_atom_forge_key (&forge, urids.patchProperty);
+    lv2_atom_forge_urid (&forge, table.map (parameterUri (id).c_str()));
+    lv2_atom_forge_key (&forge, urids.patchValue);
+    lv2_atom_forge_float (&forge, value);
+    lv2_atom_forge_pop (&forge, &object);
+}
+
 void writeBlockEvents (LV2_Atom_Forge& forge, const Urids& urids, UridTable& table, int64_t blockStart)
 {
     const int64_t blockEnd = blockStart + kBlockLength;
@@ -861,14 +875,7 @@ void writeBlockEvents (LV2_Atom_Forge& forge, const Urids& urids, UridTable& tab
     {
         for (const auto& [id, value] : kValuesToSet)
         {
-            lv2_atom_forge_frame_time (&forge, kParameterChangeTime - blockStart);
-            LV2_Atom_Forge_Frame object;
-            lv2_atom_forge_object (&forge, &object, 0, urids.patchSet);
-            lv2_atom_forge_key (&forge, urids.patchProperty);
-            lv2_atom_forge_urid (&forge, table.map (parameterUri (id).c_str()));
-            lv2_atom_forge_key (&forge, urids.patchValue);
-            lv2_atom_forge_float (&forge, value);
-            lv2_atom_forge_pop (&forge, &object);
+            writePatchSet (forge, urids, table, kParameterChangeTime - blockStart, id, value);
         }
 
         parametersWritten = true;
@@ -955,14 +962,7 @@ std::vector<int64_t> playSkald (const LilvPlugin* plugin, Nodes& nodes, UridTabl
             {
                 for (const auto& [id, value] : settings)
                 {
-                    lv2_atom_forge_frame_time (&forge, 0);
-                    LV2_Atom_Forge_Frame object;
-                    lv2_atom_forge_object (&forge, &object, 0, urids.patchSet);
-                    lv2_atom_forge_key (&forge, urids.patchProperty);
-                    lv2_atom_forge_urid (&forge, table.map (parameterUri (id).c_str()));
-                    lv2_atom_forge_key (&forge, urids.patchValue);
-                    lv2_atom_forge_float (&forge, value);
-                    lv2_atom_forge_pop (&forge, &object);
+                    writePatchSet (forge, urids, table, 0, id, value);
                 }
             }
 
