@@ -58,8 +58,9 @@ void MojoCircuit::prepare (double newSampleRate, int maxBlockSize, float amount)
     oversampler->initProcessing ((size_t) preparedBlockSize);
 
     dryBuffer.setSize (2, preparedBlockSize);
-    dryDelay.prepare ({ sampleRate, (juce::uint32) preparedBlockSize, 2 });
-    dryDelay.setDelay (oversampler->getLatencyInSamples());
+    // Whole samples of the latency (the fraction is below half a sample, so this is also the
+    // rounded figure the host is told).
+    dryDelaySamples = juce::jlimit (0, kMaxDryDelay, (int) std::floor (oversampler->getLatencyInSamples()));
 
     mixCoefficient = (float) blockStep (1, 0.025, sampleRate);
     gainCoefficient = (float) blockStep (1, 0.04, sampleRate);
@@ -72,17 +73,46 @@ void MojoCircuit::prepare (double newSampleRate, int maxBlockSize, float amount)
 
 void MojoCircuit::reset() noexcept
 {
-    if (oversampler != nullptr)
-        oversampler->reset();
+    clearShapingPath();
 
-    dryDelay.reset();
+    for (auto& history : dryHistory)
+        history.fill (0.0f);
+
     dryBuffer.clear();
 
     intensity = 0.0f;
-    gainSmoothed = 1.0f;
     drifts = {};
+}
+
+void MojoCircuit::clearShapingPath() noexcept
+{
+    if (oversampler != nullptr)
+        oversampler->reset();
+
+    gainSmoothed = 1.0f;
     dcLastInput = {};
     dcLastOutput = {};
+}
+
+void MojoCircuit::delayDry (int channel, const float* in, float* out, int numSamples) noexcept
+{
+    const int delay = dryDelaySamples;
+    float* history = dryHistory[(size_t) channel].data();
+    const int fromHistory = std::min (delay, numSamples);
+
+    std::copy (history, history + fromHistory, out);
+    std::copy (in, in + (numSamples - fromHistory), out + fromHistory);
+
+    // The history becomes the last `delay` samples of history followed by input.
+    if (numSamples >= delay)
+    {
+        std::copy (in + numSamples - delay, in + numSamples, history);
+    }
+    else
+    {
+        std::copy (history + numSamples, history + delay, history);
+        std::copy (in, in + numSamples, history + delay - numSamples);
+    }
 }
 
 int MojoCircuit::getLatencySamples() const noexcept
@@ -133,9 +163,10 @@ void MojoCircuit::processChunk (float* const* channels, int numChannels, int num
 {
     const double sr = sampleRate;
 
-    // Keep the dry input, and follow its loudness: 0 at -36 dBFS RMS and below, 1 at -6 dBFS.
+    // Keep the dry input aligned with the oversampled path, and follow its loudness: 0 at
+    // -36 dBFS RMS and below, 1 at -6 dBFS.
     for (int ch = 0; ch < numChannels; ++ch)
-        dryBuffer.copyFrom (ch, 0, channels[ch], numSamples);
+        delayDry (ch, channels[ch], dryBuffer.getWritePointer (ch), numSamples);
 
     const double inRms = rmsOf (channels, numChannels, numSamples);
     double intensityTarget = 0.0;
@@ -145,18 +176,6 @@ void MojoCircuit::processChunk (float* const* channels, int numChannels, int num
 
     intensity += (float) ((intensityTarget - intensity) * blockStep (numSamples, 0.18, sr));
 
-    // Align the dry copy with the oversampled path.
-    for (int ch = 0; ch < numChannels; ++ch)
-    {
-        float* dry = dryBuffer.getWritePointer (ch);
-
-        for (int i = 0; i < numSamples; ++i)
-        {
-            dryDelay.pushSample (ch, dry[i]);
-            dry[i] = dryDelay.popSample (ch);
-        }
-    }
-
     // Drive estimate for the block: the mean of the mix smoother now and at the block's end.
     amount = juce::jlimit (0.0f, 1.0f, amount);
     const double m = mixSmoothed;
@@ -164,6 +183,23 @@ void MojoCircuit::processChunk (float* const* channels, int numChannels, int num
 
     for (auto& drift : drifts)
         advanceDrift (drift, numSamples);
+
+    if (amount == 0.0f && mixSmoothed == 0.0f)
+    {
+        // Out of the circuit: the output is the delayed dry signal, whatever the shaper would do.
+        for (int ch = 0; ch < numChannels; ++ch)
+            std::copy (dryBuffer.getReadPointer (ch), dryBuffer.getReadPointer (ch) + numSamples, channels[ch]);
+
+        shapingIdle = true;
+        heat = 0.0f;
+        return;
+    }
+
+    if (shapingIdle)
+    {
+        clearShapingPath();
+        shapingIdle = false;
+    }
 
     // Shaper settings for the block.
     const double depth = (0.5 + 0.5 * intensity) * w;
@@ -230,6 +266,10 @@ void MojoCircuit::processChunk (float* const* channels, int numChannels, int num
         if (numChannels > 1)
             wetR[i] = dryR[i] + mix * (gainNow * wetR[i] - dryR[i]);
     }
+
+    // A mix that has faded below -120 dB with the control at zero is out of the circuit.
+    if (amount == 0.0f && mix < 1.0e-6f)
+        mix = 0.0f;
 
     mixSmoothed = mix;
     gainSmoothed = gainNow;

@@ -13,7 +13,10 @@ namespace glimmra
     rate, a loudness match against the dry signal and a smoothed dry/wet crossfade.
 
     The dry path is delayed by the oversampler's whole-sample latency, which the processor
-    reports to the host; at an amount of zero the output is exactly that delayed dry signal. */
+    reports to the host; at an amount of zero the output is exactly that delayed dry signal.
+    While the amount and its smoothed mix both rest at zero the shaping path is not computed at
+    all (only the loudness follower and the drifts keep running); when the amount rises again
+    the shaping path starts from rest under a mix that itself starts from zero. */
 class MojoCircuit
 {
 public:
@@ -57,9 +60,21 @@ private:
     void advanceDrift (Drift& drift, int numSamples) noexcept;
     float nextUnitDraw() noexcept;
 
+    /** Writes the input delayed by dryDelaySamples to out (which must not be the input), using
+        and then updating the channel's history of the last dryDelaySamples inputs. */
+    void delayDry (int channel, const float* in, float* out, int numSamples) noexcept;
+
+    /** Clears the oversampler, the DC blockers and the loudness-match gain. */
+    void clearShapingPath() noexcept;
+
+    /** The longest dry delay kept: the oversampler's latency is a few samples. */
+    static constexpr int kMaxDryDelay = 64;
+
     std::unique_ptr<juce::dsp::Oversampling<float>> oversampler;
     juce::AudioBuffer<float> dryBuffer;
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::None> dryDelay { 128 };
+    std::array<std::array<float, kMaxDryDelay>, 2> dryHistory {};
+    int dryDelaySamples = 0;
+    bool shapingIdle = false; ///< the shaping path was skipped in the last piece
     juce::Random driftRandom;
     std::array<Drift, 3> drifts {};
 

@@ -241,3 +241,45 @@ TEST (MojoCircuit, ResetSilencesTheCircuitButKeepsTheMix)
     EXPECT_EQ (silence.getMagnitude (0, 256), 0.0f);
     EXPECT_NEAR (mojo.getHeat(), 0.58f, 0.01f);
 }
+
+TEST (MojoCircuit, TurnedOffItReturnsToTheExactDrySignalAndSwitchesBackInWithoutAStep)
+{
+    const double rate = 48000.0;
+    MojoCircuit mojo (5);
+    mojo.prepare (rate, 256, 1.0f);
+    const int latency = mojo.getLatencySamples();
+
+    // On, then off long enough for the mix to fade out, then on again.
+    const int on = 24000, off = 4 * 48000, again = 24000;
+    const auto input = chord (rate, on + off + again, 0.8f);
+    auto output = input;
+    juce::AudioBuffer<float> first (output.getArrayOfWritePointers(), 2, 0, on);
+    juce::AudioBuffer<float> second (output.getArrayOfWritePointers(), 2, on, off);
+    juce::AudioBuffer<float> third (output.getArrayOfWritePointers(), 2, on + off, again);
+    processInBlocks (mojo, first, 256, 1.0f);
+    processInBlocks (mojo, second, 256, 0.0f);
+    EXPECT_FLOAT_EQ (mojo.getHeat(), 0.0f);
+    processInBlocks (mojo, third, 256, 1.0f);
+
+    // The last second of the off stretch is the input delayed, sample for sample.
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = on + off - 48000; i < on + off; ++i)
+            ASSERT_EQ (output.getSample (ch, i), input.getSample (ch, i - latency)) << "channel " << ch << ", sample " << i;
+
+    // Switching back in: no step larger than the fully shaped signal's own steepest slope.
+    const auto steepest = [&] (int start, int length)
+    {
+        float largest = 0.0f;
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = start + 1; i < start + length; ++i)
+                largest = std::max (largest, std::abs (output.getSample (ch, i) - output.getSample (ch, i - 1)));
+
+        return largest;
+    };
+
+    const float atSwitch = steepest (on + off, 1440);
+    const float settled = steepest (on + off + again - 4800, 4800);
+    EXPECT_LE (atSwitch, 1.05f * settled) << "switch-in " << atSwitch << ", settled " << settled;
+    EXPECT_GT (mojo.getHeat(), 0.3f);
+}
