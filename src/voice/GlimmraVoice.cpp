@@ -346,7 +346,6 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
     float* const accR1 = monoSource ? nullptr : o1R;
     float* const accR2 = monoSource ? nullptr : o2R;
     float* sub = work.getWritePointer (subWave);
-    float* unused = work.getWritePointer (subSilent);
     float* fm = work.getWritePointer (crossModFm);
 
     // Each oscillator runs through the whole block in turn. Oscillator 1 goes first: oscillator 2
@@ -369,10 +368,19 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
     if (p.osc2On)
     {
         const float crossModDepth = p.crossMod * 0.006f;
-        fm[0] = crossModSample * crossModDepth;
 
-        for (int i = 1; i < n; ++i)
-            fm[i] = ((o1L[i - 1] + o1R[i - 1]) * 0.5f) * crossModDepth;
+        // Without cross modulation the extra increment is zero on every sample: none is passed.
+        if (crossModDepth != 0.0f)
+        {
+            fm[0] = crossModSample * crossModDepth;
+
+            for (int i = 1; i < n; ++i)
+                fm[i] = ((o1L[i - 1] + o1R[i - 1]) * 0.5f) * crossModDepth;
+        }
+        else
+        {
+            fm = nullptr;
+        }
 
         const bool syncResets = sync && p.osc1On;
 
@@ -388,7 +396,7 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
 
     crossModSample = (o1L[n - 1] + o1R[n - 1]) * 0.5f;
 
-    subOsc.processBlock (subMorph, n, sub, unused, 0.7f * p.subLevel, 0.0f, nullptr,
+    subOsc.processBlock (subMorph, n, sub, nullptr, 0.7f * p.subLevel, 0.0f, nullptr,
                          gliding ? incrementsWhileGliding (ratio1, 1.0, 0.5, n) : nullptr, nullptr, nullptr);
 
     const float mix = p.oscMix;

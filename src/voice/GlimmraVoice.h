@@ -69,7 +69,7 @@ private:
     juce::AudioBuffer<float> scratch;
 
     // Per-block work space of the oscillator section, sized in prepare.
-    enum WorkChannel { osc1Left, osc1Right, osc2Left, osc2Right, subWave, subSilent, crossModFm, numWorkChannels };
+    enum WorkChannel { osc1Left, osc1Right, osc2Left, osc2Right, subWave, crossModFm, numWorkChannels };
     juce::AudioBuffer<float> work;
     std::vector<double> glideHz, glideIncrements;
     std::vector<unsigned char> wrapFlags; ///< one row of the block's length per unison copy

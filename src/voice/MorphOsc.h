@@ -88,6 +88,20 @@ public:
                        unsigned char* wrapped) noexcept
     {
         const Morph morph = settings; // a local copy stays in registers across the stores below
+
+        // The common case: a steady pitch with no modulation, no sync and no fade in progress.
+        // Its loop is specialised per waveform, with the step width computed once.
+        if (fm == nullptr && increments == nullptr && restart == nullptr && wrapped == nullptr && syncCountdown == 0
+            && ! syncPending)
+        {
+            if (accR != nullptr)
+                runSteady<true> (morph, n, accL, accR, gainL, gainR);
+            else
+                runSteady<false> (morph, n, accL, nullptr, gainL, 0.0f);
+
+            return;
+        }
+
         auto core = loadCore();
         double inc = increment;
 
@@ -137,6 +151,118 @@ public:
     bool syncPending = false;
 
 private:
+    /** Which waveforms a block needs, fixed for the block. */
+    enum class Wave { sineToTriangle, triangleToSaw, sawToPulse, pulse, pulseWithoutTriangle };
+
+    static Wave waveOf (const Morph& m) noexcept
+    {
+        switch (m.region)
+        {
+            case Morph::Region::sineToTriangle: return Wave::sineToTriangle;
+            case Morph::Region::triangleToSaw: return Wave::triangleToSaw;
+            case Morph::Region::sawToPulse:
+            default:
+                if (m.amount < 1.0f)
+                    return Wave::sawToPulse;
+
+                return m.trackTriangle ? Wave::pulse : Wave::pulseWithoutTriangle;
+        }
+    }
+
+    template <bool stereo>
+    void runSteady (const Morph& morph, int n, float* __restrict accL, float* __restrict accR, float gainL,
+                    float gainR) noexcept
+    {
+        switch (waveOf (morph))
+        {
+            case Wave::sineToTriangle: runSteady<stereo, Wave::sineToTriangle> (morph, n, accL, accR, gainL, gainR); break;
+            case Wave::triangleToSaw: runSteady<stereo, Wave::triangleToSaw> (morph, n, accL, accR, gainL, gainR); break;
+            case Wave::sawToPulse: runSteady<stereo, Wave::sawToPulse> (morph, n, accL, accR, gainL, gainR); break;
+            case Wave::pulse: runSteady<stereo, Wave::pulse> (morph, n, accL, accR, gainL, gainR); break;
+            case Wave::pulseWithoutTriangle:
+            default: runSteady<stereo, Wave::pulseWithoutTriangle> (morph, n, accL, accR, gainL, gainR); break;
+        }
+    }
+
+    /** The steady block: the same arithmetic as step() and shapeSample(), sample for sample,
+        with everything that cannot change within the block taken out of the loop. */
+    template <bool stereo, Wave wave>
+    void runSteady (const Morph& morph, int n, float* __restrict accL, float* __restrict accR, float gainL,
+                    float gainR) noexcept
+    {
+        const double inc = increment;
+
+        if (inc != stepIncrement)
+        {
+            stepIncrement = inc;
+            stepDt = std::max ((float) inc, 1.0e-6f);
+            stepInvDt = 1.0f / stepDt;
+        }
+
+        const float dt = stepDt, invDt = stepInvDt;
+        const float leak = 1.0f - dt * 0.25f, feed = 4.0f * dt;
+        const float amount = morph.amount, duty = morph.duty;
+        double p = phase;
+        float tri = triState, out = lastOut;
+
+        for (int i = 0; i < n; ++i)
+        {
+            p += inc;
+
+            while (p >= 1.0) p -= 1.0;
+            while (p < 0.0) p += 1.0;
+
+            const float t = (float) p;
+            const float stepAtWrap = blep (t, dt, invDt);
+
+            if constexpr (wave == Wave::pulseWithoutTriangle)
+            {
+                out = (t < duty ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t - duty + 1.0f), dt, invDt);
+            }
+            else
+            {
+                const float square = (t < 0.5f ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t + 0.5f), dt, invDt);
+                tri = leak * tri + feed * square; // the integrator runs in every region that may return to it
+
+                if constexpr (wave == Wave::sineToTriangle)
+                {
+                    const float triangle = std::clamp (tri, -1.2f, 1.2f);
+                    const float sine = std::sin (6.28318530717958647692f * t);
+                    out = sine + (triangle - sine) * amount;
+                }
+                else if constexpr (wave == Wave::triangleToSaw)
+                {
+                    const float triangle = std::clamp (tri, -1.2f, 1.2f);
+                    const float saw = 2.0f * t - 1.0f - stepAtWrap;
+                    out = triangle + (saw - triangle) * amount;
+                }
+                else
+                {
+                    const float pulse = (t < duty ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t - duty + 1.0f), dt, invDt);
+
+                    if constexpr (wave == Wave::pulse)
+                    {
+                        out = pulse;
+                    }
+                    else
+                    {
+                        const float saw = 2.0f * t - 1.0f - stepAtWrap;
+                        out = saw + (pulse - saw) * amount;
+                    }
+                }
+            }
+
+            accL[i] += out * gainL;
+
+            if constexpr (stereo)
+                accR[i] += out * gainR;
+        }
+
+        phase = p;
+        triState = tri;
+        lastOut = out;
+    }
+
     /** The running state, copied into locals while a block or a sample is computed. */
     struct Core
     {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 using namespace glimmra::test;
@@ -178,6 +179,71 @@ TEST (SuperOsc, SpreadSetsLevelsPansAndDetune)
             // The outermost copies sit the full detune either side of the centre.
             EXPECT_NEAR (centsBetween (stack.detuneRatio[0], 1.0), -c.detuneCents, 1e-3);
             EXPECT_NEAR (centsBetween (stack.detuneRatio[c.levels.size() - 1], 1.0), c.detuneCents, 1e-3);
+        }
+    }
+}
+
+TEST (MorphOsc, BlocksGiveTheSameSamplesAsSampleBySample)
+{
+    // Every waveform region, the tracked and untracked pulse, mono and stereo sums, blocks of
+    // uneven length, and a hard-sync restart whose fade runs across a block boundary.
+    struct Case { float shape; float pulseWidth; bool trackTriangle; };
+    const Case cases[] = { { 0.0f, 0.0f, true }, { 0.2f, 0.0f, true }, { 0.5f, 0.0f, true }, { 0.65f, 0.0f, true },
+                           { 0.75f, 0.3f, true }, { 0.9f, -0.2f, true }, { 1.0f, 0.0f, false } };
+    const int blocks[] = { 1, 37, 256, 5, 300, 64 };
+
+    for (const auto& c : cases)
+    {
+        for (bool stereo : { false, true })
+        {
+            auto morph = MorphOsc::Morph::from (c.shape, c.pulseWidth);
+            morph.trackTriangle = c.trackTriangle;
+
+            MorphOsc bySample, byBlock;
+            bySample.prepare (kRate);
+            byBlock.prepare (kRate);
+            bySample.phase = byBlock.phase = 0.3;
+
+            std::vector<float> expected, left, right;
+
+            for (size_t b = 0; b < std::size (blocks); ++b)
+            {
+                const int n = blocks[b];
+                const double hz = b < 3 ? 1234.5 : 2345.6;
+                bySample.increment = byBlock.increment = hz / kRate;
+                std::array<unsigned char, 300> restart {};
+
+                if (b == 3)
+                    restart[2] = 1; // the eight-sample fade continues into the next block
+
+                for (int i = 0; i < n; ++i)
+                {
+                    if (restart[(size_t) i] != 0)
+                    {
+                        bySample.phase = 0.0;
+                        bySample.syncPending = true;
+                    }
+
+                    expected.push_back (bySample.process (morph, 0.0f, nullptr));
+                }
+
+                std::vector<float> l ((size_t) n, 0.25f), r ((size_t) n, -0.5f);
+                float* const rightSum = stereo ? r.data() : nullptr;
+                byBlock.processBlock (morph, n, l.data(), rightSum, 0.5f, -0.75f, nullptr, nullptr,
+                                      b == 3 ? restart.data() : nullptr, nullptr);
+                left.insert (left.end(), l.begin(), l.end());
+                right.insert (right.end(), r.begin(), r.end());
+            }
+
+            for (size_t i = 0; i < expected.size(); ++i)
+            {
+                ASSERT_EQ (left[i], 0.25f + expected[i] * 0.5f) << "shape " << c.shape << ", sample " << i;
+
+                if (stereo)
+                {
+                    ASSERT_EQ (right[i], -0.5f + expected[i] * -0.75f) << "shape " << c.shape << ", sample " << i;
+                }
+            }
         }
     }
 }
