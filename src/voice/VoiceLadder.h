@@ -107,17 +107,40 @@ public:
         if (std::memcmp (state[0].data(), state[1].data(), sizeof (State)) == 0
             && std::memcmp (left, right, sizeof (float) * (size_t) juce::jmax (numSamples, 0)) == 0)
         {
-            processChannels<1> (left, nullptr, numSamples);
+            processInMode<1> (left, nullptr, numSamples);
             std::copy (left, left + numSamples, right);
             state[1] = state[0];
             return;
         }
 
-        processChannels<2> (left, right, numSamples);
+        processInMode<2> (left, right, numSamples);
     }
 
 private:
+    /** Which of the output taps the response mixes (the others are multiplied by zero). */
+    enum Taps : int { allTaps, tapE, tapC, tapsCD, tapsABC };
+
     template <int numChannels>
+    void processInMode (float* __restrict left, float* __restrict right, int numSamples) noexcept
+    {
+        // The taps a response leaves at zero add nothing but signed zeros: the common responses
+        // skip them. Any other response mixes all five, as the framework does.
+        const bool zeroA = A[0] == 0.0f, zeroB = A[1] == 0.0f, zeroC = A[2] == 0.0f, zeroD = A[3] == 0.0f,
+                   zeroE = A[4] == 0.0f;
+
+        if (zeroA && zeroB && zeroC && zeroD)
+            processChannels<numChannels, tapE> (left, right, numSamples);
+        else if (zeroA && zeroB && zeroD && zeroE)
+            processChannels<numChannels, tapC> (left, right, numSamples);
+        else if (zeroA && zeroB && zeroE)
+            processChannels<numChannels, tapsCD> (left, right, numSamples);
+        else if (zeroD && zeroE)
+            processChannels<numChannels, tapsABC> (left, right, numSamples);
+        else
+            processChannels<numChannels, allTaps> (left, right, numSamples);
+    }
+
+    template <int numChannels, Taps taps>
     void processChannels (float* __restrict left, float* __restrict right, int numSamples) noexcept
     {
         // Locals throughout: the compiler then keeps state and coefficients in registers
@@ -150,7 +173,17 @@ private:
             const float e = b1 * st[3] + a1 * st[4] + b0 * d;
 
             st = { a, b, c, d, e };
-            return a * m0 + b * m1 + c * m2 + d * m3 + e * m4;
+
+            if constexpr (taps == tapE)
+                return e * m4;
+            else if constexpr (taps == tapC)
+                return c * m2;
+            else if constexpr (taps == tapsCD)
+                return c * m2 + d * m3;
+            else if constexpr (taps == tapsABC)
+                return a * m0 + b * m1 + c * m2;
+            else
+                return a * m0 + b * m1 + c * m2 + d * m3 + e * m4;
         };
 
         for (int i = 0; i < numSamples; ++i)
