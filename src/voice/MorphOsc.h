@@ -73,7 +73,18 @@ public:
     float process (const Morph& morph, float fm, bool* wrapped) noexcept
     {
         auto core = loadCore();
-        const float out = step (morph, core, increment, fm, wrapped);
+        float out = 0.0f;
+
+        switch (waveOf (morph))
+        {
+            case Wave::sineToTriangle: out = step<Wave::sineToTriangle> (morph, core, increment, fm, wrapped); break;
+            case Wave::triangleToSaw: out = step<Wave::triangleToSaw> (morph, core, increment, fm, wrapped); break;
+            case Wave::sawToPulse: out = step<Wave::sawToPulse> (morph, core, increment, fm, wrapped); break;
+            case Wave::pulse: out = step<Wave::pulse> (morph, core, increment, fm, wrapped); break;
+            case Wave::pulseWithoutTriangle:
+            default: out = step<Wave::pulseWithoutTriangle> (morph, core, increment, fm, wrapped); break;
+        }
+
         storeCore (core);
         return out;
     }
@@ -102,43 +113,11 @@ public:
             return;
         }
 
-        auto core = loadCore();
-        double inc = increment;
-
-        const auto run = [&] (auto stereo) noexcept
-        {
-            for (int i = 0; i < n; ++i)
-            {
-                if (increments != nullptr)
-                    inc = increments[i];
-
-                if (restart != nullptr && restart[i] != 0)
-                {
-                    core.phase = 0.0;
-                    core.syncPending = true;
-                }
-
-                bool wrappedNow = false;
-                const float out = step (morph, core, inc, fm != nullptr ? fm[i] : 0.0f, wrapped != nullptr ? &wrappedNow : nullptr);
-
-                if (wrapped != nullptr)
-                    wrapped[i] = wrappedNow ? 1 : 0;
-
-                accL[i] += out * gainL;
-
-                if constexpr (decltype (stereo)::value)
-                    accR[i] += out * gainR;
-            }
-        };
-
-        // Without a right-hand accumulator only the left sum is kept (a source with no spread).
+        // Glide, cross modulation or sync: the per-sample inputs are read as they come.
         if (accR != nullptr)
-            run (std::true_type {});
+            dispatch<true> (morph, n, accL, accR, gainL, gainR, fm, increments, restart, wrapped);
         else
-            run (std::false_type {});
-
-        increment = inc;
-        storeCore (core);
+            dispatch<false> (morph, n, accL, nullptr, gainL, 0.0f, fm, increments, restart, wrapped);
     }
 
     double phase = 0.0;     ///< position in the cycle, [0, 1)
@@ -170,6 +149,57 @@ private:
     }
 
     template <bool stereo>
+    void dispatch (const Morph& morph, int n, float* __restrict accL, float* __restrict accR, float gainL, float gainR,
+                   const float* fm, const double* increments, const unsigned char* restart, unsigned char* wrapped) noexcept
+    {
+        switch (waveOf (morph))
+        {
+            case Wave::sineToTriangle: runModulated<stereo, Wave::sineToTriangle> (morph, n, accL, accR, gainL, gainR, fm, increments, restart, wrapped); break;
+            case Wave::triangleToSaw: runModulated<stereo, Wave::triangleToSaw> (morph, n, accL, accR, gainL, gainR, fm, increments, restart, wrapped); break;
+            case Wave::sawToPulse: runModulated<stereo, Wave::sawToPulse> (morph, n, accL, accR, gainL, gainR, fm, increments, restart, wrapped); break;
+            case Wave::pulse: runModulated<stereo, Wave::pulse> (morph, n, accL, accR, gainL, gainR, fm, increments, restart, wrapped); break;
+            case Wave::pulseWithoutTriangle:
+            default: runModulated<stereo, Wave::pulseWithoutTriangle> (morph, n, accL, accR, gainL, gainR, fm, increments, restart, wrapped); break;
+        }
+    }
+
+    /** A block with per-sample inputs: the same steps as process(), one sample at a time. */
+    template <bool stereo, Wave wave>
+    void runModulated (const Morph morph, int n, float* __restrict accL, float* __restrict accR, float gainL,
+                       float gainR, const float* fm, const double* increments, const unsigned char* restart,
+                       unsigned char* wrapped) noexcept
+    {
+        auto core = loadCore();
+        double inc = increment;
+
+        for (int i = 0; i < n; ++i)
+        {
+            if (increments != nullptr)
+                inc = increments[i];
+
+            if (restart != nullptr && restart[i] != 0)
+            {
+                core.phase = 0.0;
+                core.syncPending = true;
+            }
+
+            bool wrappedNow = false;
+            const float out = step<wave> (morph, core, inc, fm != nullptr ? fm[i] : 0.0f, wrapped != nullptr ? &wrappedNow : nullptr);
+
+            if (wrapped != nullptr)
+                wrapped[i] = wrappedNow ? 1 : 0;
+
+            accL[i] += out * gainL;
+
+            if constexpr (stereo)
+                accR[i] += out * gainR;
+        }
+
+        increment = inc;
+        storeCore (core);
+    }
+
+    template <bool stereo>
     void runSteady (const Morph& morph, int n, float* __restrict accL, float* __restrict accR, float gainL,
                     float gainR) noexcept
     {
@@ -184,10 +214,10 @@ private:
         }
     }
 
-    /** The steady block: the same arithmetic as step() and shapeSample(), sample for sample,
+    /** The steady block: the same arithmetic as step(), sample for sample,
         with everything that cannot change within the block taken out of the loop. */
     template <bool stereo, Wave wave>
-    void runSteady (const Morph& morph, int n, float* __restrict accL, float* __restrict accR, float gainL,
+    void runSteady (const Morph morph, int n, float* __restrict accL, float* __restrict accR, float gainL,
                     float gainR) noexcept
     {
         const double inc = increment;
@@ -200,8 +230,6 @@ private:
         }
 
         const float dt = stepDt, invDt = stepInvDt;
-        const float leak = 1.0f - dt * 0.25f, feed = 4.0f * dt;
-        const float amount = morph.amount, duty = morph.duty;
         double p = phase;
         float tri = triState, out = lastOut;
 
@@ -212,45 +240,7 @@ private:
             while (p >= 1.0) p -= 1.0;
             while (p < 0.0) p += 1.0;
 
-            const float t = (float) p;
-            const float stepAtWrap = blep (t, dt, invDt);
-
-            if constexpr (wave == Wave::pulseWithoutTriangle)
-            {
-                out = (t < duty ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t - duty + 1.0f), dt, invDt);
-            }
-            else
-            {
-                const float square = (t < 0.5f ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t + 0.5f), dt, invDt);
-                tri = leak * tri + feed * square; // the integrator runs in every region that may return to it
-
-                if constexpr (wave == Wave::sineToTriangle)
-                {
-                    const float triangle = std::clamp (tri, -1.2f, 1.2f);
-                    const float sine = std::sin (6.28318530717958647692f * t);
-                    out = sine + (triangle - sine) * amount;
-                }
-                else if constexpr (wave == Wave::triangleToSaw)
-                {
-                    const float triangle = std::clamp (tri, -1.2f, 1.2f);
-                    const float saw = 2.0f * t - 1.0f - stepAtWrap;
-                    out = triangle + (saw - triangle) * amount;
-                }
-                else
-                {
-                    const float pulse = (t < duty ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t - duty + 1.0f), dt, invDt);
-
-                    if constexpr (wave == Wave::pulse)
-                    {
-                        out = pulse;
-                    }
-                    else
-                    {
-                        const float saw = 2.0f * t - 1.0f - stepAtWrap;
-                        out = saw + (pulse - saw) * amount;
-                    }
-                }
-            }
+            out = shapeWave<wave> (morph, (float) p, dt, invDt, tri);
 
             accL[i] += out * gainL;
 
@@ -293,6 +283,7 @@ private:
     }
 
     /** One sample: advance the phase, shape the wave, fade a sync restart. */
+    template <Wave wave>
     static float step (const Morph& morph, Core& c, double inc, float fm, bool* wrapped) noexcept
     {
         const double oldPhase = c.phase;
@@ -316,7 +307,7 @@ private:
             c.stepInvDt = 1.0f / c.stepDt;
         }
 
-        float out = shapeSample (morph, t, c.stepDt, c.stepInvDt, c.triState);
+        float out = shapeWave<wave> (morph, t, c.stepDt, c.stepInvDt, c.triState);
 
         if (c.syncPending)
         {
@@ -337,53 +328,51 @@ private:
         return out;
     }
 
-    /** The morphed waveform at position t, advancing the triangle integrator tri. */
-    static float shapeSample (const Morph& morph, float t, float dt, float invDt, float& tri) noexcept
+    /** The morphed waveform at position t, advancing the triangle integrator tri. Only the
+        waveforms the block's region needs are computed; the integrator runs wherever the shape
+        may still move back to the triangle. */
+    template <Wave wave>
+    static float shapeWave (const Morph& morph, float t, float dt, float invDt, float& tri) noexcept
     {
         const float stepAtWrap = blep (t, dt, invDt); // every waveform steps where the phase wraps
 
-        if (! morph.trackTriangle && morph.region == Morph::Region::sawToPulse && morph.amount >= 1.0f)
-            return (t < morph.duty ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t - morph.duty + 1.0f), dt, invDt);
-
-        const float square = (t < 0.5f ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t + 0.5f), dt, invDt);
-        tri = (1.0f - dt * 0.25f) * tri + 4.0f * dt * square;
-        const float triangle = std::clamp (tri, -1.2f, 1.2f);
-
-        float out;
-
-        switch (morph.region)
+        if constexpr (wave == Wave::pulseWithoutTriangle)
         {
-            case Morph::Region::sineToTriangle:
+            return (t < morph.duty ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t - morph.duty + 1.0f), dt, invDt);
+        }
+        else
+        {
+            const float square = (t < 0.5f ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t + 0.5f), dt, invDt);
+            tri = (1.0f - dt * 0.25f) * tri + 4.0f * dt * square;
+
+            if constexpr (wave == Wave::sineToTriangle)
             {
+                const float triangle = std::clamp (tri, -1.2f, 1.2f);
                 const float sine = std::sin (6.28318530717958647692f * t);
-                out = sine + (triangle - sine) * morph.amount;
-                break;
+                return sine + (triangle - sine) * morph.amount;
             }
-            case Morph::Region::triangleToSaw:
+            else if constexpr (wave == Wave::triangleToSaw)
             {
+                const float triangle = std::clamp (tri, -1.2f, 1.2f);
                 const float saw = 2.0f * t - 1.0f - stepAtWrap;
-                out = triangle + (saw - triangle) * morph.amount;
-                break;
+                return triangle + (saw - triangle) * morph.amount;
             }
-            case Morph::Region::sawToPulse:
-            default:
+            else
             {
                 const float w = morph.duty;
                 const float pulse = (t < w ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t - w + 1.0f), dt, invDt);
 
-                if (morph.amount >= 1.0f)
+                if constexpr (wave == Wave::pulse)
                 {
-                    out = pulse; // the whole way to the pulse: no saw to blend
-                    break;
+                    return pulse; // the whole way to the pulse: no saw to blend
                 }
-
-                const float saw = 2.0f * t - 1.0f - stepAtWrap;
-                out = saw + (pulse - saw) * morph.amount;
-                break;
+                else
+                {
+                    const float saw = 2.0f * t - 1.0f - stepAtWrap;
+                    return saw + (pulse - saw) * morph.amount;
+                }
             }
         }
-
-        return out;
     }
 
     double stepIncrement = -1.0;
