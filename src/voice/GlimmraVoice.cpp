@@ -31,6 +31,13 @@ GlimmraVoice::GlimmraVoice (int index, juce::int64 instrumentSeed, const VoicePa
     phaseRandom.setSeedRandomly();
 }
 
+void GlimmraVoice::seedRandomness (juce::int64 seed) noexcept
+{
+    phaseRandom.setSeed (seed);
+    noiseRandomL.setSeed (seed + 1);
+    noiseRandomR.setSeed (seed + 2);
+}
+
 void GlimmraVoice::prepare (double sampleRate, int maxBlockSize)
 {
     const int blockSize = juce::jmax (1, maxBlockSize);
@@ -247,8 +254,16 @@ void GlimmraVoice::renderBlock (juce::AudioBuffer<float>& output, int startSampl
         updateIncrements();
 
     tone.setBlock (bridge, sampleRate);
-    renderOscillators (n, gliding, glideCoefficient);
-    applyFilter (n, lfo);
+
+    if (canRenderInOnePass (gliding))
+    {
+        renderInOnePass (n, lfo);
+    }
+    else
+    {
+        renderOscillators (n, gliding, glideCoefficient);
+        applyFilter (n, lfo);
+    }
 
     levelGain = std::pow (10.0f, card[4] * 0.8f * age / 20.0f);
     applyAmplifierAndMix (output, startSample, n);
@@ -455,7 +470,81 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
     toneStateR = stateR;
 }
 
+bool GlimmraVoice::canRenderInOnePass (bool gliding) const noexcept
+{
+    // A single copy of each oscillator at a steady pitch, no sync, cross modulation or noise, and
+    // no stereo spread: the commonest voice.
+    const auto& p = *params;
+    return onePassAllowed && ! gliding && ! p.oscSync && p.crossMod * 0.006f == 0.0f && 0.5f * p.noiseLevel <= 0.0f && p.osc1On
+           && p.osc2On && osc1.numActive == 1 && osc2.numActive == 1 && spreadWidth == 0.0f && toneStateL == toneStateR
+           && osc1.oscs[0].isSteady() && osc2.oscs[0].isSteady() && subOsc.isSteady() && filter.channelsInStep();
+}
+
+void GlimmraVoice::renderInOnePass (int n, float lfo) noexcept
+{
+    // The same samples as renderOscillators() followed by applyFilter(), computed in one loop:
+    // the filter's feedback loop waits on its own previous sample, and the oscillators' work
+    // fills that wait instead of running in a pass of its own.
+    const auto& p = *params;
+
+    for (int i = 0; i < n; ++i)
+        lastFilterEnv = filterEnv.getNextSample();
+
+    configureFilter (lfo);
+
+    auto subMorph = MorphOsc::Morph::from (1.0f, 0.0f);
+    subMorph.trackTriangle = false;
+
+    auto& o1 = osc1.oscs[0];
+    auto& o2 = osc2.oscs[0];
+    auto c1 = o1.beginSteady (MorphOsc::Morph::from (p.osc1Shape, p.pulseWidth));
+    auto c2 = o2.beginSteady (MorphOsc::Morph::from (p.osc2Shape, p.pulseWidth));
+    auto cs = subOsc.beginSteady (subMorph);
+
+    const float gain1 = osc1.level[0] * osc1.gainL[0];
+    const float gain2 = osc2.level[0] * osc2.gainL[0];
+    const float subGain = 0.7f * p.subLevel;
+    const float mix = p.oscMix;
+    const float ring = p.ringMod;
+    const auto shaper = tone;
+    float state = toneStateL;
+    float last1 = 0.0f;
+
+    float* left = scratch.getWritePointer (0);
+
+    filter.processMonoFrom (
+        [&]() noexcept
+        {
+            // Each sum starts from the cleared work row, as in the block-by-block path.
+            const float s1 = 0.0f + c1.next() * gain1;
+            const float s2 = 0.0f + c2.next() * gain2;
+            const float sub = 0.0f + cs.next() * subGain;
+            last1 = s1;
+
+            const float mixed = (1.0f - mix) * s1 + mix * s2;
+            const float out = 0.85f * (mixed + ring * (1.55f * s1 * s2 - mixed)) + sub + 0.0f;
+            return shaper.process (out, state);
+        },
+        left, n);
+
+    std::copy (left, left + n, scratch.getWritePointer (1));
+
+    o1.finish (c1);
+    o2.finish (c2);
+    subOsc.finish (cs);
+    toneStateL = toneStateR = state;
+
+    if (n > 0)
+        crossModSample = (last1 + last1) * 0.5f;
+}
+
 void GlimmraVoice::applyFilter (int n, float lfo) noexcept
+{
+    configureFilter (lfo);
+    filter.process (scratch.getWritePointer (0), scratch.getWritePointer (1), n);
+}
+
+void GlimmraVoice::configureFilter (float lfo) noexcept
 {
     const auto& p = *params;
 
@@ -478,8 +567,6 @@ void GlimmraVoice::applyFilter (int n, float lfo) noexcept
     filter.setCutoffFrequencyHz (cutoff);
     filter.setResonance (juce::jlimit (0.0f, 1.0f, p.resonance));
     filter.setDrive (p.filterDrive * (1.0f + 0.6f * bridge.vintage) * (1.0f - 0.15f * bridge.modern));
-
-    filter.process (scratch.getWritePointer (0), scratch.getWritePointer (1), n);
 }
 
 void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int n) noexcept

@@ -35,6 +35,15 @@ public:
     void renderNextBlock (juce::AudioBuffer<float>& output, int startSample, int numSamples) override;
     using juce::SynthesiserVoice::renderNextBlock;
 
+    /** Seeds the start phases and the noise from one number instead of the clock, so that two
+        voices built alike render the same samples (for comparisons and reproducible renders). */
+    void seedRandomness (juce::int64 seed) noexcept;
+
+    /** Whether the commonest voice (single copies, steady pitch, no sync, cross modulation, noise
+        or spread) may compute oscillators and filter in one loop. On by default; off, every block
+        takes the stage-by-stage path, which gives the same samples. */
+    void setOnePassAllowed (bool allowed) noexcept { onePassAllowed = allowed; }
+
     /** The component tolerances of this voice's card. */
     const glimmra::VoiceCard& getCard() const noexcept { return card; }
 
@@ -53,6 +62,9 @@ private:
     const double* incrementsWhileGliding (double ratio, double copyRatio, double scale, int n) noexcept;
     void renderOscillators (int numSamples, bool gliding, double glideCoefficient) noexcept;
     void applyFilter (int numSamples, float lfo) noexcept;
+    void configureFilter (float lfo) noexcept;
+    bool canRenderInOnePass (bool gliding) const noexcept;
+    void renderInOnePass (int numSamples, float lfo) noexcept;
     void applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int numSamples) noexcept;
     void setEnvelopes() noexcept;
 
@@ -83,7 +95,7 @@ private:
     float lastOutL = 0.0f, lastOutR = 0.0f, stealDeltaL = 0.0f, stealDeltaR = 0.0f;
     float drift = 0.0f, driftTarget = 0.0f, jiCents = 0.0f, breathWander = 0.0f, breathTarget = 0.0f;
     int noteNumber = 69, driftCountdown = 0, breathCountdown = 0, stealFadeLength = 1, stealFadeRemaining = 0;
-    bool legatoStart = false, keepFilterState = false;
+    bool legatoStart = false, keepFilterState = false, onePassAllowed = true;
 
     // Per-block settings shared by the render steps.
     glimmra::BridgeAmounts bridge;

@@ -120,6 +120,18 @@ public:
             dispatch<false> (morph, n, accL, nullptr, gainL, 0.0f, fm, increments, restart, wrapped);
     }
 
+    class SteadyCursor;
+
+    /** Whether the next block can run as a steady cursor: no hard-sync fade in progress. */
+    bool isSteady() const noexcept { return syncCountdown == 0 && ! syncPending; }
+
+    /** A steady block (no glide, modulation or sync) taken one sample at a time, for a caller
+        that computes other stages in the same loop: next() gives the same samples as
+        processBlock() would. The cursor works on its own copy of the state; finish() hands the
+        state back. */
+    inline SteadyCursor beginSteady (const Morph& settings) noexcept;
+    inline void finish (const SteadyCursor& cursor) noexcept;
+
     double phase = 0.0;     ///< position in the cycle, [0, 1)
     double increment = 0.0; ///< cycles per sample, set by the voice
     double sampleRate = 44100.0;
@@ -402,3 +414,65 @@ private:
     static constexpr float kSyncFade[9] = { 0.0f,        0.03806023f, 0.14644661f, 0.30865828f, 0.5f,
                                             0.69134172f, 0.85355339f, 0.96193977f, 1.0f };
 };
+
+class MorphOsc::SteadyCursor
+{
+public:
+    float next() noexcept
+    {
+        p += inc;
+
+        while (p >= 1.0) p -= 1.0;
+        while (p < 0.0) p += 1.0;
+
+        const float t = (float) p;
+
+        switch (wave)
+        {
+            case Wave::sineToTriangle: out = shapeWave<Wave::sineToTriangle> (morph, t, dt, invDt, tri); break;
+            case Wave::triangleToSaw: out = shapeWave<Wave::triangleToSaw> (morph, t, dt, invDt, tri); break;
+            case Wave::sawToPulse: out = shapeWave<Wave::sawToPulse> (morph, t, dt, invDt, tri); break;
+            case Wave::pulse: out = shapeWave<Wave::pulse> (morph, t, dt, invDt, tri); break;
+            case Wave::pulseWithoutTriangle:
+            default: out = shapeWave<Wave::pulseWithoutTriangle> (morph, t, dt, invDt, tri); break;
+        }
+
+        return out;
+    }
+
+private:
+    friend class MorphOsc;
+
+    Morph morph;
+    Wave wave = Wave::sineToTriangle;
+    double p = 0.0, inc = 0.0;
+    float dt = 1.0e-6f, invDt = 1.0e6f, tri = 0.0f, out = 0.0f;
+};
+
+MorphOsc::SteadyCursor MorphOsc::beginSteady (const Morph& settings) noexcept
+{
+    if (increment != stepIncrement)
+    {
+        stepIncrement = increment;
+        stepDt = std::max ((float) increment, 1.0e-6f);
+        stepInvDt = 1.0f / stepDt;
+    }
+
+    SteadyCursor c;
+    c.morph = settings;
+    c.wave = waveOf (settings);
+    c.p = phase;
+    c.inc = increment;
+    c.dt = stepDt;
+    c.invDt = stepInvDt;
+    c.tri = triState;
+    c.out = lastOut;
+    return c;
+}
+
+void MorphOsc::finish (const SteadyCursor& c) noexcept
+{
+    phase = c.p;
+    triState = c.tri;
+    lastOut = c.out;
+}

@@ -116,6 +116,23 @@ public:
         processInMode<2> (left, right, numSamples);
     }
 
+    /** Whether both channels hold the same filter memory (then one channel can stand for both). */
+    bool channelsInStep() const noexcept
+    {
+        return std::memcmp (state[0].data(), state[1].data(), sizeof (State)) == 0;
+    }
+
+    /** Filters numSamples samples drawn one at a time from source() into out, as process() would
+        filter them on the left channel, and gives the right channel the same memory. The caller
+        copies out to the right channel. Only for channels in step. */
+    template <typename Source>
+    void processMonoFrom (Source&& source, float* __restrict out, int numSamples) noexcept
+    {
+        const auto input = [&source] (int) noexcept { return source(); };
+        dispatchTaps<1> (input, out, nullptr, numSamples);
+        state[1] = state[0];
+    }
+
 private:
     /** Which of the output taps the response mixes (the others are multiplied by zero). */
     enum Taps : int { allTaps, tapE, tapC, tapsCD, tapsABC };
@@ -123,25 +140,34 @@ private:
     template <int numChannels>
     void processInMode (float* __restrict left, float* __restrict right, int numSamples) noexcept
     {
+        const auto input = [left] (int i) noexcept { return left[i]; };
+        dispatchTaps<numChannels> (input, left, right, numSamples);
+    }
+
+    template <int numChannels, typename Input>
+    void dispatchTaps (const Input& inputLeft, float* left, float* __restrict right, int numSamples) noexcept
+    {
         // The taps a response leaves at zero add nothing but signed zeros: the common responses
         // skip them. Any other response mixes all five, as the framework does.
         const bool zeroA = A[0] == 0.0f, zeroB = A[1] == 0.0f, zeroC = A[2] == 0.0f, zeroD = A[3] == 0.0f,
                    zeroE = A[4] == 0.0f;
 
         if (zeroA && zeroB && zeroC && zeroD)
-            processChannels<numChannels, tapE> (left, right, numSamples);
+            processChannels<numChannels, tapE> (inputLeft, left, right, numSamples);
         else if (zeroA && zeroB && zeroD && zeroE)
-            processChannels<numChannels, tapC> (left, right, numSamples);
+            processChannels<numChannels, tapC> (inputLeft, left, right, numSamples);
         else if (zeroA && zeroB && zeroE)
-            processChannels<numChannels, tapsCD> (left, right, numSamples);
+            processChannels<numChannels, tapsCD> (inputLeft, left, right, numSamples);
         else if (zeroD && zeroE)
-            processChannels<numChannels, tapsABC> (left, right, numSamples);
+            processChannels<numChannels, tapsABC> (inputLeft, left, right, numSamples);
         else
-            processChannels<numChannels, allTaps> (left, right, numSamples);
+            processChannels<numChannels, allTaps> (inputLeft, left, right, numSamples);
     }
 
-    template <int numChannels, Taps taps>
-    void processChannels (float* __restrict left, float* __restrict right, int numSamples) noexcept
+    /** The filter loop; the left input comes from inputLeft (i), which may read left[i] (hence
+        no restrict on left), the right from right[i]. */
+    template <int numChannels, Taps taps, typename Input>
+    void processChannels (const Input& inputLeft, float* left, float* __restrict right, int numSamples) noexcept
     {
         // Locals throughout: the compiler then keeps state and coefficients in registers
         // instead of reloading them after every store to the signal.
@@ -196,7 +222,7 @@ private:
             const float b1 = g * 0.23076923076f;
             const float feedback = resonance * -4.0f;
 
-            left[i] = tick (left[i], sl, a1, b0, b1, feedback);
+            left[i] = tick (inputLeft (i), sl, a1, b0, b1, feedback);
 
             if constexpr (numChannels == 2)
                 right[i] = tick (right[i], sr, a1, b0, b1, feedback);

@@ -3,12 +3,14 @@
 #include "support/Analysis.h"
 #include "support/ProcessorHarness.h"
 #include "voice/GlimmraSound.h"
+#include "voice/GlimmraSynthesiser.h"
 #include "voice/GlimmraVoice.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace glimmra::test;
 
@@ -265,4 +267,80 @@ TEST (Voice, HardSyncChangesTheTimbreNotThePeriodAndStepsSoftly)
 
     // Each restart is spread over 8 samples: no jump of the size of the sine's swing.
     EXPECT_LT (largestStep (synced.getReadPointer (0, 4800), 43200), 0.3f);
+}
+
+TEST (Voice, OnePassRenderingGivesTheSameSamplesAsStageByStage)
+{
+    // Two identical voices, one allowed the one-pass loop and one not, play the same notes
+    // while the patch moves in and out of what the one pass covers.
+    struct Rig
+    {
+        explicit Rig (bool onePass)
+        {
+            synth.addSound (new GlimmraSound());
+            auto* voice = new GlimmraVoice (0, 42, &params);
+            voice->seedRandomness (7);
+            voice->setOnePassAllowed (onePass);
+            synth.addVoice (voice);
+            synth.prepareVoices (48000.0, 256);
+        }
+
+        VoiceParams params;
+        GlimmraSynthesiser synth { &params };
+    };
+
+    struct Case { const char* name; std::function<void (VoiceParams&)> patch; };
+    const std::vector<Case> cases = {
+        { "default", [] (VoiceParams&) {} },
+        { "sines, ring", [] (VoiceParams& p) { p.osc1Shape = 0.0f; p.osc2Shape = 0.15f; p.ringMod = 0.6f; p.subLevel = 0.0f; } },
+        { "pulses", [] (VoiceParams& p) { p.osc1Shape = 0.9f; p.osc2Shape = 0.75f; p.pulseWidth = 0.4f; } },
+        { "square, LP 12", [] (VoiceParams& p) { p.osc1Shape = 0.875f; p.filterMode = 1; p.resonance = 0.9f; p.filterDrive = 6.0f; } },
+        { "band-pass, 1976", [] (VoiceParams& p) { p.filterMode = 2; p.bridge = 0.1f; p.age = 0.8f; } },
+        { "high-pass, 2026", [] (VoiceParams& p) { p.filterMode = 3; p.bridge = 0.95f; p.lfoToCutoff = 0.5f; } },
+    };
+
+    for (const auto& c : cases)
+    {
+        Rig onePass (true), stageByStage (false);
+
+        for (auto* rig : { &onePass, &stageByStage })
+            c.patch (rig->params);
+
+        juce::AudioBuffer<float> a (2, 256), b (2, 256);
+        juce::MidiBuffer none;
+
+        for (int block = 0; block < 120; ++block)
+        {
+            for (auto* rig : { &onePass, &stageByStage })
+            {
+                auto& p = rig->params;
+
+                if (block == 0)
+                    rig->synth.noteOn (1, 57, 0.8f);
+                if (block == 30)
+                    p.crossMod = 0.4f; // out of the one pass ...
+                if (block == 40)
+                    p.crossMod = 0.0f; // ... and back
+                if (block == 50)
+                    p.oscSync = true;  // a sync fade runs on into the next one-pass block
+                if (block == 51)
+                    p.oscSync = false;
+                if (block == 70)
+                    rig->synth.noteOn (1, 64, 0.5f); // takes the voice over
+                if (block == 95)
+                    rig->synth.noteOff (1, 64, 0.0f, true);
+            }
+
+            a.clear();
+            b.clear();
+            onePass.synth.renderNextBlock (a, none, 0, 256);
+            stageByStage.synth.renderNextBlock (b, none, 0, 256);
+
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < 256; ++i)
+                    ASSERT_EQ (a.getSample (ch, i), b.getSample (ch, i)) << c.name << ", block " << block << ", sample " << i;
+        }
+
+        EXPECT_GT (a.getMagnitude (0, 256), 0.0f) << c.name; // still sounding in its release
+    }
 }
