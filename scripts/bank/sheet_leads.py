@@ -62,8 +62,10 @@ PRESETS = [
       fenv=0.15, lforate=0.6, lfocut=0.15, breath=0.3, bloom=0.3, chorus=1, rvbmix=0.2),
     P("Panpipe Mist", WIND, o1shape=TRI, o2on=0, oscmix=0, noise=0.12, cutoff=2200, aa=0.02, ad=0.3,
       asus=0.7, lfopitch=0.006, rvbmix=0.3, rvbsize=0.85),
+    # A bare sine behind a veil: the low-pass tracks the key fully and sits just above the pitch, so it
+    # sets the level and leaves the sine pure.
     P("Theremin Veil", WIND, o2on=0, oscmix=0, noise=0, glide=0.35, lforate=6.2, lfopitch=0.035,
-      cutoff=3000, aa=0.15, ar=0.6, echomix=0.15, echodiv=4),
+      cutoff=110, fkey=1, asus=0.5, aa=0.15, ar=0.6, echomix=0.15, echodiv=4),
     P("Nordling Lullaby", WIND, o1shape=SINE, o2shape=SINE, o2oct=4, o2fine=3, oscmix=0.15, noise=0.02,
       lforate=4, lfopitch=0.01, aa=0.1, age=0.55, chorus=1, rvbmix=0.3),
     P("Glass Whistle", WIND, o1oct=3, o2shape=SINE, o2oct=4, oscmix=0.2, ringmod=0.15, noise=0.02,
@@ -84,7 +86,7 @@ PRESETS = [
     P("Rainbow Bridge Saw", SUPERSAW, udetune=0.25, cutoff=4200, glide=0.03, voicemode=LEGATO, bridge=0.5,
       chorus=2, bloom=0.2),
     P("Valhalla Supersaw", SUPERSAW),
-    P("Sync Serpent", SYNC, lforate=0.5, lfopitch=0.01, glide=0.1, o2fine=40, cutoff=3500),
+    P("Sync Serpent", SYNC, lforate=0.5, lfopitch=0.01, glide=0.1, o2fine=40, cutoff=2200, ad=0.2, asus=0.45),
     P("Neon Skald", SYNC, o1shape=PULSE, o2shape=PULSE, o2fine=17, cutoff=2500, ad=0.2, asus=0.5, uvoices=3,
       udetune=0.08, width=0.6, echodiv=2, echomix=0.2, bridge=0.85),
     P("Glimmra Screamer", MONO_LEAD, reso=0.65, fdrive=5, cutoff=2600, fenv=0.5, fvel=0.4, mojo=0.35,

@@ -333,12 +333,12 @@ inline constexpr PresetValue p61[] = {
 inline constexpr PresetValue p62[] = {
     { ids::o1shape, 0.3f }, { ids::o1oct, 2.0f }, { ids::o2shape, 0.3f }, { ids::o2oct, 3.0f },
     { ids::o2fine, 0.0f }, { ids::oscmix, 0.3f }, { ids::sub, 0.08f }, { ids::noise, 0.0f },
-    { ids::voicemode, 0.0f }, { ids::uvoices, 1.0f }, { ids::udetune, 0.3f }, { ids::width, 0.0f },
+    { ids::voicemode, 0.0f }, { ids::uvoices, 2.0f }, { ids::udetune, 0.03f }, { ids::width, 0.4f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
-    { ids::cutoff, 900.0f }, { ids::reso, 0.1f }, { ids::fenv, 0.3f }, { ids::fdrive, 1.2f },
+    { ids::cutoff, 1300.0f }, { ids::reso, 0.1f }, { ids::fenv, 0.3f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.4f }, { ids::fvel, 0.5f }, { ids::fmode, 0.0f }, { ids::fa, 0.005f }, { ids::fd, 0.6f },
-    { ids::fsus, 0.2f }, { ids::fr, 0.4f }, { ids::aa, 0.002f }, { ids::ad, 1.0f }, { ids::asus, 0.12f },
-    { ids::ar, 0.225f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
+    { ids::fsus, 0.2f }, { ids::fr, 0.4f }, { ids::aa, 0.002f }, { ids::ad, 1.4f }, { ids::asus, 0.15f },
+    { ids::ar, 0.3f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
     { ids::bloom, 0.0f }, { ids::breath, 0.0f }, { ids::bridge, 0.7f }, { ids::age, 0.15f },
     { ids::chorus, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.7f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }
