@@ -69,14 +69,14 @@ PRESETS = [
     P("Ragnarok Scream", MONO, reso=0.7, fdrive=7, fenv=0.75, fd=0.4, cutoff=500, crossmod=0.3, mojo=0.5,
       fvel=0.4, sub=0.3),
     P("Pulse Warg", MONO, o1shape=0.9, pwidth=-0.3, o2shape=PULSE, cutoff=400, fenv=0.4, fd=0.2, fvel=0.1,
-      sub=0.3, ad=0.2, asus=0.35, lfosync=1, lfodiv=0, lfocut=0.2, oscmix=0.3),
+      sub=0.3, ad=0.2, asus=0.27, lfosync=1, lfodiv=0, lfocut=0.2, oscmix=0.3),
     P("Neuro Glimmra", REESE, crossmod=0.4, osync=1, o2oct=2, fdrive=5, lfosync=1, lfodiv=1, lfocut=0.4,
       fmode=LP12, reso=0.45, cutoff=600, sub=0.15, ad=0.12, asus=0.3, mojo=0.2),
     P("Twin Saga", MONO, o2shape=PULSE, o2oct=2, oscmix=0.5, o2fine=3, cutoff=320, fenv=0.4, fd=0.3, fvel=0.15,
       ad=0.15, asus=0.25),
     # The snarl is the drive and the resonance; a four-pole slope keeps it low and heavy.
     P("Grendel Snarl", MONO, fdrive=5.5, reso=0.6, fenv=0.55, fd=0.1, crossmod=0.2, age=0.6,
-      cutoff=240, sub=0.25, asus=0.3),
+      cutoff=240, sub=0.25, asus=0.22),
     # A pure sine: the low-pass follows the key fully and sits just above the fundamental, a level
     # control that leaves the tone as it is.
     P("Midgard Sub", ROUND, o1shape=SINE, oscmix=0, o2on=0, cutoff=70, fkey=1, fenv=0, sub=0.4, asus=0.7,
@@ -87,7 +87,7 @@ PRESETS = [
       cutoff=700, fenv=0.35, fd=0.18, fsus=0.1, bridge=0.55),
     P("Glimmra Root", MONO, o2shape=PULSE, sub=0.45, mojo=0.2, cutoff=450, fenv=0.5, fd=0.28, bridge=0.5,
       chorus=1),
-    P("Pop Round", ROUND, o1shape=TRI, o2on=0, oscmix=0, cutoff=300, fkey=0.5, fenv=0.25, fd=0.2, asus=0.45,
+    P("Pop Round", ROUND, o1shape=TRI, o2on=0, oscmix=0, cutoff=300, fkey=0.5, fenv=0.25, fd=0.2, asus=0.35,
       bridge=0.7),
     # The kiss is a flash of cross-modulated partials that the envelope lets through at the onset,
     # then the tracked low-pass settles just above the fundamental.
@@ -96,7 +96,7 @@ PRESETS = [
     P("Velvet Fingers", ROUND, o1shape=0.45, aa=0.004, ad=0.6, asus=0.3, ar=0.12, cutoff=950, sub=0.6, fenv=0.3,
       fd=0.15, fsus=0.2, fvel=0.4),
     P("Clean Machine", MONO, o2on=0, oscmix=0, bridge=0.9, age=0.02, cutoff=280, fkey=0.5, fenv=0.3, reso=0.1,
-      fdrive=2, fvel=0.15, sub=0.2, ad=0.2, asus=0.3),
+      fdrive=2, fvel=0.15, sub=0.2, ad=0.2, asus=0.25),
     P("Night Drive", MONO, voicemode=POLY, o2oct=2, o2fine=0, oscmix=0.3, cutoff=650, fenv=0.4, fd=0.15,
       asus=0.6, chorus=1, bridge=0.6),
     P("Sine Cathedral", ROUND, o1shape=SINE, o2shape=SINE, o2oct=2, o2fine=0, oscmix=0.2, cutoff=100, fkey=1,

@@ -18,14 +18,14 @@ FM = base(BELL, uvoices=1, udetune=0.3, width=0, ringmod=0, crossmod=0.45, o2oct
 
 PRESETS = [
     P("Glimmra Bell", BELL),
-    P("Glass Cathedral 2", BELL, o2fine=7, ringmod=0.25, rvbmix=0.32, rvbsize=1, ad=2.2, ar=2.2, bloom=0.7),
+    P("Glass Cathedral 2", BELL, o2fine=7, ringmod=0.25, rvbmix=0.32, rvbsize=1, ad=1.5, ar=1.5, bloom=0.7),
     # Two frosted copies a cent apart, a short plate ring.
     P("Frost Celesta", MALLET, o1oct=3, o2oct=4, cutoff=3500, ad=0.6, ar=0.5, bridge=0.85, uvoices=2,
       udetune=0.025, width=0.5),
     P("Yggdrasil Chimes", BELL, o2fine=27, uvoices=3, udetune=0.05, width=0.9, ad=3, bloom=0.8, settle=1.5,
       rvbmix=0.32),
     P("FM Dream Mallet", FM, ad=1.2, ar=1, chorus=1, rvbmix=0.22),
-    P("Aurora Glockenspiel", MALLET, o1oct=4, o2oct=4, o2fine=12, ringmod=0.2, ad=1.1, rvbmix=0.24,
+    P("Aurora Glockenspiel", MALLET, o1oct=4, o2oct=4, o2fine=12, ringmod=0.2, ad=0.75, ar=0.55, rvbmix=0.24,
       uvoices=3, udetune=0.03, width=0.8),
     P("Old Temple Bell", BELL, o1oct=1, o2oct=3, o2fine=-33, ringmod=0.5, ad=4, ar=3.5, age=0.7, bridge=0.2,
       rvbmix=0.32, rvbsize=0.95),
@@ -48,7 +48,7 @@ PRESETS = [
       ad=2.2, bloom=0.9, settle=0.5),
     P("Toybox Waltz", MALLET, o1shape=TRI, o1oct=4, o2fine=-45, ad=0.45, ar=0.5, age=0.8, bridge=0.1),
     P("Dvergar Mallets", FM, o1oct=2, crossmod=0.3, ad=0.6, ar=0.5, cutoff=2500, age=0.55, bridge=0.3),
-    P("Starlight Glockenspiel", MALLET, o1oct=4, o2oct=4, o2fine=24, ringmod=0.25, ad=1.5, echodiv=4,
+    P("Starlight Glockenspiel", MALLET, o1oct=4, o2oct=4, o2fine=24, ringmod=0.25, ad=1.0, ar=0.55, echodiv=4,
       echofb=0.45, echomix=0.15, rvbmix=0.3, uvoices=3, udetune=0.03, width=0.8),
     P("Heimdall's Harp", MALLET, o1shape=TRISAW, o2shape=SINE, o1oct=2, o2oct=3, ringmod=0, fenv=0.35,
       fd=0.25, cutoff=1800, ad=2.5, ar=1.5, bloom=0.7, rvbmix=0.3,

@@ -44,7 +44,7 @@ PRESETS = [
       fdrive=1.8),
     P("Tremolo Suitcase", EP, lforate=5.5, lfocut=0.22, chorus=1, width=0.3, cutoff=1300),
     P("Glassy Mark V", EP, o2shape=SINE, o2oct=4, oscmix=0.35, cutoff=2000, bridge=0.8, age=0.1,
-      fvel=0.4, ad=1.2, ar=0.3, asus=0.15, uvoices=3, udetune=0.04, width=0.5, rvbmix=0.14, rvbsize=0.6),
+      fvel=0.4, ad=0.85, ar=0.22, asus=0.15, uvoices=3, udetune=0.04, width=0.5, rvbmix=0.14, rvbsize=0.6),
     P("Pulse Piano Yggdra", SYNTH, o1shape=PULSE, o2shape=NARROW, o2oct=3, oscmix=0.3, pwidth=0.2,
       ad=1.0, asus=0.1, ar=0.35, cutoff=900, fd=0.5, uvoices=3, udetune=0.08, width=0.6, bloom=0.35,
       settle=1.2),

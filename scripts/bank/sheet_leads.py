@@ -2,10 +2,11 @@
 
 from voicing import *  # noqa: F401,F403
 
-# A legato analogue solo voice with a touch of glide, vibrato and echo.
+# A legato analogue solo voice with a touch of glide, vibrato and echo; the amplifier settles from the
+# attack to its sustain within a quarter second, so a phrase speaks at its sustained level.
 MONO_LEAD = base(voicemode=LEGATO, glide=0.05, o1shape=SAW, o2shape=SAW, o2fine=7, oscmix=0.4, sub=0.1,
                  cutoff=2200, reso=0.25, fenv=0.35, fd=0.4, fsus=0.45, fkey=0.5, fvel=0.3, aa=0.004,
-                 ad=0.4, asus=0.85, ar=0.25, lforate=5.5, lfopitch=0.012, bridge=0.45, age=0.35,
+                 ad=0.25, asus=0.85, ar=0.25, lforate=5.5, lfopitch=0.012, bridge=0.45, age=0.35,
                  echodiv=3, echofb=0.3, echomix=0.14, rvbsize=0.55, rvbmix=0.1)
 
 # Wind: a sine or triangle with breath noise, slow vibrato, a gentle attack that settles quickly
@@ -49,7 +50,7 @@ PRESETS = [
       rvbmix=0.22, rvbsize=0.8, echomix=0.2, bloom=0.3),
     # Driven leads keep their grit; a quick fall from the attack to a lower sustain sets their level.
     P("Iron Age Lead", MONO_LEAD, o1shape=PULSE, o2shape=PULSE, o2oct=1, oscmix=0.3, fdrive=3,
-      cutoff=1200, reso=0.3, ad=0.15, asus=0.4, age=0.8, bridge=0.1, mojo=0.3),
+      cutoff=1200, reso=0.3, ad=0.15, asus=0.33, age=0.8, bridge=0.1, mojo=0.3),
     P("Heimdall's Call", MONO_LEAD, o2oct=3, o2fine=0, oscmix=0.3, cutoff=2000, fa=0.04, fenv=0.45,
       aa=0.02, lfopitch=0.015, echodiv=4, echofb=0.45, echomix=0.22, rvbmix=0.2, rvbsize=0.9),
     P("Glimmra Whistle", WIND, o1oct=3, noise=0.03, cutoff=4000, breath=0.2, lfopitch=0.02),
@@ -86,21 +87,21 @@ PRESETS = [
     P("Rainbow Bridge Saw", SUPERSAW, udetune=0.25, cutoff=4200, glide=0.03, voicemode=LEGATO, bridge=0.5,
       chorus=2, bloom=0.2),
     P("Valhalla Supersaw", SUPERSAW),
-    P("Sync Serpent", SYNC, lforate=0.5, lfopitch=0.01, glide=0.1, o2fine=40, cutoff=2200, ad=0.2, asus=0.45),
+    P("Sync Serpent", SYNC, lforate=0.5, lfopitch=0.01, glide=0.1, o2fine=40, cutoff=2200, ad=0.2, asus=0.35),
     P("Neon Skald", SYNC, o1shape=PULSE, o2shape=PULSE, o2fine=17, cutoff=2500, ad=0.2, asus=0.5, uvoices=3,
       udetune=0.08, width=0.6, echodiv=2, echomix=0.2, bridge=0.85),
     P("Glimmra Screamer", MONO_LEAD, reso=0.65, fdrive=5, cutoff=2600, fenv=0.5, fvel=0.4, mojo=0.35,
       crossmod=0.15),
-    P("Odin's Cutlass", SYNC, o2oct=3, o2fine=5, fdrive=4, reso=0.35, cutoff=1800, ad=0.15, asus=0.4,
+    P("Odin's Cutlass", SYNC, o2oct=3, o2fine=5, fdrive=4, reso=0.35, cutoff=1800, ad=0.15, asus=0.33,
       mojo=0.25),
     P("Aurora Hypersaw", SUPERSAW, udetune=0.45, width=1, cutoff=6500, rvbmix=0.25, chorus=3, bridge=0.95),
-    P("Ragnarok Razor", SYNC, crossmod=0.3, fdrive=6, o2fine=31, cutoff=2500, reso=0.4, ad=0.15, asus=0.45,
+    P("Ragnarok Razor", SYNC, crossmod=0.3, fdrive=6, o2fine=31, cutoff=2500, reso=0.4, ad=0.15, asus=0.35,
       mojo=0.4, age=0.5),
     P("Midgard Wobbler", MONO_LEAD, lforate=3, lfocut=0.35, reso=0.5, cutoff=1200, fdrive=2.5, sub=0.25),
     P("Yggdrasil Cutter", MONO_LEAD, o1shape=NARROW, o2shape=SAW, fmode=HP12, cutoff=300, reso=0.35,
       fenv=0.3, fdrive=3, bridge=0.7),
     P("Frost Giant Pulse", MONO_LEAD, o1shape=PULSE, o1oct=1, o2shape=PULSE, o2oct=2, pwidth=0.3,
-      oscmix=0.5, cutoff=900, fdrive=3.5, sub=0.15, ad=0.2, asus=0.5, bridge=0.6),
+      oscmix=0.5, cutoff=900, fdrive=3.5, sub=0.15, ad=0.2, asus=0.38, bridge=0.6),
     P("Thunderhoof Lead", MONO_LEAD, o2oct=1, oscmix=0.5, fdrive=4.5, reso=0.3, fenv=0.55, fd=0.2,
       fsus=0.3, cutoff=1300, mojo=0.3, echodiv=1, echomix=0.15),
     P("Solstice Blade", SUPERSAW, voicemode=LEGATO, uvoices=3, udetune=0.18, osync=1, o2oct=3, o2fine=19,

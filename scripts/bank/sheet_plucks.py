@@ -54,7 +54,7 @@ PRESETS = [
       crossmod=0.08),
     P("Dewdrop Toy", GLASS, o1oct=4, o2oct=4, o2fine=12, ringmod=0.2, ad=0.35, ar=0.4, cutoff=7000),
     P("Amber Music Box", GLASS, o2oct=4, o2fine=3, ringmod=0.15, ad=1.2, age=0.65, bridge=0.2, chorus=1),
-    P("Vibra Halo", MALLET, o2oct=4, o2fine=0, oscmix=0.3, ad=1.5, ar=1.0, lforate=5.5, lfocut=0.15,
+    P("Vibra Halo", MALLET, o2oct=4, o2fine=0, oscmix=0.3, ad=1.1, ar=0.7, lforate=5.5, lfocut=0.15,
       cutoff=1800, rvbmix=0.22, uvoices=3, udetune=0.03, width=0.9),
     P("Glimmra Chime", GLASS, o1oct=3, o2oct=4, o2fine=-3, ringmod=0.3, ad=1.6, bloom=0.6, chorus=1),
     P("Thumb Piano Mist", MALLET, o2oct=4, o2fine=-24, ad=0.6, ar=0.8, noise=0.02, rvbmix=0.3,

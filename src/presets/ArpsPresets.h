@@ -157,7 +157,7 @@ inline constexpr PresetValue p233[] = {
     { ids::o2fine, 6.0f }, { ids::oscmix, 0.35f }, { ids::sub, 0.45f }, { ids::noise, 0.0f },
     { ids::voicemode, 0.0f }, { ids::uvoices, 1.0f }, { ids::udetune, 0.3f }, { ids::width, 0.0f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
-    { ids::cutoff, 222.0f }, { ids::reso, 0.45f }, { ids::fenv, 0.6f }, { ids::fdrive, 1.2f },
+    { ids::cutoff, 200.0f }, { ids::reso, 0.45f }, { ids::fenv, 0.6f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.4f }, { ids::fvel, 0.35f }, { ids::fmode, 0.0f }, { ids::fa, 0.001f }, { ids::fd, 0.14f },
     { ids::fsus, 0.05f }, { ids::fr, 0.15f }, { ids::aa, 0.001f }, { ids::ad, 0.25f }, { ids::asus, 0.175f },
     { ids::ar, 0.15f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },

@@ -295,8 +295,8 @@ inline constexpr PresetValue p218[] = {
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
     { ids::cutoff, 1800.0f }, { ids::reso, 0.2f }, { ids::fenv, 0.3f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.5f }, { ids::fvel, 0.4f }, { ids::fmode, 0.0f }, { ids::fa, 0.001f }, { ids::fd, 0.12f },
-    { ids::fsus, 0.0f }, { ids::fr, 0.25f }, { ids::aa, 0.001f }, { ids::ad, 1.5f }, { ids::asus, 0.0f },
-    { ids::ar, 1.0f }, { ids::lforate, 5.5f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.15f },
+    { ids::fsus, 0.0f }, { ids::fr, 0.25f }, { ids::aa, 0.001f }, { ids::ad, 1.1f }, { ids::asus, 0.0f },
+    { ids::ar, 0.7f }, { ids::lforate, 5.5f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.15f },
     { ids::bloom, 0.0f }, { ids::breath, 0.0f }, { ids::bridge, 0.55f }, { ids::age, 0.3f },
     { ids::chorus, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.3f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.6f }, { ids::rvbmix, 0.22f }, { ids::out, 0.0f }
