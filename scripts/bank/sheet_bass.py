@@ -9,7 +9,7 @@ FULL_LISTS = True
 # A monophonic analogue bass: two saws at 16', a sub, a snappy filter envelope, dry.
 MONO = base(voicemode=MONO, o1shape=SAW, o1oct=1, o2shape=SAW, o2oct=1, o2fine=5, oscmix=0.35, sub=0.45,
             cutoff=380, reso=0.2, fenv=0.45, fdrive=1.6, fkey=0.35, fvel=0.3, fa=0.003, fd=0.25, fsus=0.2,
-            fr=0.2, aa=0.003, ad=0.3, asus=0.75, ar=0.12, udetune=0, bridge=0.42, age=0.35, lforate=5,
+            fr=0.2, aa=0.003, ad=0.2, asus=0.75, ar=0.12, udetune=0, bridge=0.42, age=0.35, lforate=5,
             echofb=0, rvbsize=0.35)
 
 # Acid line: one oscillator, resonant, legato slides.

@@ -30,7 +30,7 @@ PRESETS = [
     P("Wurli Bark", EP, o1shape=TRISAW, o2shape=SAW, o2oct=3, oscmix=0.15, fdrive=3, reso=0.25,
       cutoff=1000, fvel=0.65, ad=1.1, asus=0.3, mojo=0.2),
     P("Dyno Stage", EP, o2oct=4, oscmix=0.32, crossmod=0.12, cutoff=2200, fvel=0.6, bridge=0.6, chorus=1),
-    P("Clavinet Bite", CLAV, oscmix=0.2, fdrive=1.8, ad=0.3, ar=0.05),
+    P("Clavinet Bite", CLAV, oscmix=0.2, fdrive=2.5, ad=0.3, ar=0.05),
     P("Funk Comb Clav", CLAV, fmode=LP12, cutoff=500, reso=0.15, fvel=0.3, lforate=0.8,
       lfocut=0.06, chorus=2, mojo=0.15),
     # Two eight-foot choirs, as a court harpsichord couples them.

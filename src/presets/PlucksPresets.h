@@ -178,12 +178,12 @@ inline constexpr PresetValue p209[] = {
 // 210 Fjord Pulse
 inline constexpr PresetValue p210[] = {
     { ids::o1shape, 0.875f }, { ids::o1oct, 2.0f }, { ids::o2shape, 0.875f }, { ids::o2oct, 2.0f },
-    { ids::o2fine, 0.0f }, { ids::oscmix, 0.3f }, { ids::sub, 0.08f }, { ids::noise, 0.0f },
+    { ids::o2fine, 4.0f }, { ids::oscmix, 0.3f }, { ids::sub, 0.08f }, { ids::noise, 0.0f },
     { ids::voicemode, 0.0f }, { ids::uvoices, 1.0f }, { ids::udetune, 0.3f }, { ids::width, 0.0f },
     { ids::osync, 0.0f }, { ids::pwidth, -0.35f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
-    { ids::cutoff, 550.0f }, { ids::reso, 0.2f }, { ids::fenv, 0.55f }, { ids::fdrive, 1.2f },
+    { ids::cutoff, 600.0f }, { ids::reso, 0.2f }, { ids::fenv, 0.55f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.5f }, { ids::fvel, 0.45f }, { ids::fmode, 0.0f }, { ids::fa, 0.001f }, { ids::fd, 0.12f },
-    { ids::fsus, 0.0f }, { ids::fr, 0.25f }, { ids::aa, 0.001f }, { ids::ad, 0.275f }, { ids::asus, 0.0f },
+    { ids::fsus, 0.0f }, { ids::fr, 0.25f }, { ids::aa, 0.001f }, { ids::ad, 0.3f }, { ids::asus, 0.0f },
     { ids::ar, 0.2f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
     { ids::bloom, 0.0f }, { ids::breath, 0.0f }, { ids::bridge, 0.55f }, { ids::age, 0.3f },
     { ids::chorus, 0.0f }, { ids::echodiv, 2.0f }, { ids::echofb, 0.35f }, { ids::echomix, 0.16f },
