@@ -113,7 +113,7 @@ inline constexpr PresetValue p153[] = {
     { ids::osync, 0.0f }, { ids::pwidth, 0.1f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
     { ids::cutoff, 3800.0f }, { ids::reso, 0.08f }, { ids::fenv, 0.25f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.4f }, { ids::fvel, 0.35f }, { ids::fmode, 0.0f }, { ids::fa, 0.25f }, { ids::fd, 1.2f },
-    { ids::fsus, 0.7f }, { ids::fr, 1.2f }, { ids::aa, 0.28f }, { ids::ad, 1.0f }, { ids::asus, 0.536f },
+    { ids::fsus, 0.7f }, { ids::fr, 1.2f }, { ids::aa, 0.28f }, { ids::ad, 1.0f }, { ids::asus, 0.494f },
     { ids::ar, 0.9f }, { ids::lforate, 5.2f }, { ids::lfopitch, 0.01f }, { ids::lfocut, 0.0f },
     { ids::bloom, 0.35f }, { ids::breath, 0.0f }, { ids::bridge, 0.75f }, { ids::age, 0.35f },
     { ids::chorus, 1.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
