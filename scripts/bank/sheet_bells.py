@@ -53,8 +53,9 @@ PRESETS = [
     P("Heimdall's Harp", MALLET, o1shape=TRISAW, o2shape=SINE, o1oct=2, o2oct=3, ringmod=0, fenv=0.35,
       fd=0.25, cutoff=1800, ad=2.5, ar=1.5, bloom=0.7, rvbmix=0.3,
       uvoices=3, udetune=0.05, width=0.9),
-    P("Dewdrop Keys", FM, o1oct=3, crossmod=0.25, ad=0.5, ar=0.5, cutoff=5000, echodiv=2, echofb=0.3,
-      echomix=0.12),
+    # Its partner a hair sharp, so the cross-modulation no longer hangs on the starting phases.
+    P("Dewdrop Keys", FM, o1oct=3, crossmod=0.25, ad=0.2, ar=0.25, cutoff=2500, echodiv=2, echofb=0.3,
+      echomix=0.12, o2fine=2),
     P("Aurora Carillon", BELL, o1oct=2, o2fine=-22, ringmod=0.4, uvoices=3, width=0.9, udetune=0.05,
       ad=4, ar=4, rvbmix=0.34, rvbsize=1, chorus=1),
 ]

@@ -24,14 +24,14 @@ SYNTH = base(o1shape=SAW, o2shape=PULSE, o2fine=7, oscmix=0.4, sub=0.1, cutoff=1
 
 PRESETS = [
     # Two tines a few cents apart, gently spread: the ring of a well-voiced stage piano.
-    P("Mkl Tine Rhodes", EP, uvoices=2, udetune=0.04, width=0.3, ad=1.2, ar=0.3, asus=0.15, cutoff=1000),
+    P("Mkl Tine Rhodes", EP, uvoices=2, udetune=0.08, width=0.3, ad=1.2, ar=0.3, asus=0.15, cutoff=1000),
     P("Suitcase Bloom", EP, bloom=0.45, settle=1.5, lforate=4.5, lfocut=0.12, chorus=1, width=0.2,
       cutoff=1100, age=0.5, bridge=0.3),
     P("Wurli Bark", EP, o1shape=TRISAW, o2shape=SAW, o2oct=3, oscmix=0.15, fdrive=3, reso=0.25,
       cutoff=1000, fvel=0.65, ad=1.1, asus=0.3, mojo=0.2),
     # A pair of tines a few cents apart, as for the Mark I above.
     P("Dyno Stage", EP, o2oct=4, oscmix=0.32, crossmod=0.12, cutoff=1500, fvel=0.6, bridge=0.6, chorus=1,
-      uvoices=2, udetune=0.04, width=0.3, ad=0.9, ar=0.25, asus=0.12),
+      uvoices=2, udetune=0.08, width=0.3, ad=0.9, ar=0.25, asus=0.12),
     P("Clavinet Bite", CLAV, oscmix=0.2, fdrive=2.5, ad=0.3, ar=0.05),
     P("Funk Comb Clav", CLAV, fmode=LP12, cutoff=500, reso=0.15, fvel=0.3, lforate=0.8,
       lfocut=0.06, chorus=2, mojo=0.15),
@@ -41,10 +41,10 @@ PRESETS = [
       rvbsize=0.7, bloom=0.3, settle=0.8),
     P("Bell Tine Keys", EP, o2shape=SINE, o2oct=4, o2fine=14, oscmix=0.3, ringmod=0.25, ad=1.6,
       asus=0.15, ar=0.6, cutoff=1000, uvoices=2, udetune=0.03, width=0.4, rvbmix=0.15),
-    P("Amber Rhodes", EP, cutoff=600, age=0.6, bridge=0.2, mojo=0.2, chorus=1, fvel=0.45, uvoices=2,
-      udetune=0.05, width=0.3, ad=0.9, ar=0.25, asus=0.12),
+    P("Amber Rhodes", EP, cutoff=900, age=0.6, bridge=0.2, mojo=0.2, chorus=1, fvel=0.45, uvoices=2,
+      udetune=0.08, width=0.3, ad=1.2, ar=0.25, asus=0.2),
     P("1976 Electric", EP, o1shape=TRI, oscmix=0.25, bridge=0.0, age=0.75, cutoff=1000, chorus=1,
-      fdrive=1.8, uvoices=2, udetune=0.06, width=0.2, ad=0.9, ar=0.25, asus=0.12),
+      fdrive=1.8, uvoices=2, udetune=0.08, width=0.2, ad=1.2, ar=0.3, asus=0.3),
     P("Tremolo Suitcase", EP, lforate=5.5, lfocut=0.22, chorus=1, width=0.3, cutoff=1300),
     P("Glassy Mark V", EP, o2shape=SINE, o2oct=4, oscmix=0.35, cutoff=2000, bridge=0.8, age=0.1,
       fvel=0.4, ad=0.85, ar=0.22, asus=0.15, uvoices=3, udetune=0.04, width=0.5, rvbmix=0.14, rvbsize=0.6),

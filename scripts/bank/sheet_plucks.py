@@ -41,8 +41,8 @@ PRESETS = [
     P("Duskfall", PLUCK, o1shape=TRISAW, cutoff=550, fd=0.3, ad=0.9, ar=0.7, rvbmix=0.28, rvbsize=0.85,
       echomix=0.12),
     # Two pulses a few cents apart (in tune they would add or cancel by the chance of their phases).
-    P("Fjord Pulse", PLUCK, o1shape=PULSE, o2shape=PULSE, pwidth=-0.35, o2oct=2, o2fine=4, cutoff=600,
-      fd=0.12, ad=0.3, ar=0.2, echodiv=2, echofb=0.35, echomix=0.16),
+    P("Fjord Pulse", PLUCK, o1shape=PULSE, o2shape=PULSE, pwidth=-0.35, o2oct=2, o2fine=4, cutoff=450,
+      fd=0.12, ad=0.25, ar=0.2, echodiv=2, echofb=0.35, echomix=0.16),
     P("Kalimba Well", MALLET, o2oct=4, o2fine=-30, oscmix=0.35, ad=0.7, ar=0.5, fvel=0.3, cutoff=3000,
       rvbmix=0.2, age=0.4),
     P("Marimba Grove", MALLET, o1shape=TRI, o2oct=4, o2fine=-40, ad=0.45, ar=0.35, cutoff=1800, bridge=0.4,

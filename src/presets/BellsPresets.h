@@ -291,13 +291,13 @@ inline constexpr PresetValue p279[] = {
 // 280 Dewdrop Keys
 inline constexpr PresetValue p280[] = {
     { ids::o1shape, 0.0f }, { ids::o1oct, 3.0f }, { ids::o2shape, 0.0f }, { ids::o2oct, 3.0f },
-    { ids::o2fine, 0.0f }, { ids::oscmix, 0.3f }, { ids::sub, 0.0f }, { ids::noise, 0.0f },
+    { ids::o2fine, 2.0f }, { ids::oscmix, 0.3f }, { ids::sub, 0.0f }, { ids::noise, 0.0f },
     { ids::voicemode, 0.0f }, { ids::uvoices, 1.0f }, { ids::udetune, 0.3f }, { ids::width, 0.0f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.25f },
-    { ids::cutoff, 2872.0f }, { ids::reso, 0.05f }, { ids::fenv, 0.15f }, { ids::fdrive, 1.2f },
+    { ids::cutoff, 2500.0f }, { ids::reso, 0.05f }, { ids::fenv, 0.15f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.5f }, { ids::fvel, 0.4f }, { ids::fmode, 0.0f }, { ids::fa, 0.001f }, { ids::fd, 0.3f },
-    { ids::fsus, 0.3f }, { ids::fr, 1.0f }, { ids::aa, 0.001f }, { ids::ad, 0.25f }, { ids::asus, 0.0f },
-    { ids::ar, 0.287f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
+    { ids::fsus, 0.3f }, { ids::fr, 1.0f }, { ids::aa, 0.001f }, { ids::ad, 0.2f }, { ids::asus, 0.0f },
+    { ids::ar, 0.25f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
     { ids::bloom, 0.4f }, { ids::settle, 0.8f }, { ids::breath, 0.0f }, { ids::bridge, 0.7f },
     { ids::age, 0.2f }, { ids::chorus, 0.0f }, { ids::echodiv, 2.0f }, { ids::echofb, 0.3f },
     { ids::echomix, 0.12f }, { ids::rvbsize, 0.85f }, { ids::rvbmix, 0.26f }, { ids::out, 0.0f }

@@ -372,7 +372,7 @@ inline constexpr PresetValue p191[] = {
     { ids::o1on, 1.0f }, { ids::o2on, 1.0f }, { ids::o1shape, 0.667f }, { ids::o1oct, 2.0f },
     { ids::o2shape, 0.667f }, { ids::o2oct, 2.0f }, { ids::o2fine, 8.0f }, { ids::oscmix, 0.5f },
     { ids::sub, 0.1f }, { ids::noise, 0.0f }, { ids::glide, 0.0f }, { ids::voicemode, 0.0f },
-    { ids::uvoices, 7.0f }, { ids::udetune, 0.2f }, { ids::width, 0.9f }, { ids::osync, 0.0f },
+    { ids::uvoices, 5.0f }, { ids::udetune, 0.2f }, { ids::width, 0.9f }, { ids::osync, 0.0f },
     { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f }, { ids::cutoff, 1350.0f },
     { ids::reso, 0.12f }, { ids::fenv, 0.45f }, { ids::fdrive, 1.8f }, { ids::fkey, 0.45f },
     { ids::fvel, 0.45f }, { ids::fmode, 0.0f }, { ids::fa, 0.15f }, { ids::fd, 0.5f }, { ids::fsus, 0.45f },

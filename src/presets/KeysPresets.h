@@ -11,7 +11,7 @@ namespace glimmra
 inline constexpr PresetValue p39[] = {
     { ids::o1shape, 0.0f }, { ids::o1oct, 2.0f }, { ids::o2shape, 0.3f }, { ids::o2oct, 4.0f },
     { ids::o2fine, 0.0f }, { ids::oscmix, 0.22f }, { ids::sub, 0.08f }, { ids::noise, 0.0f },
-    { ids::voicemode, 0.0f }, { ids::uvoices, 2.0f }, { ids::udetune, 0.04f }, { ids::width, 0.3f },
+    { ids::voicemode, 0.0f }, { ids::uvoices, 2.0f }, { ids::udetune, 0.08f }, { ids::width, 0.3f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
     { ids::cutoff, 1000.0f }, { ids::reso, 0.1f }, { ids::fenv, 0.3f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.4f }, { ids::fvel, 0.55f }, { ids::fmode, 0.0f }, { ids::fa, 0.005f }, { ids::fd, 0.6f },
@@ -53,7 +53,7 @@ inline constexpr PresetValue p41[] = {
 inline constexpr PresetValue p42[] = {
     { ids::o1shape, 0.0f }, { ids::o1oct, 2.0f }, { ids::o2shape, 0.3f }, { ids::o2oct, 4.0f },
     { ids::o2fine, 0.0f }, { ids::oscmix, 0.32f }, { ids::sub, 0.08f }, { ids::noise, 0.0f },
-    { ids::voicemode, 0.0f }, { ids::uvoices, 2.0f }, { ids::udetune, 0.04f }, { ids::width, 0.3f },
+    { ids::voicemode, 0.0f }, { ids::uvoices, 2.0f }, { ids::udetune, 0.08f }, { ids::width, 0.3f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.12f },
     { ids::cutoff, 1500.0f }, { ids::reso, 0.1f }, { ids::fenv, 0.3f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.4f }, { ids::fvel, 0.6f }, { ids::fmode, 0.0f }, { ids::fa, 0.005f }, { ids::fd, 0.6f },
@@ -137,11 +137,11 @@ inline constexpr PresetValue p47[] = {
 inline constexpr PresetValue p48[] = {
     { ids::o1shape, 0.0f }, { ids::o1oct, 2.0f }, { ids::o2shape, 0.3f }, { ids::o2oct, 4.0f },
     { ids::o2fine, 0.0f }, { ids::oscmix, 0.22f }, { ids::sub, 0.08f }, { ids::noise, 0.0f },
-    { ids::voicemode, 0.0f }, { ids::uvoices, 2.0f }, { ids::udetune, 0.05f }, { ids::width, 0.3f },
+    { ids::voicemode, 0.0f }, { ids::uvoices, 2.0f }, { ids::udetune, 0.08f }, { ids::width, 0.3f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
-    { ids::cutoff, 600.0f }, { ids::reso, 0.1f }, { ids::fenv, 0.3f }, { ids::fdrive, 1.2f },
+    { ids::cutoff, 900.0f }, { ids::reso, 0.1f }, { ids::fenv, 0.3f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.4f }, { ids::fvel, 0.45f }, { ids::fmode, 0.0f }, { ids::fa, 0.005f }, { ids::fd, 0.6f },
-    { ids::fsus, 0.2f }, { ids::fr, 0.4f }, { ids::aa, 0.002f }, { ids::ad, 0.9f }, { ids::asus, 0.12f },
+    { ids::fsus, 0.2f }, { ids::fr, 0.4f }, { ids::aa, 0.002f }, { ids::ad, 1.2f }, { ids::asus, 0.2f },
     { ids::ar, 0.25f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
     { ids::bloom, 0.0f }, { ids::breath, 0.0f }, { ids::bridge, 0.2f }, { ids::age, 0.6f },
     { ids::chorus, 1.0f }, { ids::mojo, 0.2f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f },
@@ -151,12 +151,12 @@ inline constexpr PresetValue p48[] = {
 inline constexpr PresetValue p49[] = {
     { ids::o1shape, 0.3f }, { ids::o1oct, 2.0f }, { ids::o2shape, 0.3f }, { ids::o2oct, 4.0f },
     { ids::o2fine, 0.0f }, { ids::oscmix, 0.25f }, { ids::sub, 0.08f }, { ids::noise, 0.0f },
-    { ids::voicemode, 0.0f }, { ids::uvoices, 2.0f }, { ids::udetune, 0.06f }, { ids::width, 0.2f },
+    { ids::voicemode, 0.0f }, { ids::uvoices, 2.0f }, { ids::udetune, 0.08f }, { ids::width, 0.2f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
     { ids::cutoff, 1000.0f }, { ids::reso, 0.1f }, { ids::fenv, 0.3f }, { ids::fdrive, 1.8f },
     { ids::fkey, 0.4f }, { ids::fvel, 0.55f }, { ids::fmode, 0.0f }, { ids::fa, 0.005f }, { ids::fd, 0.6f },
-    { ids::fsus, 0.2f }, { ids::fr, 0.4f }, { ids::aa, 0.002f }, { ids::ad, 0.9f }, { ids::asus, 0.12f },
-    { ids::ar, 0.25f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
+    { ids::fsus, 0.2f }, { ids::fr, 0.4f }, { ids::aa, 0.002f }, { ids::ad, 1.2f }, { ids::asus, 0.3f },
+    { ids::ar, 0.3f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
     { ids::bloom, 0.0f }, { ids::breath, 0.0f }, { ids::bridge, 0.0f }, { ids::age, 0.75f },
     { ids::chorus, 1.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.45f }, { ids::rvbmix, 0.08f }, { ids::out, 0.0f }
