@@ -44,7 +44,7 @@ PRESETS = [
       fenv=0.65, fd=0.12, fsus=0, fvel=0.45, ad=0.28, asus=0, ar=0.1, sub=0.4, bridge=0.6),
     P("Rune Round", ROUND, o1shape=0.6, sub=0.6, cutoff=900, fvel=0.4, fenv=0.25, age=0.4, bridge=0.38),
     P("Prophet Peat", MONO, o2shape=PULSE, pwidth=0.2, crossmod=0.12, cutoff=420, reso=0.25, fenv=0.45,
-      fd=0.35, age=0.5, bridge=0.28, oscmix=0.4),
+      fd=0.35, age=0.5, bridge=0.28, oscmix=0.4, asus=0.5),
     P("Gungnir Growl", MONO, crossmod=0.35, fdrive=4.5, reso=0.45, cutoff=340, fenv=0.5, fd=0.4,
       fsus=0.3, lforate=3.5, lfocut=0.12, mojo=0.3, sub=0.35),
     P("Midgard Deep", MONO, o1oct=0, o2oct=1, o2fine=3, oscmix=0.3, sub=0.6, cutoff=230, fenv=0.3,

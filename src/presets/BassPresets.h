@@ -216,7 +216,7 @@ inline constexpr PresetValue p10[] = {
     { ids::pwidth, 0.2f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.12f }, { ids::cutoff, 420.0f },
     { ids::reso, 0.25f }, { ids::fenv, 0.45f }, { ids::fdrive, 1.6f }, { ids::fkey, 0.35f },
     { ids::fvel, 0.3f }, { ids::fmode, 0.0f }, { ids::fa, 0.003f }, { ids::fd, 0.35f }, { ids::fsus, 0.2f },
-    { ids::fr, 0.2f }, { ids::aa, 0.003f }, { ids::ad, 0.2f }, { ids::asus, 0.343f }, { ids::ar, 0.12f },
+    { ids::fr, 0.2f }, { ids::aa, 0.003f }, { ids::ad, 0.2f }, { ids::asus, 0.5f }, { ids::ar, 0.12f },
     { ids::fsync, 0.0f }, { ids::async, 0.0f }, { ids::fadiv, 0.0f }, { ids::fddiv, 2.0f },
     { ids::frdiv, 2.0f }, { ids::aadiv, 0.0f }, { ids::addiv, 2.0f }, { ids::ardiv, 2.0f },
     { ids::fenvon, 1.0f }, { ids::lfoon, 1.0f }, { ids::lforate, 5.0f }, { ids::lfosync, 0.0f },

@@ -137,12 +137,12 @@ inline constexpr PresetValue p268[] = {
 inline constexpr PresetValue p269[] = {
     { ids::o1shape, 0.0f }, { ids::o1oct, 2.0f }, { ids::o2shape, 0.0f }, { ids::o2oct, 4.0f },
     { ids::o2fine, 0.0f }, { ids::oscmix, 0.25f }, { ids::sub, 0.0f }, { ids::noise, 0.0f },
-    { ids::voicemode, 0.0f }, { ids::uvoices, 1.0f }, { ids::udetune, 0.3f }, { ids::width, 0.0f },
+    { ids::voicemode, 0.0f }, { ids::uvoices, 3.0f }, { ids::udetune, 0.03f }, { ids::width, 0.8f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.05f }, { ids::crossmod, 0.0f },
-    { ids::cutoff, 1300.0f }, { ids::reso, 0.05f }, { ids::fenv, 0.15f }, { ids::fdrive, 1.2f },
+    { ids::cutoff, 1800.0f }, { ids::reso, 0.05f }, { ids::fenv, 0.15f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.5f }, { ids::fvel, 0.35f }, { ids::fmode, 0.0f }, { ids::fa, 0.001f }, { ids::fd, 0.3f },
-    { ids::fsus, 0.3f }, { ids::fr, 1.0f }, { ids::aa, 0.001f }, { ids::ad, 0.8f }, { ids::asus, 0.0f },
-    { ids::ar, 0.6f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.2f },
+    { ids::fsus, 0.3f }, { ids::fr, 1.0f }, { ids::aa, 0.001f }, { ids::ad, 1.2f }, { ids::asus, 0.0f },
+    { ids::ar, 0.9f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.2f },
     { ids::bloom, 0.4f }, { ids::settle, 0.8f }, { ids::breath, 0.0f }, { ids::bridge, 0.7f },
     { ids::age, 0.2f }, { ids::chorus, 1.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f },
     { ids::echomix, 0.0f }, { ids::rvbsize, 0.85f }, { ids::rvbmix, 0.2f }, { ids::out, 0.0f }

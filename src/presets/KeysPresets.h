@@ -207,12 +207,12 @@ inline constexpr PresetValue p52[] = {
 inline constexpr PresetValue p53[] = {
     { ids::o1shape, 0.52f }, { ids::o1oct, 2.0f }, { ids::o2shape, 0.0f }, { ids::o2oct, 4.0f },
     { ids::o2fine, 3.0f }, { ids::oscmix, 0.3f }, { ids::sub, 0.0f }, { ids::noise, 0.0f },
-    { ids::voicemode, 0.0f }, { ids::uvoices, 1.0f }, { ids::udetune, 0.3f }, { ids::width, 0.0f },
+    { ids::voicemode, 0.0f }, { ids::uvoices, 3.0f }, { ids::udetune, 0.03f }, { ids::width, 0.7f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
-    { ids::cutoff, 1200.0f }, { ids::reso, 0.15f }, { ids::fenv, 0.3f }, { ids::fdrive, 1.2f },
+    { ids::cutoff, 2400.0f }, { ids::reso, 0.15f }, { ids::fenv, 0.3f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.6f }, { ids::fvel, 0.2f }, { ids::fmode, 0.0f }, { ids::fa, 0.005f }, { ids::fd, 0.35f },
-    { ids::fsus, 0.0f }, { ids::fr, 0.3f }, { ids::aa, 0.001f }, { ids::ad, 1.1f }, { ids::asus, 0.0f },
-    { ids::ar, 0.6f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
+    { ids::fsus, 0.0f }, { ids::fr, 0.3f }, { ids::aa, 0.001f }, { ids::ad, 2.2f }, { ids::asus, 0.0f },
+    { ids::ar, 1.2f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
     { ids::bloom, 0.6f }, { ids::settle, 0.6f }, { ids::breath, 0.0f }, { ids::bridge, 0.45f },
     { ids::age, 0.3f }, { ids::chorus, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f },
     { ids::echomix, 0.0f }, { ids::rvbsize, 0.75f }, { ids::rvbmix, 0.2f }, { ids::out, 0.0f }
@@ -375,12 +375,12 @@ inline constexpr PresetValue p64[] = {
 inline constexpr PresetValue p65[] = {
     { ids::o1shape, 0.0f }, { ids::o1oct, 2.0f }, { ids::o2shape, 0.0f }, { ids::o2oct, 4.0f },
     { ids::o2fine, -20.0f }, { ids::oscmix, 0.4f }, { ids::sub, 0.08f }, { ids::noise, 0.0f },
-    { ids::voicemode, 0.0f }, { ids::uvoices, 1.0f }, { ids::udetune, 0.3f }, { ids::width, 0.0f },
+    { ids::voicemode, 0.0f }, { ids::uvoices, 2.0f }, { ids::udetune, 0.1f }, { ids::width, 0.6f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.35f }, { ids::crossmod, 0.0f },
-    { ids::cutoff, 1750.0f }, { ids::reso, 0.1f }, { ids::fenv, 0.3f }, { ids::fdrive, 1.2f },
+    { ids::cutoff, 3500.0f }, { ids::reso, 0.1f }, { ids::fenv, 0.3f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.4f }, { ids::fvel, 0.55f }, { ids::fmode, 0.0f }, { ids::fa, 0.005f }, { ids::fd, 0.6f },
-    { ids::fsus, 0.2f }, { ids::fr, 0.4f }, { ids::aa, 0.002f }, { ids::ad, 0.35f }, { ids::asus, 0.0f },
-    { ids::ar, 0.2f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
+    { ids::fsus, 0.2f }, { ids::fr, 0.4f }, { ids::aa, 0.002f }, { ids::ad, 0.7f }, { ids::asus, 0.0f },
+    { ids::ar, 0.4f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
     { ids::bloom, 0.0f }, { ids::breath, 0.0f }, { ids::bridge, 0.9f }, { ids::age, 0.05f },
     { ids::chorus, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.45f }, { ids::rvbmix, 0.08f }, { ids::out, 0.0f }

@@ -221,7 +221,7 @@ inline constexpr PresetValue p160[] = {
 inline constexpr PresetValue p161[] = {
     { ids::o1shape, 0.667f }, { ids::o1oct, 2.0f }, { ids::o2shape, 0.667f }, { ids::o2oct, 2.0f },
     { ids::o2fine, 7.0f }, { ids::oscmix, 0.5f }, { ids::sub, 0.05f }, { ids::noise, 0.02f },
-    { ids::voicemode, 0.0f }, { ids::uvoices, 7.0f }, { ids::udetune, 0.22f }, { ids::width, 1.0f },
+    { ids::voicemode, 0.0f }, { ids::uvoices, 5.0f }, { ids::udetune, 0.22f }, { ids::width, 1.0f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
     { ids::cutoff, 2850.0f }, { ids::reso, 0.3f }, { ids::fenv, 0.18f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.4f }, { ids::fvel, 0.35f }, { ids::fmode, 1.0f }, { ids::fa, 0.35f }, { ids::fd, 1.2f },
