@@ -32,7 +32,7 @@ PRESETS = [
     # A pair of tines a few cents apart, as for the Mark I above.
     P("Dyno Stage", EP, o2oct=4, oscmix=0.32, crossmod=0.12, cutoff=1500, fvel=0.6, bridge=0.6, chorus=1,
       uvoices=2, udetune=0.08, width=0.3, ad=0.9, ar=0.25, asus=0.12),
-    P("Clavinet Bite", CLAV, oscmix=0.2, fdrive=2.5, ad=0.3, ar=0.05),
+    P("Clavinet Bite", CLAV, oscmix=0.2, fdrive=4, ad=0.3, ar=0.05, cutoff=900),
     P("Funk Comb Clav", CLAV, fmode=LP12, cutoff=500, reso=0.15, fvel=0.3, lforate=0.8,
       lfocut=0.06, chorus=2, mojo=0.15),
     # Two eight-foot choirs, as a court harpsichord couples them.

@@ -69,7 +69,7 @@ inline constexpr PresetValue p43[] = {
     { ids::o2fine, 2.0f }, { ids::oscmix, 0.2f }, { ids::sub, 0.0f }, { ids::noise, 0.0f },
     { ids::voicemode, 0.0f }, { ids::uvoices, 1.0f }, { ids::udetune, 0.3f }, { ids::width, 0.0f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
-    { ids::cutoff, 1000.0f }, { ids::reso, 0.15f }, { ids::fenv, 0.22f }, { ids::fdrive, 2.5f },
+    { ids::cutoff, 900.0f }, { ids::reso, 0.15f }, { ids::fenv, 0.22f }, { ids::fdrive, 4.0f },
     { ids::fkey, 0.5f }, { ids::fvel, 0.3f }, { ids::fmode, 1.0f }, { ids::fa, 0.005f }, { ids::fd, 0.15f },
     { ids::fsus, 0.1f }, { ids::fr, 0.08f }, { ids::aa, 0.001f }, { ids::ad, 0.3f }, { ids::asus, 0.15f },
     { ids::ar, 0.05f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
