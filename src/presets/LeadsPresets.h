@@ -60,7 +60,7 @@ inline constexpr PresetValue p72[] = {
     { ids::crossmod, 0.0f }, { ids::cutoff, 1800.0f }, { ids::reso, 0.35f }, { ids::fenv, 0.35f },
     { ids::fdrive, 1.2f }, { ids::fkey, 0.5f }, { ids::fvel, 0.3f }, { ids::fmode, 1.0f }, { ids::fa, 0.005f },
     { ids::fd, 0.4f }, { ids::fsus, 0.45f }, { ids::fr, 0.3f }, { ids::aa, 0.03f }, { ids::ad, 0.25f },
-    { ids::asus, 0.588f }, { ids::ar, 0.25f }, { ids::lforate, 5.2f }, { ids::lfopitch, 0.02f },
+    { ids::asus, 0.562f }, { ids::ar, 0.25f }, { ids::lforate, 5.2f }, { ids::lfopitch, 0.02f },
     { ids::lfocut, 0.0f }, { ids::bloom, 0.0f }, { ids::breath, 0.3f }, { ids::bridge, 0.45f },
     { ids::age, 0.35f }, { ids::chorus, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.3f },
     { ids::echomix, 0.14f }, { ids::rvbsize, 0.55f }, { ids::rvbmix, 0.18f }, { ids::out, 0.0f }
@@ -102,7 +102,7 @@ inline constexpr PresetValue p75[] = {
     { ids::crossmod, 0.0f }, { ids::cutoff, 1800.0f }, { ids::reso, 0.3f }, { ids::fenv, 0.15f },
     { ids::fdrive, 1.2f }, { ids::fkey, 0.5f }, { ids::fvel, 0.25f }, { ids::fmode, 1.0f },
     { ids::fa, 0.005f }, { ids::fd, 0.3f }, { ids::fsus, 0.7f }, { ids::fr, 0.3f }, { ids::aa, 0.12f },
-    { ids::ad, 0.12f }, { ids::asus, 0.467f }, { ids::ar, 0.3f }, { ids::lforate, 5.0f },
+    { ids::ad, 0.12f }, { ids::asus, 0.441f }, { ids::ar, 0.3f }, { ids::lforate, 5.0f },
     { ids::lfopitch, 0.018f }, { ids::lfocut, 0.0f }, { ids::bloom, 0.0f }, { ids::breath, 0.35f },
     { ids::bridge, 0.45f }, { ids::age, 0.35f }, { ids::chorus, 0.0f }, { ids::echodiv, 3.0f },
     { ids::echofb, 0.3f }, { ids::echomix, 0.1f }, { ids::rvbsize, 0.7f }, { ids::rvbmix, 0.25f },
@@ -174,7 +174,7 @@ inline constexpr PresetValue p80[] = {
     { ids::crossmod, 0.0f }, { ids::cutoff, 3600.0f }, { ids::reso, 0.25f }, { ids::fenv, 0.35f },
     { ids::fdrive, 1.2f }, { ids::fkey, 0.5f }, { ids::fvel, 0.3f }, { ids::fmode, 0.0f }, { ids::fa, 0.005f },
     { ids::fd, 0.4f }, { ids::fsus, 0.45f }, { ids::fr, 0.3f }, { ids::aa, 0.004f }, { ids::ad, 0.25f },
-    { ids::asus, 1.0f }, { ids::ar, 0.25f }, { ids::lforate, 5.5f }, { ids::lfopitch, 0.012f },
+    { ids::asus, 0.955f }, { ids::ar, 0.25f }, { ids::lforate, 5.5f }, { ids::lfopitch, 0.012f },
     { ids::lfocut, 0.0f }, { ids::bloom, 0.3f }, { ids::breath, 0.0f }, { ids::bridge, 0.45f },
     { ids::age, 0.35f }, { ids::chorus, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.3f },
     { ids::echomix, 0.2f }, { ids::rvbsize, 0.8f }, { ids::rvbmix, 0.22f }, { ids::out, 0.0f }
@@ -262,7 +262,7 @@ inline constexpr PresetValue p86[] = {
     { ids::crossmod, 0.0f }, { ids::cutoff, 400.0f }, { ids::reso, 0.25f }, { ids::fenv, 0.5f },
     { ids::fdrive, 1.2f }, { ids::fkey, 0.5f }, { ids::fvel, 0.3f }, { ids::fmode, 0.0f }, { ids::fa, 0.1f },
     { ids::fd, 0.8f }, { ids::fsus, 0.45f }, { ids::fr, 0.3f }, { ids::aa, 0.08f }, { ids::ad, 0.25f },
-    { ids::asus, 0.354f }, { ids::ar, 0.25f }, { ids::lforate, 5.5f }, { ids::lfopitch, 0.008f },
+    { ids::asus, 0.338f }, { ids::ar, 0.25f }, { ids::lforate, 5.5f }, { ids::lfopitch, 0.008f },
     { ids::lfocut, 0.0f }, { ids::bloom, 0.0f }, { ids::breath, 0.0f }, { ids::bridge, 0.45f },
     { ids::age, 0.35f }, { ids::chorus, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.3f },
     { ids::echomix, 0.1f }, { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.28f }, { ids::out, 0.0f }
@@ -276,7 +276,7 @@ inline constexpr PresetValue p87[] = {
     { ids::crossmod, 0.0f }, { ids::cutoff, 900.0f }, { ids::reso, 0.6f }, { ids::fenv, 0.15f },
     { ids::fdrive, 1.2f }, { ids::fkey, 0.5f }, { ids::fvel, 0.3f }, { ids::fmode, 1.0f }, { ids::fa, 0.005f },
     { ids::fd, 0.4f }, { ids::fsus, 0.45f }, { ids::fr, 0.3f }, { ids::aa, 0.004f }, { ids::ad, 0.25f },
-    { ids::asus, 0.518f }, { ids::ar, 0.25f }, { ids::lforate, 0.6f }, { ids::lfopitch, 0.012f },
+    { ids::asus, 0.489f }, { ids::ar, 0.25f }, { ids::lforate, 0.6f }, { ids::lfopitch, 0.012f },
     { ids::lfocut, 0.15f }, { ids::bloom, 0.3f }, { ids::breath, 0.3f }, { ids::bridge, 0.45f },
     { ids::age, 0.35f }, { ids::chorus, 1.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.3f },
     { ids::echomix, 0.14f }, { ids::rvbsize, 0.55f }, { ids::rvbmix, 0.2f }, { ids::out, 0.0f }
@@ -350,7 +350,7 @@ inline constexpr PresetValue p92[] = {
     { ids::crossmod, 0.0f }, { ids::cutoff, 2600.0f }, { ids::reso, 0.4f }, { ids::fenv, 0.35f },
     { ids::fdrive, 1.2f }, { ids::fkey, 0.5f }, { ids::fvel, 0.3f }, { ids::fmode, 0.0f }, { ids::fa, 0.005f },
     { ids::fd, 0.4f }, { ids::fsus, 0.45f }, { ids::fr, 0.3f }, { ids::aa, 0.004f }, { ids::ad, 0.25f },
-    { ids::asus, 0.426f }, { ids::ar, 0.25f }, { ids::lforate, 0.7f }, { ids::lfopitch, 0.04f },
+    { ids::asus, 0.407f }, { ids::ar, 0.25f }, { ids::lforate, 0.7f }, { ids::lfopitch, 0.04f },
     { ids::lfocut, 0.0f }, { ids::bloom, 0.0f }, { ids::breath, 0.0f }, { ids::bridge, 0.45f },
     { ids::age, 0.35f }, { ids::chorus, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.3f },
     { ids::echomix, 0.2f }, { ids::rvbsize, 0.9f }, { ids::rvbmix, 0.3f }, { ids::out, 0.0f }
@@ -408,7 +408,7 @@ inline constexpr PresetValue p96[] = {
     { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f }, { ids::cutoff, 1400.0f }, { ids::reso, 0.05f },
     { ids::fenv, 0.15f }, { ids::fdrive, 1.2f }, { ids::fkey, 0.5f }, { ids::fvel, 0.25f },
     { ids::fmode, 0.0f }, { ids::fa, 0.005f }, { ids::fd, 0.3f }, { ids::fsus, 0.7f }, { ids::fr, 0.3f },
-    { ids::aa, 0.06f }, { ids::ad, 0.12f }, { ids::asus, 0.478f }, { ids::ar, 0.3f }, { ids::lforate, 4.2f },
+    { ids::aa, 0.06f }, { ids::ad, 0.12f }, { ids::asus, 0.436f }, { ids::ar, 0.3f }, { ids::lforate, 4.2f },
     { ids::lfopitch, 0.02f }, { ids::lfocut, 0.0f }, { ids::bloom, 0.0f }, { ids::breath, 0.25f },
     { ids::bridge, 0.1f }, { ids::age, 0.8f }, { ids::chorus, 0.0f }, { ids::echodiv, 3.0f },
     { ids::echofb, 0.3f }, { ids::echomix, 0.1f }, { ids::rvbsize, 0.7f }, { ids::rvbmix, 0.2f },
@@ -566,7 +566,7 @@ inline constexpr PresetValue p107[] = {
     { ids::crossmod, 0.0f }, { ids::cutoff, 300.0f }, { ids::reso, 0.35f }, { ids::fenv, 0.3f },
     { ids::fdrive, 3.0f }, { ids::fkey, 0.5f }, { ids::fvel, 0.3f }, { ids::fmode, 3.0f }, { ids::fa, 0.005f },
     { ids::fd, 0.4f }, { ids::fsus, 0.45f }, { ids::fr, 0.3f }, { ids::aa, 0.004f }, { ids::ad, 0.25f },
-    { ids::asus, 0.716f }, { ids::ar, 0.25f }, { ids::lforate, 5.5f }, { ids::lfopitch, 0.012f },
+    { ids::asus, 0.692f }, { ids::ar, 0.25f }, { ids::lforate, 5.5f }, { ids::lfopitch, 0.012f },
     { ids::lfocut, 0.0f }, { ids::bloom, 0.0f }, { ids::breath, 0.0f }, { ids::bridge, 0.7f },
     { ids::age, 0.35f }, { ids::chorus, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.3f },
     { ids::echomix, 0.14f }, { ids::rvbsize, 0.55f }, { ids::rvbmix, 0.1f }, { ids::out, 0.0f }
