@@ -75,15 +75,7 @@ public:
         auto core = loadCore();
         float out = 0.0f;
 
-        switch (waveOf (morph))
-        {
-            case Wave::sineToTriangle: out = step<Wave::sineToTriangle> (morph, core, increment, fm, wrapped); break;
-            case Wave::triangleToSaw: out = step<Wave::triangleToSaw> (morph, core, increment, fm, wrapped); break;
-            case Wave::sawToPulse: out = step<Wave::sawToPulse> (morph, core, increment, fm, wrapped); break;
-            case Wave::pulse: out = step<Wave::pulse> (morph, core, increment, fm, wrapped); break;
-            case Wave::pulseWithoutTriangle:
-            default: out = step<Wave::pulseWithoutTriangle> (morph, core, increment, fm, wrapped); break;
-        }
+        withWave (waveOf (morph), [&] (auto wave) noexcept { out = step<decltype (wave)::value> (morph, core, increment, fm, wrapped); });
 
         storeCore (core);
         return out;
@@ -145,6 +137,21 @@ private:
     /** Which waveforms a block needs, fixed for the block. */
     enum class Wave { sineToTriangle, triangleToSaw, sawToPulse, pulse, pulseWithoutTriangle };
 
+    /** Calls f with the wave as a compile-time constant (f receives a std::integral_constant). */
+    template <typename F>
+    static void withWave (Wave wave, F&& f) noexcept
+    {
+        switch (wave)
+        {
+            case Wave::sineToTriangle: f (std::integral_constant<Wave, Wave::sineToTriangle> {}); break;
+            case Wave::triangleToSaw: f (std::integral_constant<Wave, Wave::triangleToSaw> {}); break;
+            case Wave::sawToPulse: f (std::integral_constant<Wave, Wave::sawToPulse> {}); break;
+            case Wave::pulse: f (std::integral_constant<Wave, Wave::pulse> {}); break;
+            case Wave::pulseWithoutTriangle:
+            default: f (std::integral_constant<Wave, Wave::pulseWithoutTriangle> {}); break;
+        }
+    }
+
     static Wave waveOf (const Morph& m) noexcept
     {
         switch (m.region)
@@ -164,15 +171,8 @@ private:
     void dispatch (const Morph& morph, int n, float* __restrict accL, float* __restrict accR, float gainL, float gainR,
                    const float* fm, const double* increments, const unsigned char* restart, unsigned char* wrapped) noexcept
     {
-        switch (waveOf (morph))
-        {
-            case Wave::sineToTriangle: runModulated<stereo, Wave::sineToTriangle> (morph, n, accL, accR, gainL, gainR, fm, increments, restart, wrapped); break;
-            case Wave::triangleToSaw: runModulated<stereo, Wave::triangleToSaw> (morph, n, accL, accR, gainL, gainR, fm, increments, restart, wrapped); break;
-            case Wave::sawToPulse: runModulated<stereo, Wave::sawToPulse> (morph, n, accL, accR, gainL, gainR, fm, increments, restart, wrapped); break;
-            case Wave::pulse: runModulated<stereo, Wave::pulse> (morph, n, accL, accR, gainL, gainR, fm, increments, restart, wrapped); break;
-            case Wave::pulseWithoutTriangle:
-            default: runModulated<stereo, Wave::pulseWithoutTriangle> (morph, n, accL, accR, gainL, gainR, fm, increments, restart, wrapped); break;
-        }
+        withWave (waveOf (morph), [&] (auto wave) noexcept
+                  { runModulated<stereo, decltype (wave)::value> (morph, n, accL, accR, gainL, gainR, fm, increments, restart, wrapped); });
     }
 
     /** A block with per-sample inputs: the same steps as process(), one sample at a time. */
@@ -215,15 +215,7 @@ private:
     void runSteady (const Morph& morph, int n, float* __restrict accL, float* __restrict accR, float gainL,
                     float gainR) noexcept
     {
-        switch (waveOf (morph))
-        {
-            case Wave::sineToTriangle: runSteady<stereo, Wave::sineToTriangle> (morph, n, accL, accR, gainL, gainR); break;
-            case Wave::triangleToSaw: runSteady<stereo, Wave::triangleToSaw> (morph, n, accL, accR, gainL, gainR); break;
-            case Wave::sawToPulse: runSteady<stereo, Wave::sawToPulse> (morph, n, accL, accR, gainL, gainR); break;
-            case Wave::pulse: runSteady<stereo, Wave::pulse> (morph, n, accL, accR, gainL, gainR); break;
-            case Wave::pulseWithoutTriangle:
-            default: runSteady<stereo, Wave::pulseWithoutTriangle> (morph, n, accL, accR, gainL, gainR); break;
-        }
+        withWave (waveOf (morph), [&] (auto wave) noexcept { runSteady<stereo, decltype (wave)::value> (morph, n, accL, accR, gainL, gainR); });
     }
 
     /** The steady block: the same arithmetic as step(), sample for sample,
@@ -427,15 +419,7 @@ public:
 
         const float t = (float) p;
 
-        switch (wave)
-        {
-            case Wave::sineToTriangle: out = shapeWave<Wave::sineToTriangle> (morph, t, dt, invDt, tri); break;
-            case Wave::triangleToSaw: out = shapeWave<Wave::triangleToSaw> (morph, t, dt, invDt, tri); break;
-            case Wave::sawToPulse: out = shapeWave<Wave::sawToPulse> (morph, t, dt, invDt, tri); break;
-            case Wave::pulse: out = shapeWave<Wave::pulse> (morph, t, dt, invDt, tri); break;
-            case Wave::pulseWithoutTriangle:
-            default: out = shapeWave<Wave::pulseWithoutTriangle> (morph, t, dt, invDt, tri); break;
-        }
+        withWave (wave, [&] (auto w) noexcept { out = shapeWave<decltype (w)::value> (morph, t, dt, invDt, tri); });
 
         return out;
     }
