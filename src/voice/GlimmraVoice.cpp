@@ -12,6 +12,14 @@ constexpr double kTwoPi = juce::MathConstants<double>::twoPi;
 
 double noteToHz (int note) noexcept { return 440.0 * std::pow (2.0, (note - 69) / 12.0); }
 
+/** The sub oscillator's fixed shape: always the narrow pulse, so it never needs the triangle. */
+MorphOsc::Morph subOscillatorMorph() noexcept
+{
+    auto morph = MorphOsc::Morph::from (1.0f, 0.0f);
+    morph.trackTriangle = false;
+    return morph;
+}
+
 /** One-pole approach factor for a block of n samples with time constant tau seconds. */
 float approach (int n, double tauSeconds, double sampleRate) noexcept
 {
@@ -255,6 +263,10 @@ void GlimmraVoice::renderBlock (juce::AudioBuffer<float>& output, int startSampl
 
     tone.setBlock (bridge, sampleRate);
 
+    // The filter envelope steps once per sample; the block's last value drives the filter.
+    for (int i = 0; i < n; ++i)
+        lastFilterEnv = filterEnv.getNextSample();
+
     if (canRenderInOnePass (gliding))
     {
         renderInOnePass (n, lfo);
@@ -332,12 +344,7 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
 
     const auto morph1 = MorphOsc::Morph::from (p.osc1Shape, p.pulseWidth);
     const auto morph2 = MorphOsc::Morph::from (p.osc2Shape, p.pulseWidth);
-    auto subMorph = MorphOsc::Morph::from (1.0f, 0.0f);
-    subMorph.trackTriangle = false; // the sub is always the narrow pulse
-
-    // The filter envelope steps once per sample; the block's last value drives the filter.
-    for (int i = 0; i < n; ++i)
-        lastFilterEnv = filterEnv.getNextSample();
+    const auto subMorph = subOscillatorMorph();
 
     // While gliding, the pitch moves every sample towards the note.
     if (gliding)
@@ -486,20 +493,13 @@ void GlimmraVoice::renderInOnePass (int n, float lfo) noexcept
     // the filter's feedback loop waits on its own previous sample, and the oscillators' work
     // fills that wait instead of running in a pass of its own.
     const auto& p = *params;
-
-    for (int i = 0; i < n; ++i)
-        lastFilterEnv = filterEnv.getNextSample();
-
     configureFilter (lfo);
-
-    auto subMorph = MorphOsc::Morph::from (1.0f, 0.0f);
-    subMorph.trackTriangle = false;
 
     auto& o1 = osc1.oscs[0];
     auto& o2 = osc2.oscs[0];
     auto c1 = o1.beginSteady (MorphOsc::Morph::from (p.osc1Shape, p.pulseWidth));
     auto c2 = o2.beginSteady (MorphOsc::Morph::from (p.osc2Shape, p.pulseWidth));
-    auto cs = subOsc.beginSteady (subMorph);
+    auto cs = subOsc.beginSteady (subOscillatorMorph());
 
     const float gain1 = osc1.level[0] * osc1.gainL[0];
     const float gain2 = osc2.level[0] * osc2.gainL[0];
@@ -533,9 +533,7 @@ void GlimmraVoice::renderInOnePass (int n, float lfo) noexcept
     o2.finish (c2);
     subOsc.finish (cs);
     toneStateL = toneStateR = state;
-
-    if (n > 0)
-        crossModSample = (last1 + last1) * 0.5f;
+    crossModSample = (last1 + last1) * 0.5f;
 }
 
 void GlimmraVoice::applyFilter (int n, float lfo) noexcept

@@ -112,15 +112,50 @@ public:
             dispatch<false> (morph, n, accL, nullptr, gainL, 0.0f, fm, increments, restart, wrapped);
     }
 
-    class SteadyCursor;
+    /** Which waveforms a block needs, fixed for the block. */
+    enum class Wave { sineToTriangle, triangleToSaw, sawToPulse, pulse, pulseWithoutTriangle };
+
+    /** A steady block (no glide, modulation or sync) taken one sample at a time, for a caller
+        that computes other stages in the same loop: next() gives the same samples as
+        processBlock() would. The cursor works on its own copy of the oscillator's state;
+        finish() hands the state back. */
+    class SteadyCursor
+    {
+    public:
+        /** The next sample, the waveform chosen at run time. */
+        float next() noexcept
+        {
+            withWave (wave, [this] (auto w) noexcept { nextAs<decltype (w)::value>(); });
+            return out;
+        }
+
+        /** The next sample, for a caller that already knows the block's waveform. The same
+            arithmetic as step() without sync, modulation or glide, with the step width fixed. */
+        template <Wave shape>
+        float nextAs() noexcept
+        {
+            p += inc;
+
+            while (p >= 1.0) p -= 1.0;
+            while (p < 0.0) p += 1.0;
+
+            out = shapeWave<shape> (morph, (float) p, dt, invDt, tri);
+            return out;
+        }
+
+    private:
+        friend class MorphOsc;
+
+        Morph morph;
+        Wave wave = Wave::sineToTriangle;
+        double p = 0.0, inc = 0.0;
+        float dt = 1.0e-6f, invDt = 1.0e6f, tri = 0.0f, out = 0.0f;
+    };
 
     /** Whether the next block can run as a steady cursor: no hard-sync fade in progress. */
     bool isSteady() const noexcept { return syncCountdown == 0 && ! syncPending; }
 
-    /** A steady block (no glide, modulation or sync) taken one sample at a time, for a caller
-        that computes other stages in the same loop: next() gives the same samples as
-        processBlock() would. The cursor works on its own copy of the state; finish() hands the
-        state back. */
+    /** Starts a steady cursor on this oscillator; finish() stores its state back. */
     inline SteadyCursor beginSteady (const Morph& settings) noexcept;
     inline void finish (const SteadyCursor& cursor) noexcept;
 
@@ -134,9 +169,6 @@ public:
     bool syncPending = false;
 
 private:
-    /** Which waveforms a block needs, fixed for the block. */
-    enum class Wave { sineToTriangle, triangleToSaw, sawToPulse, pulse, pulseWithoutTriangle };
-
     /** Calls f with the wave as a compile-time constant (f receives a std::integral_constant). */
     template <typename F>
     static void withWave (Wave wave, F&& f) noexcept
@@ -218,43 +250,23 @@ private:
         withWave (waveOf (morph), [&] (auto wave) noexcept { runSteady<stereo, decltype (wave)::value> (morph, n, accL, accR, gainL, gainR); });
     }
 
-    /** The steady block: the same arithmetic as step(), sample for sample,
-        with everything that cannot change within the block taken out of the loop. */
+    /** The steady block: the cursor's samples, summed into the accumulators. */
     template <bool stereo, Wave wave>
-    void runSteady (const Morph morph, int n, float* __restrict accL, float* __restrict accR, float gainL,
+    void runSteady (const Morph& morph, int n, float* __restrict accL, float* __restrict accR, float gainL,
                     float gainR) noexcept
     {
-        const double inc = increment;
-
-        if (inc != stepIncrement)
-        {
-            stepIncrement = inc;
-            stepDt = std::max ((float) inc, 1.0e-6f);
-            stepInvDt = 1.0f / stepDt;
-        }
-
-        const float dt = stepDt, invDt = stepInvDt;
-        double p = phase;
-        float tri = triState, out = lastOut;
+        auto cursor = beginSteady (morph);
 
         for (int i = 0; i < n; ++i)
         {
-            p += inc;
-
-            while (p >= 1.0) p -= 1.0;
-            while (p < 0.0) p += 1.0;
-
-            out = shapeWave<wave> (morph, (float) p, dt, invDt, tri);
-
+            const float out = cursor.template nextAs<wave>();
             accL[i] += out * gainL;
 
             if constexpr (stereo)
                 accR[i] += out * gainR;
         }
 
-        phase = p;
-        triState = tri;
-        lastOut = out;
+        finish (cursor);
     }
 
     /** The running state, copied into locals while a block or a sample is computed. */
@@ -405,32 +417,6 @@ private:
     /** 0.5 - 0.5 cos (pi k / 8) for k = 0..8. */
     static constexpr float kSyncFade[9] = { 0.0f,        0.03806023f, 0.14644661f, 0.30865828f, 0.5f,
                                             0.69134172f, 0.85355339f, 0.96193977f, 1.0f };
-};
-
-class MorphOsc::SteadyCursor
-{
-public:
-    float next() noexcept
-    {
-        p += inc;
-
-        while (p >= 1.0) p -= 1.0;
-        while (p < 0.0) p += 1.0;
-
-        const float t = (float) p;
-
-        withWave (wave, [&] (auto w) noexcept { out = shapeWave<decltype (w)::value> (morph, t, dt, invDt, tri); });
-
-        return out;
-    }
-
-private:
-    friend class MorphOsc;
-
-    Morph morph;
-    Wave wave = Wave::sineToTriangle;
-    double p = 0.0, inc = 0.0;
-    float dt = 1.0e-6f, invDt = 1.0e6f, tri = 0.0f, out = 0.0f;
 };
 
 MorphOsc::SteadyCursor MorphOsc::beginSteady (const Morph& settings) noexcept
