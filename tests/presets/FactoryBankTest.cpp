@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 #include "params/ParameterIds.h"
 #include "presets/FactoryBank.h"
+#include "support/ProcessorHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +12,8 @@
 namespace
 {
 using Processor = KorvanGlimmraAudioProcessor;
-
-std::vector<float> rawValues (Processor& p)
-{
-    std::vector<float> values;
-
-    for (auto* id : glimmra::kParameterIds)
-        values.push_back (p.apvts.getRawParameterValue (id)->load());
-
-    return values;
-}
-
-float raw (Processor& p, const char* id) { return p.apvts.getRawParameterValue (id)->load(); }
+using glimmra::test::rawParameterValue;
+using glimmra::test::rawParameterValues;
 
 TEST (FactoryBank, CategoriesAndIndexRanges)
 {
@@ -94,7 +85,7 @@ TEST (FactoryBank, EveryPresetLoadsToItsValuesAndLoadsTheSameTwice)
     for (int i = 0; i < glimmra::kNumPresets; ++i)
     {
         processor.loadPreset (i);
-        const auto first = rawValues (processor);
+        const auto first = rawParameterValues (processor);
 
         const auto& preset = glimmra::kPresets[i];
 
@@ -102,14 +93,14 @@ TEST (FactoryBank, EveryPresetLoadsToItsValuesAndLoadsTheSameTwice)
         {
             auto* parameter = processor.apvts.getParameter (preset.values[e].id);
             const float expected = parameter->convertFrom0to1 (parameter->convertTo0to1 (preset.values[e].value));
-            EXPECT_NEAR (raw (processor, preset.values[e].id), expected, 1e-4f) << preset.name << ": " << preset.values[e].id;
+            EXPECT_NEAR (rawParameterValue (processor, preset.values[e].id), expected, 1e-4f) << preset.name << ": " << preset.values[e].id;
         }
 
-        EXPECT_EQ (raw (processor, glimmra::ids::out), 0.0f);
+        EXPECT_EQ (rawParameterValue (processor, glimmra::ids::out), 0.0f);
 
         processor.setParameterValue (glimmra::ids::cutoff, 123.0f); // disturb, then load again
         processor.loadPreset (i);
-        EXPECT_EQ (rawValues (processor), first) << preset.name;
+        EXPECT_EQ (rawParameterValues (processor), first) << preset.name;
     }
 }
 
@@ -121,7 +112,7 @@ TEST (FactoryBank, LoadResetsWhatTheListOmitsAndKeepsBookkeeping)
     const int generation = processor.patchGeneration.load();
 
     processor.loadPreset (249); // lists no mojo
-    EXPECT_EQ (raw (processor, glimmra::ids::mojo), 0.0f);
+    EXPECT_EQ (rawParameterValue (processor, glimmra::ids::mojo), 0.0f);
     EXPECT_EQ (processor.getCurrentProgram(), 249);
     EXPECT_EQ (processor.currentPresetIndex.load(), 249);
     EXPECT_FALSE (processor.isRandomPatch.load());
@@ -133,7 +124,7 @@ TEST (FactoryBank, LoadResetsWhatTheListOmitsAndKeepsBookkeeping)
 
     // Choices load as item indices.
     processor.loadPreset (0);
-    EXPECT_EQ (raw (processor, glimmra::ids::voicemode), 1.0f);
+    EXPECT_EQ (rawParameterValue (processor, glimmra::ids::voicemode), 1.0f);
     EXPECT_EQ (processor.apvts.getParameter (glimmra::ids::o1oct)->getCurrentValueAsText(), "16'");
     EXPECT_EQ (processor.apvts.getParameter (glimmra::ids::voicemode)->getCurrentValueAsText(), "MONO");
 }
@@ -143,13 +134,13 @@ TEST (FactoryBank, IndicesOutsideTheBankChangeNothing)
     Processor processor;
     processor.loadPreset (7);
     processor.setParameterValue (glimmra::ids::cutoff, 555.0f);
-    const auto before = rawValues (processor);
+    const auto before = rawParameterValues (processor);
 
     for (int index : { -1, 345, 1000, std::numeric_limits<int>::min() })
     {
         processor.loadPreset (index);
         processor.setCurrentProgram (index);
-        EXPECT_EQ (rawValues (processor), before);
+        EXPECT_EQ (rawParameterValues (processor), before);
         EXPECT_EQ (processor.currentPresetIndex.load(), 7);
     }
 }
@@ -166,7 +157,7 @@ TEST (FactoryBank, HostProgramInterface)
 
     processor.setCurrentProgram (296);
     EXPECT_EQ (processor.getCurrentProgram(), 296);
-    EXPECT_EQ (raw (processor, glimmra::ids::chorus), 2.0f);
+    EXPECT_EQ (rawParameterValue (processor, glimmra::ids::chorus), 2.0f);
 
     processor.changeProgramName (296, "Renamed");
     EXPECT_EQ (processor.getProgramName (296), "Runes of Marrowick");

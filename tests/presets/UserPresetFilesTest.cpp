@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 #include "params/ParameterIds.h"
 #include "presets/UserPresetFiles.h"
+#include "support/ProcessorHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,10 @@
 namespace
 {
 using Processor = KorvanGlimmraAudioProcessor;
+using glimmra::test::rawParameterValue;
+using glimmra::test::rawParameterValues;
 namespace files = glimmra::UserPresetFiles;
 
-std::vector<float> rawValues (Processor& p)
-{
-    std::vector<float> values;
-
-    for (auto* id : glimmra::kParameterIds)
-        values.push_back (p.apvts.getRawParameterValue (id)->load());
-
-    return values;
-}
-
-float raw (Processor& p, const char* id) { return p.apvts.getRawParameterValue (id)->load(); }
 
 /** A fresh folder for each test, removed afterwards. */
 class UserPresetFiles : public ::testing::Test
@@ -56,7 +48,7 @@ protected:
 
     static Snapshot snapshot (Processor& p)
     {
-        return { rawValues (p), p.currentPresetIndex.load(), p.patchGeneration.load(), p.isRandomPatch.load(),
+        return { rawParameterValues (p), p.currentPresetIndex.load(), p.patchGeneration.load(), p.isRandomPatch.load(),
                  p.apvts.copyState().toXmlString() };
     }
 
@@ -116,7 +108,7 @@ TEST_F (UserPresetFiles, ASavedPresetLoadsBackToTheSameSoundUnderItsStoredName)
     const int generation = target.patchGeneration.load();
     ASSERT_TRUE (target.loadUserPreset (folder.getChildFile ("Renamed.glimmrapreset")).wasOk());
 
-    EXPECT_EQ (rawValues (target), rawValues (source));
+    EXPECT_EQ (rawParameterValues (target), rawParameterValues (source));
     EXPECT_EQ (target.getUserPresetName(), "Marrow");
     EXPECT_EQ (target.currentPresetIndex.load(), -1);
     EXPECT_FALSE (target.isRandomPatch.load());
@@ -171,8 +163,8 @@ TEST_F (UserPresetFiles, FilesFromElsewhereLoad)
         const auto result = processor.loadUserPreset (file);
         ASSERT_TRUE (result.wasOk()) << c.fileName << ": " << result.getErrorMessage();
         EXPECT_EQ (processor.getUserPresetName(), c.expectedName);
-        EXPECT_EQ (raw (processor, glimmra::ids::cutoff), c.expectedCutoff);
-        EXPECT_NEAR (raw (processor, glimmra::ids::reso), 0.15f, 1e-6f); // missing entries take their defaults
+        EXPECT_EQ (rawParameterValue (processor, glimmra::ids::cutoff), c.expectedCutoff);
+        EXPECT_NEAR (rawParameterValue (processor, glimmra::ids::reso), 0.15f, 1e-6f); // missing entries take their defaults
         EXPECT_EQ (processor.currentPresetIndex.load(), -1);
         EXPECT_EQ ((int) processor.apvts.state.getProperty ("currentPreset"), -1);
     }
@@ -241,14 +233,14 @@ TEST_F (UserPresetFiles, HostileValuesNeverReachTheAudioPath)
     {
         auto* parameter = processor.apvts.getParameter (id);
         const auto range = parameter->getNormalisableRange();
-        const float value = raw (processor, id);
+        const float value = rawParameterValue (processor, id);
         EXPECT_TRUE (std::isfinite (value)) << id;
         EXPECT_GE (value, range.start) << id;
         EXPECT_LE (value, range.end) << id;
     }
 
-    EXPECT_EQ (raw (processor, glimmra::ids::out), 6.0f);
-    EXPECT_EQ (raw (processor, glimmra::ids::cutoff), 9000.0f); // not a number: the default
+    EXPECT_EQ (rawParameterValue (processor, glimmra::ids::out), 6.0f);
+    EXPECT_EQ (rawParameterValue (processor, glimmra::ids::cutoff), 9000.0f); // not a number: the default
 }
 
 TEST_F (UserPresetFiles, SaveFailuresReportTheirMessageAndChangeNothing)

@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 #include "params/ParameterIds.h"
 #include "state/StateBlock.h"
+#include "support/ProcessorHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 namespace
 {
 using Processor = KorvanGlimmraAudioProcessor;
+using glimmra::test::rawParameterValues;
 
 /** A block with any magic, length field and text, for hostile cases. */
 juce::MemoryBlock makeBlock (const juce::String& text, juce::uint32 magic = glimmra::stateblock::kMagic,
@@ -25,15 +27,6 @@ juce::MemoryBlock makeBlock (const juce::String& text, juce::uint32 magic = glim
     return out.getMemoryBlock();
 }
 
-std::vector<float> allValues (Processor& p)
-{
-    std::vector<float> values;
-
-    for (auto* id : glimmra::kParameterIds)
-        values.push_back (p.apvts.getRawParameterValue (id)->load());
-
-    return values;
-}
 
 /** Moves every parameter away from its default to a valid value of its own range. */
 void setDistinctValues (Processor& p, unsigned seed)
@@ -59,7 +52,7 @@ struct Snapshot
     bool random;
 
     explicit Snapshot (Processor& p)
-        : values (allValues (p)), index (p.currentPresetIndex.load()), random (p.isRandomPatch.load()) {}
+        : values (rawParameterValues (p)), index (p.currentPresetIndex.load()), random (p.isRandomPatch.load()) {}
 
     bool operator== (const Snapshot& o) const { return values == o.values && index == o.index && random == o.random; }
 };
@@ -104,7 +97,7 @@ TEST (StateBlock, RoundTripRestoresValuesIndexFlagAndUserPresetName)
     Processor restored;
     restored.setStateInformation (block.getData(), (int) block.getSize());
 
-    EXPECT_EQ (allValues (restored), allValues (source));
+    EXPECT_EQ (rawParameterValues (restored), rawParameterValues (source));
     EXPECT_EQ (restored.currentPresetIndex.load(), 17);
     EXPECT_TRUE (restored.isRandomPatch.load());
     EXPECT_EQ (restored.getUserPresetName(), "Fjord at Dusk");

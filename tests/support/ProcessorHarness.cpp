@@ -1,5 +1,6 @@
 #include "support/ProcessorHarness.h"
 
+#include "params/ParameterIds.h"
 #include "support/AllocationCounter.h"
 #include "voice/GlimmraSound.h"
 
@@ -39,7 +40,22 @@ ProcessorHarness::ProcessorHarness (double sampleRate, int blockSize, int numCha
 
 void ProcessorHarness::set (const char* id, float realValue) { proc->setParameterValue (id, realValue); }
 
-float ProcessorHarness::get (const char* id) const { return proc->apvts.getRawParameterValue (id)->load(); }
+float ProcessorHarness::get (const char* id) const { return rawParameterValue (*proc, id); }
+
+std::vector<float> rawParameterValues (KorvanGlimmraAudioProcessor& processor)
+{
+    std::vector<float> values;
+
+    for (auto* id : glimmra::kParameterIds)
+        values.push_back (rawParameterValue (processor, id));
+
+    return values;
+}
+
+float rawParameterValue (KorvanGlimmraAudioProcessor& processor, const char* id)
+{
+    return processor.apvts.getRawParameterValue (id)->load();
+}
 
 void ProcessorHarness::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {

@@ -32,6 +32,12 @@ struct TimedMidi
 TimedMidi noteOn (int samplePosition, int note, float velocity = 0.8f, int channel = 1);
 TimedMidi noteOff (int samplePosition, int note, int channel = 1);
 
+/** Every parameter's stored (real-unit) value, in host order. */
+std::vector<float> rawParameterValues (KorvanGlimmraAudioProcessor& processor);
+
+/** One parameter's stored (real-unit) value. */
+float rawParameterValue (KorvanGlimmraAudioProcessor& processor, const char* id);
+
 /** Owns a processor prepared as a host would and renders through it. */
 class ProcessorHarness
 {
