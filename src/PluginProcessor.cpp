@@ -27,9 +27,25 @@ KorvanGlimmraAudioProcessor::KorvanGlimmraAudioProcessor()
     const auto instrumentSeed = juce::Random::getSystemRandom().nextInt64();
 
     for (int i = 0; i < kNumVoices; ++i)
-        synth.addVoice (new GlimmraVoice (i, instrumentSeed, &voiceParams));
+        synth.addVoice (new GlimmraVoice (i, instrumentSeed, &voiceParams, &voiceContext));
 
     synth.setNoteStealingEnabled (true);
+
+    voiceContext.clocked = true;
+}
+
+void KorvanGlimmraAudioProcessor::seedRandomness (juce::int64 seed)
+{
+    for (int i = 0; i < synth.getNumVoices(); ++i)
+    {
+        if (auto* voice = dynamic_cast<GlimmraVoice*> (synth.getVoice (i)))
+        {
+            voice->setInstrumentSeed (seed);
+            voice->seedRandomness (seed * 7919 + i * 104729 + 1);
+        }
+    }
+
+    mojoCircuit.seedDrifts (seed);
 }
 
 KorvanGlimmraAudioProcessor::~KorvanGlimmraAudioProcessor() = default;
@@ -43,6 +59,10 @@ void KorvanGlimmraAudioProcessor::prepareToPlay (double newSampleRate, int maxim
 
     sampleRate = newSampleRate;
     synth.prepareVoices (newSampleRate, maxBlock);
+
+    voiceContext.controlPeriod = glimmra::controlPeriodFor (newSampleRate);
+    controlSmoother.prepare (newSampleRate, voiceContext.controlPeriod);
+    samplesToTick = 0;
 
     skald.prepare();
     voiceModeStage.prepare();
@@ -105,7 +125,7 @@ void KorvanGlimmraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
     refreshVoiceParams (transport.bpm);
     handleVoiceMode (midi, numSamples);
 
-    synth.renderNextBlock (buffer, midi, 0, numSamples);
+    renderVoices (buffer, midi, numSamples);
 
     processMojo (buffer, numSamples);
     processChorus (buffer, numSamples);
@@ -153,6 +173,10 @@ void KorvanGlimmraAudioProcessor::clearPerformanceState()
     skald.reset();
     voiceModeStage.reset();
 
+    // The control grid starts again here, with every control on its target.
+    samplesToTick = 0;
+    controlSmoother.jumpNextTick();
+
     echo.reset();
     hall.reset();
     chorusStage.reset();
@@ -177,7 +201,57 @@ void KorvanGlimmraAudioProcessor::handleArp (juce::MidiBuffer& midi, const HostT
 
 void KorvanGlimmraAudioProcessor::refreshVoiceParams (double bpm)
 {
-    glimmra::fillVoiceParams (voiceParams, params, bpm);
+    // The parameters are read once per block; the voices see them move at the control ticks.
+    glimmra::fillVoiceParams (targetParams, params, bpm);
+    targetParams.arpNoteCents = &skald.getNoteCents();
+}
+
+void KorvanGlimmraAudioProcessor::renderVoices (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int numSamples)
+{
+    // The voices render in pieces that end on the control grid, so that every tick falls on the
+    // same sample of the stream whatever the host's block size.
+    for (int position = 0; position < numSamples;)
+    {
+        if (samplesToTick <= 0)
+        {
+            samplesToTick = voiceContext.controlPeriod;
+            controlTick();
+        }
+
+        const int length = juce::jmin (numSamples - position, samplesToTick);
+        voiceContext.nextTickSample = position + samplesToTick;
+        synth.renderRange (buffer, midi, position, length);
+        position += length;
+        samplesToTick -= length;
+    }
+
+    synth.takeEventsFrom (midi, numSamples);
+}
+
+void KorvanGlimmraAudioProcessor::controlTick()
+{
+    ++voiceContext.tickSerial;
+    controlSmoother.tick (targetParams, voiceParams);
+    rebuildNoteCents();
+}
+
+void KorvanGlimmraAudioProcessor::rebuildNoteCents()
+{
+    // With bloom at 0 and no arpeggiator tuning every target is 0: nothing to build.
+    const auto& arpCents = skald.getNoteCents();
+    const float bloom = params[Param::bloom];
+    const bool arpTunes = std::any_of (arpCents.inUse.begin(), arpCents.inUse.end(), [] (auto used) { return used != 0; });
+
+    if (bloom <= 0.0f && ! arpTunes)
+    {
+        if (! noteCentsAtRest)
+        {
+            voiceParams.noteCents.fill (0.0f);
+            noteCentsAtRest = true;
+        }
+
+        return;
+    }
 
     // Just-intonation targets come from the notes the voices are sounding, release tails included.
     soundingNotes.fill (false);
@@ -187,12 +261,13 @@ void KorvanGlimmraAudioProcessor::refreshVoiceParams (double bpm)
             if (const int note = voice->getCurrentlyPlayingNote(); note >= 0 && note < 128)
                 soundingNotes[(size_t) note] = true;
 
-    glimmra::buildNoteCents (voiceParams.noteCents, params[Param::bloom], soundingNotes, skald.getNoteCents());
+    glimmra::buildNoteCents (voiceParams.noteCents, bloom, soundingNotes, arpCents);
+    noteCentsAtRest = false;
 }
 
 void KorvanGlimmraAudioProcessor::handleVoiceMode (juce::MidiBuffer& midi, int)
 {
-    voiceModeStage.process (midi, voiceParams.voiceMode, synth);
+    voiceModeStage.process (midi, targetParams.voiceMode, synth);
 }
 
 void KorvanGlimmraAudioProcessor::processMojo (juce::AudioBuffer<float>& buffer, int numSamples)

@@ -9,7 +9,9 @@
 #include "play/SkaldArpeggiator.h"
 #include "play/VoiceModeStage.h"
 #include "voice/GlimmraSynthesiser.h"
+#include "voice/ControlSmoother.h"
 #include "voice/JustIntonation.h"
+#include "voice/VoiceContext.h"
 #include "voice/VoiceParams.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -101,7 +103,12 @@ public:
         patchGeneration.fetch_add (1, std::memory_order_acq_rel); // even again
     }
 
-    /** The voice record as refreshed by the last block (audio thread data; for inspection). */
+    /** Makes the instrument's randomness repeatable: the voice cards, drifts, start phases and
+        noise, and the mojo circuit's drifts all follow from this seed, so two instances seeded
+        alike render the same samples. Call before playing (not while a block runs). */
+    void seedRandomness (juce::int64 seed);
+
+    /** The voice record as refreshed by the last control tick (audio thread data; for inspection). */
     const VoiceParams& getVoiceParams() const noexcept { return voiceParams; }
 
     juce::MidiKeyboardState& getKeyboardState() noexcept { return keyboardState; }
@@ -124,6 +131,9 @@ private:
     void handleArp (juce::MidiBuffer& midi, const HostTransport& transport, int numSamples);
     void refreshVoiceParams (double bpm);
     void handleVoiceMode (juce::MidiBuffer& midi, int numSamples);
+    void renderVoices (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int numSamples);
+    void controlTick();
+    void rebuildNoteCents();
     void processChorus (juce::AudioBuffer<float>& buffer, int numSamples);
     void processEcho (juce::AudioBuffer<float>& buffer, int numSamples, double bpm);
     void processHall (juce::AudioBuffer<float>& buffer, int numSamples);
@@ -135,7 +145,12 @@ private:
     glimmra::SkaldArpeggiator skald;
 
     GlimmraSynthesiser synth { &voiceParams };
-    VoiceParams voiceParams;
+    VoiceParams voiceParams;     ///< what the voices read: refreshed at every control tick
+    VoiceParams targetParams;    ///< what the parameters ask for: refreshed every block
+    glimmra::ControlSmoother controlSmoother;
+    glimmra::VoiceContext voiceContext;
+    int samplesToTick = 0;       ///< samples until the next control tick
+    bool noteCentsAtRest = true; ///< every just-intonation target is 0
     std::array<bool, 128> soundingNotes {};
 
     glimmra::VoiceModeStage voiceModeStage;

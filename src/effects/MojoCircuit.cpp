@@ -18,28 +18,6 @@ namespace
         return 1.0 - std::exp (-numSamples / (timeConstantSeconds * sampleRate));
     }
 
-    /** RMS over the first numSamples samples of numChannels channels, in double precision
-        (four running sums, so the additions overlap). */
-    double rmsOf (const float* const* channels, int numChannels, int numSamples) noexcept
-    {
-        double sums[4] = {};
-
-        for (int ch = 0; ch < numChannels; ++ch)
-        {
-            const float* x = channels[ch];
-            int i = 0;
-
-            for (; i + 4 <= numSamples; i += 4)
-                for (int j = 0; j < 4; ++j)
-                    sums[j] += (double) x[i + j] * (double) x[i + j];
-
-            for (; i < numSamples; ++i)
-                sums[0] += (double) x[i] * (double) x[i];
-        }
-
-        const double sum = (sums[0] + sums[1]) + (sums[2] + sums[3]);
-        return std::sqrt (sum / std::max (numChannels * numSamples, 1));
-    }
 } // namespace
 
 MojoCircuit::MojoCircuit() : MojoCircuit (juce::Time::currentTimeMillis()) {}
@@ -66,6 +44,10 @@ void MojoCircuit::prepare (double newSampleRate, int maxBlockSize, float amount)
     gainCoefficient = (float) blockStep (1, 0.04, sampleRate);
     dcPole = (float) (1.0 - juce::MathConstants<double>::twoPi * 10.0 / (2.0 * sampleRate));
 
+    slicePeriod = controlPeriodFor (sampleRate);
+    followerStep = (float) blockStep (slicePeriod * kSlicesPerMeasure, 0.18, sampleRate);
+    mixSliceStep = blockStep (slicePeriod, 0.025, sampleRate);
+
     mixSmoothed = juce::jlimit (0.0f, 1.0f, amount);
     reset();
     heat = 0.65f * mixSmoothed;
@@ -82,6 +64,15 @@ void MojoCircuit::reset() noexcept
 
     intensity = 0.0f;
     drifts = {};
+
+    // The slice grid starts again here, with no statistics from before.
+    sliceRemaining = 0;
+    sliceSamples = 0;
+    slicesMeasured = 0;
+    inSquares = {};
+    wetSquares = {};
+    wetMeasured = false;
+    gainTarget = 1.0f;
 }
 
 void MojoCircuit::clearShapingPath() noexcept
@@ -128,12 +119,21 @@ void MojoCircuit::process (juce::AudioBuffer<float>& buffer, int numSamples, flo
     const int numChannels = juce::jmin (buffer.getNumChannels(), 2);
     float* channels[2] = { nullptr, nullptr };
 
-    for (int start = 0; start < numSamples; start += preparedBlockSize)
+    // The settings change only on a fixed grid of slices counted from the last reset, so the
+    // circuit sounds the same whatever the host's block size.
+    for (int start = 0; start < numSamples;)
     {
+        if (sliceRemaining <= 0)
+            beginSlice (numChannels, amount);
+
+        const int length = juce::jmin (numSamples - start, sliceRemaining, preparedBlockSize);
+
         for (int ch = 0; ch < numChannels; ++ch)
             channels[ch] = buffer.getWritePointer (ch, start);
 
-        processChunk (channels, numChannels, juce::jmin (preparedBlockSize, numSamples - start), amount);
+        processSpan (channels, numChannels, length);
+        sliceRemaining -= length;
+        start += length;
     }
 }
 
@@ -159,32 +159,99 @@ void MojoCircuit::advanceDrift (Drift& drift, int numSamples) noexcept
     drift.value += (drift.target - drift.value) * (float) blockStep (numSamples, timeConstant, sampleRate);
 }
 
-void MojoCircuit::processChunk (float* const* channels, int numChannels, int numSamples, float amount) noexcept
+void MojoCircuit::beginSlice (int numChannels, float amount) noexcept
 {
     const double sr = sampleRate;
 
-    // Keep the dry input aligned with the oversampled path, and follow its loudness: 0 at
-    // -36 dBFS RMS and below, 1 at -6 dBFS.
-    for (int ch = 0; ch < numChannels; ++ch)
-        delayDry (ch, channels[ch], dryBuffer.getWritePointer (ch), numSamples);
+    // The loudness measured over the last few slices (a window long enough to hold a cycle of a
+    // low note) drives the follower (0 at -36 dBFS RMS and below, 1 at -6 dBFS) and, if it went
+    // through the shaper, the loudness match.
+    if (sliceSamples > 0 && ++slicesMeasured >= kSlicesPerMeasure)
+    {
+        const double count = (double) (sliceSamples * numChannels);
+        const double inRms = std::sqrt ((inSquares[0] + inSquares[1]) / count);
+        double intensityTarget = 0.0;
 
-    const double inRms = rmsOf (channels, numChannels, numSamples);
-    double intensityTarget = 0.0;
+        if (inRms > 0.0)
+            intensityTarget = juce::jlimit (0.0, 1.0, (std::max (20.0 * std::log10 (inRms), -60.0) + 36.0) / 30.0);
 
-    if (inRms > 0.0)
-        intensityTarget = juce::jlimit (0.0, 1.0, (std::max (20.0 * std::log10 (inRms), -60.0) + 36.0) / 30.0);
+        intensity += (float) (intensityTarget - intensity) * followerStep;
 
-    intensity += (float) ((intensityTarget - intensity) * blockStep (numSamples, 0.18, sr));
+        if (wetMeasured)
+        {
+            const double wetRms = std::sqrt ((wetSquares[0] + wetSquares[1]) / count);
+            gainTarget = (inRms > 1e-6 && wetRms > 1e-6) ? (float) juce::jlimit (0.35, 2.75, inRms / wetRms) : 1.0f;
+        }
 
-    // Drive estimate for the block: the mean of the mix smoother now and at the block's end.
-    amount = juce::jlimit (0.0f, 1.0f, amount);
+        slicesMeasured = 0;
+        sliceSamples = 0;
+        inSquares = {};
+        wetSquares = {};
+        wetMeasured = false;
+    }
+
+    sliceRemaining = slicePeriod;
+
+    // A mix that has faded below -120 dB with the control at zero is out of the circuit.
+    sliceAmount = juce::jlimit (0.0f, 1.0f, amount);
+
+    if (sliceAmount == 0.0f && mixSmoothed < 1.0e-6f)
+        mixSmoothed = 0.0f;
+
+    // Drive estimate for the slice: the mean of the mix smoother now and at the slice's end.
     const double m = mixSmoothed;
-    const double w = (m + (m + (amount - m) * blockStep (numSamples, 0.025, sr))) / 2.0;
+    const double w = (m + (m + (sliceAmount - m) * mixSliceStep)) / 2.0;
 
     for (auto& drift : drifts)
-        advanceDrift (drift, numSamples);
+        advanceDrift (drift, slicePeriod);
 
-    if (amount == 0.0f && mixSmoothed == 0.0f)
+    sliceIdle = sliceAmount == 0.0f && mixSmoothed == 0.0f;
+
+    if (sliceIdle)
+        return;
+
+    if (shapingIdle)
+    {
+        clearShapingPath();
+        shapingIdle = false;
+    }
+
+    // Shaper settings for the slice.
+    const double depth = (0.5 + 0.5 * intensity) * w;
+    const double drive = (1.0 + 0.2 * intensity) * (1.0 + 3.4 * w) * (1.0 + 0.055 * depth * drifts[0].value);
+    const double bias = 0.03 * depth * drifts[2].value;
+    const double evenAmount = (1.0 + 0.25 * depth * drifts[1].value) * 0.16 * w;
+    const double tanhDrive = std::tanh (drive);
+
+    shaper.drive = (float) drive;
+    shaper.bias = (float) bias;
+    shaper.even = (float) evenAmount;
+    shaper.invTanhDrive = (float) (1.0 / tanhDrive);
+    shaper.norm = (float) (1.0 / std::max (4.0 * std::tanh (drive / 4.0) / tanhDrive, 1.0));
+
+    // The curve's value at zero, taken exactly as the loop takes it, so silence stays silence.
+    shaper.offset = fastTanh (shaper.drive * shaper.bias) * shaper.invTanhDrive;
+}
+
+void MojoCircuit::processSpan (float* const* channels, int numChannels, int numSamples) noexcept
+{
+    // Keep the dry input aligned with the oversampled path, and measure its loudness (one sum
+    // per channel, sample after sample, so the sums do not depend on how the slice is split).
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        delayDry (ch, channels[ch], dryBuffer.getWritePointer (ch), numSamples);
+
+        double sum = inSquares[(size_t) ch];
+
+        for (int i = 0; i < numSamples; ++i)
+            sum += (double) channels[ch][i] * (double) channels[ch][i];
+
+        inSquares[(size_t) ch] = sum;
+    }
+
+    sliceSamples += numSamples;
+
+    if (sliceIdle)
     {
         // Out of the circuit: the output is the delayed dry signal, whatever the shaper would do.
         for (int ch = 0; ch < numChannels; ++ch)
@@ -195,26 +262,9 @@ void MojoCircuit::processChunk (float* const* channels, int numChannels, int num
         return;
     }
 
-    if (shapingIdle)
-    {
-        clearShapingPath();
-        shapingIdle = false;
-    }
-
-    // Shaper settings for the block.
-    const double depth = (0.5 + 0.5 * intensity) * w;
-    const double drive = (1.0 + 0.2 * intensity) * (1.0 + 3.4 * w) * (1.0 + 0.055 * depth * drifts[0].value);
-    const double bias = 0.03 * depth * drifts[2].value;
-    const double evenAmount = (1.0 + 0.25 * depth * drifts[1].value) * 0.16 * w;
-    const double tanhDrive = std::tanh (drive);
-    const double norm = 1.0 / std::max (4.0 * std::tanh (drive / 4.0) / tanhDrive, 1.0);
-
-    const auto C = (float) drive, b = (float) bias, k = (float) evenAmount;
-    const auto invTanhC = (float) (1.0 / tanhDrive), fNorm = (float) norm;
+    const float C = shaper.drive, b = shaper.bias, k = shaper.even, invTanhC = shaper.invTanhDrive,
+                fNorm = shaper.norm, offset = shaper.offset;
     const float R = dcPole;
-
-    // The curve's value at zero, taken exactly as the loop takes it, so silence stays silence.
-    const float offset = fastTanh (C * b) * invTanhC;
 
     juce::dsp::AudioBlock<float> block (channels, (size_t) numChannels, (size_t) numSamples);
     auto up = oversampler->processSamplesUp (block);
@@ -246,11 +296,20 @@ void MojoCircuit::processChunk (float* const* channels, int numChannels, int num
 
     oversampler->processSamplesDown (block);
 
-    // Match the loudness of the shaped signal to the dry input.
-    const double wetRms = rmsOf (channels, numChannels, numSamples);
-    const float gain = (inRms > 1e-6 && wetRms > 1e-6) ? (float) juce::jlimit (0.35, 2.75, inRms / wetRms) : 1.0f;
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        double sum = wetSquares[(size_t) ch];
 
-    // Crossfade with the smoothed mix and gain.
+        for (int i = 0; i < numSamples; ++i)
+            sum += (double) channels[ch][i] * (double) channels[ch][i];
+
+        wetSquares[(size_t) ch] = sum;
+    }
+
+    wetMeasured = true;
+
+    // Crossfade with the smoothed mix and the loudness-match gain.
+    const float amount = sliceAmount, gain = gainTarget;
     float mix = mixSmoothed, gainNow = gainSmoothed;
     const float* dryL = dryBuffer.getReadPointer (0);
     const float* dryR = dryBuffer.getReadPointer (numChannels > 1 ? 1 : 0);
@@ -266,10 +325,6 @@ void MojoCircuit::processChunk (float* const* channels, int numChannels, int num
         if (numChannels > 1)
             wetR[i] = dryR[i] + mix * (gainNow * wetR[i] - dryR[i]);
     }
-
-    // A mix that has faded below -120 dB with the control at zero is out of the circuit.
-    if (amount == 0.0f && mix < 1.0e-6f)
-        mix = 0.0f;
 
     mixSmoothed = mix;
     gainSmoothed = gainNow;

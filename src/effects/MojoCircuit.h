@@ -1,5 +1,7 @@
 #pragma once
 
+#include "voice/VoiceContext.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
@@ -24,6 +26,9 @@ public:
     MojoCircuit();
     explicit MojoCircuit (std::int64_t driftSeed);
 
+    /** Restarts the drifts' random sequence from a seed, for repeatable renders. */
+    void seedDrifts (std::int64_t seed) noexcept { driftRandom.setSeed (seed); }
+
     /** Rebuilds the oversampler and sizes every buffer for blocks of up to maxBlockSize.
         The mix smoother starts at amount (0..1); everything else starts from rest. */
     void prepare (double sampleRate, int maxBlockSize, float amount);
@@ -44,7 +49,7 @@ public:
         quiet, 1 when loud and dense). Updated by every processed piece. */
     float getHeat() const noexcept { return heat; }
 
-    /** The block-rate loudness follower, 0 (-36 dBFS RMS and below) .. 1 (-6 dBFS and above). */
+    /** The loudness follower (it moves once per control slice), 0 (-36 dBFS RMS and below) .. 1 (-6 dBFS and above). */
     float getIntensity() const noexcept { return intensity; }
 
 private:
@@ -56,7 +61,8 @@ private:
         int countdown = 0;
     };
 
-    void processChunk (float* const* channels, int numChannels, int numSamples, float amount) noexcept;
+    void beginSlice (int numChannels, float amount) noexcept;
+    void processSpan (float* const* channels, int numChannels, int numSamples) noexcept;
     void advanceDrift (Drift& drift, int numSamples) noexcept;
     float nextUnitDraw() noexcept;
 
@@ -81,8 +87,25 @@ private:
     double sampleRate = 44100.0;
     int preparedBlockSize = 0;
 
+    // The slice grid: the drifts and the shaper's settings move once per slice; the follower and
+    // the loudness match once per measurement window of a few slices, from the window before.
+    struct ShaperSettings
+    {
+        float drive = 1.0f, bias = 0.0f, even = 0.0f, invTanhDrive = 1.0f, norm = 1.0f, offset = 0.0f;
+    };
+
+    /** Slices in one loudness measurement: eight, about 5 ms. */
+    static constexpr int kSlicesPerMeasure = 8;
+
+    ShaperSettings shaper;
+    int slicePeriod = 32, sliceRemaining = 0, sliceSamples = 0, slicesMeasured = 0;
+    std::array<double, 2> inSquares {}, wetSquares {};
+    bool wetMeasured = false, sliceIdle = true;
+    float sliceAmount = 0.0f, gainTarget = 1.0f, followerStep = 0.0f;
+    double mixSliceStep = 0.0;
+
     float mixSmoothed = 0.0f;  ///< per-sample smoothed amount
-    float intensity = 0.0f;    ///< block-rate follower of the input loudness
+    float intensity = 0.0f;    ///< slice-rate follower of the input loudness
     float gainSmoothed = 1.0f; ///< per-sample smoothed loudness-match gain
     float heat = 0.0f;
 

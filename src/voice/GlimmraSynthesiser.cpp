@@ -13,6 +13,40 @@ void GlimmraSynthesiser::prepareVoices (double sampleRate, int maxBlockSize)
             voice->prepare (sampleRate, maxBlockSize);
 }
 
+void GlimmraSynthesiser::renderRange (juce::AudioBuffer<float>& output, const juce::MidiBuffer& midi, int startSample,
+                                      int numSamples)
+{
+    const int end = startSample + numSamples;
+    const juce::ScopedLock sl (lock);
+
+    for (auto it = midi.findNextSamplePosition (startSample); it != midi.cend(); ++it)
+    {
+        const auto event = *it;
+
+        if (event.samplePosition >= end)
+            break;
+
+        if (event.samplePosition > startSample)
+        {
+            renderVoices (output, startSample, event.samplePosition - startSample);
+            startSample = event.samplePosition;
+        }
+
+        handleMidiEvent (event.getMessage());
+    }
+
+    if (end > startSample)
+        renderVoices (output, startSample, end - startSample);
+}
+
+void GlimmraSynthesiser::takeEventsFrom (const juce::MidiBuffer& midi, int position)
+{
+    const juce::ScopedLock sl (lock);
+
+    for (auto it = midi.findNextSamplePosition (position); it != midi.cend(); ++it)
+        handleMidiEvent ((*it).getMessage());
+}
+
 void GlimmraSynthesiser::noteOn (int midiChannel, int midiNoteNumber, float velocity)
 {
     currentNoteIsLegato = false;

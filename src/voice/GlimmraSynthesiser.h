@@ -18,6 +18,16 @@ public:
     /** Prepares every voice for the sample rate and largest block. */
     void prepareVoices (double sampleRate, int maxBlockSize);
 
+    /** Renders numSamples from startSample, taking each MIDI event of that range at its own
+        sample; events outside the range are left for the call that covers them. (The
+        framework's own render assumes one call per buffer and takes every later event at the
+        end of the range.) */
+    void renderRange (juce::AudioBuffer<float>& output, const juce::MidiBuffer& midi, int startSample, int numSamples);
+
+    /** Takes the events at or after position (those past the end of the block), as the
+        framework's render does at the end of a buffer. */
+    void takeEventsFrom (const juce::MidiBuffer& midi, int position);
+
     /** Takes the legato flag of the note-on from the list, then plays it. */
     void noteOn (int midiChannel, int midiNoteNumber, float velocity) override;
 

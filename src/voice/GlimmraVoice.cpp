@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-std::atomic<double> GlimmraVoice::lastVoiceHz { 0.0 };
-
 namespace
 {
 constexpr double kTwoPi = juce::MathConstants<double>::twoPi;
@@ -27,8 +25,10 @@ float approach (int n, double tauSeconds, double sampleRate) noexcept
 }
 } // namespace
 
-GlimmraVoice::GlimmraVoice (int index, juce::int64 instrumentSeed, const VoiceParams* p)
+GlimmraVoice::GlimmraVoice (int index, juce::int64 instrumentSeed, const VoiceParams* p, glimmra::VoiceContext* sharedContext)
     : params (p),
+      context (sharedContext != nullptr ? sharedContext : &ownContext),
+      voiceIndex (index),
       isFirstVoice (index == 0),
       card (glimmra::drawVoiceCard (instrumentSeed, index)),
       wanderRandom (glimmra::wanderSeed (instrumentSeed, index))
@@ -46,11 +46,25 @@ void GlimmraVoice::seedRandomness (juce::int64 seed) noexcept
     noiseRandomR.setSeed (seed + 2);
 }
 
-void GlimmraVoice::prepare (double sampleRate, int maxBlockSize)
+void GlimmraVoice::setInstrumentSeed (juce::int64 instrumentSeed) noexcept
 {
-    const int blockSize = juce::jmax (1, maxBlockSize);
+    card = glimmra::drawVoiceCard (instrumentSeed, voiceIndex);
+    wanderRandom.setSeed (glimmra::wanderSeed (instrumentSeed, voiceIndex));
+    drift = driftTarget = breathWander = breathTarget = 0.0f;
+    driftCountdown = breathCountdown = 0;
+    lfoPhase = 0.0;
+    levelAge = -1.0f; // the level trim follows the card
+}
+
+void GlimmraVoice::prepare (double sampleRate, int)
+{
+    // Every render step works on at most one control slice.
+    const int period = glimmra::controlPeriodFor (sampleRate);
+    const int blockSize = period;
+    ownContext.controlPeriod = period;
 
     setCurrentPlaybackSampleRate (sampleRate);
+    sampleRateCached = sampleRate;
     osc1.prepare (sampleRate);
     osc2.prepare (sampleRate);
     subOsc.prepare (sampleRate);
@@ -62,7 +76,18 @@ void GlimmraVoice::prepare (double sampleRate, int maxBlockSize)
     work.setSize (numWorkChannels, blockSize);
     glideHz.assign ((size_t) blockSize, 0.0);
     glideIncrements.assign ((size_t) blockSize, 0.0);
+    ratios1.assign ((size_t) blockSize, 0.0);
+    ratios2.assign ((size_t) blockSize, 0.0);
     wrapFlags.assign ((size_t) (SuperOsc::kMaxCopies * blockSize), 0);
+
+    // A new rate: every cached per-slice value is worked out again at the next tick.
+    sliceRemaining = 0;
+    tickNow = true;
+    jumpNext = Jump::all;
+    spreadCopies = -1;
+    toneBridge = levelAge = driveIn = settleIn = -1.0f;
+    driftApproach = approach (period, 1.5, sampleRate);
+    breathApproach = approach (period, 2.5, sampleRate);
 }
 
 bool GlimmraVoice::canPlaySound (juce::SynthesiserSound* sound)
@@ -86,20 +111,26 @@ void GlimmraVoice::startNote (int midiNoteNumber, float noteVelocity, juce::Synt
     // retrigger continues from wherever this voice's pitch is.
     if (! legato && ! keepFilter)
     {
-        const double previousHz = lastVoiceHz.load (std::memory_order_relaxed);
+        const double previousHz = context->lastStartedHz;
         currentHz = (params->glideTime > 0.001f && previousHz > 0.0) ? previousHz : targetHz;
     }
 
-    lastVoiceHz.store (targetHz, std::memory_order_relaxed);
+    context->lastStartedHz = targetHz;
     velocityGain = 0.25f + 0.75f * velocity;
 
     if (! legato)
-        jiCents = (params->overtoneArp && midiNoteNumber >= 0 && midiNoteNumber <= 127)
-                      ? params->noteCents[(size_t) midiNoteNumber]
+        jiCents = (params->overtoneArp && params->arpNoteCents != nullptr && midiNoteNumber >= 0 && midiNoteNumber <= 127)
+                      ? params->arpNoteCents->cents[(size_t) midiNoteNumber]
                       : 0.0f;
 
     pitchWheelMoved (currentPitchWheelPosition);
     setEnvelopes();
+
+    // The note's modulation is worked out at once, not at the next tick. A fresh note sets its
+    // pitch, filter and levels at once; a mono retrigger moves the filter it keeps along a ramp;
+    // a legato transfer ramps everything, its level included.
+    tickNow = true;
+    jumpNext = legato ? Jump::none : (keepFilter ? Jump::allButFilter : Jump::all);
 
     if (legato)
         return; // envelopes, filter and phases run on
@@ -181,36 +212,64 @@ void GlimmraVoice::pitchWheelMoved (int newPitchWheelValue)
     bendSemitones = (float) (newPitchWheelValue - 8192) / 8192.0f * 2.0f;
 }
 
+
 //==============================================================================
 void GlimmraVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSample, int numSamples)
 {
-    if (! ampEnv.isActive())
-    {
-        if (isVoiceActive())
-            clearCurrentNote(); // a note whose envelope has ended holds no voice
-        return;
-    }
-
-    const int capacity = scratch.getNumSamples();
-
-    if (capacity == 0)
+    if (scratch.getNumSamples() == 0)
         return; // not prepared
 
-    for (int done = 0; done < numSamples; done += capacity)
-        renderBlock (output, startSample + done, juce::jmin (capacity, numSamples - done));
+    const int period = scratch.getNumSamples();
+
+    while (numSamples > 0)
+    {
+        const bool clockTicked = context->clocked && seenTick != context->tickSerial;
+        const bool sliceEnds = sliceRemaining <= 0 || clockTicked;
+
+        // A voice whose envelope has ended runs on in silence to the end of its slice, and only
+        // then gives up its note: its oscillators then always stop on the control grid, and the
+        // next note it plays starts from the same phases whatever the host's block size.
+        if (! ampEnv.isActive() && ! tickNow && sliceEnds)
+        {
+            if (isVoiceActive())
+                clearCurrentNote();
+
+            return;
+        }
+
+        if (tickNow || sliceEnds)
+        {
+            // On the instrument's clock a slice runs to the next tick (a note that starts between
+            // ticks gets a shorter first slice); on its own, a voice ticks every period samples.
+            const int length = context->clocked ? juce::jlimit (1, period, context->nextTickSample - startSample) : period;
+            seenTick = context->tickSerial;
+            beginSlice (length);
+        }
+
+        const int n = juce::jmin (numSamples, sliceRemaining);
+        renderSpan (output, startSample, n);
+        sliceRemaining -= n;
+        startSample += n;
+        numSamples -= n;
+    }
 }
 
-void GlimmraVoice::renderBlock (juce::AudioBuffer<float>& output, int startSample, int n)
+void GlimmraVoice::beginSlice (int length) noexcept
 {
-    if (! ampEnv.isActive() || n <= 0)
-        return;
+    const auto jump = jumpNext;
+    const bool jumpAll = jump == Jump::all;
+    const bool jumpLevels = jump != Jump::none;
+    jumpNext = Jump::none;
+    tickNow = false;
+    sliceRemaining = length;
 
-    const double sampleRate = getSampleRate();
+    const double sampleRate = sampleRateCached;
     const auto& p = *params;
+    const bool fullSlice = length == scratch.getNumSamples();
 
-    advanceWander (n);
+    advanceWander (length);
 
-    // Glide: exponential in hertz. Mono and legato always slide for at least 1.5 ms.
+    // Glide: exponential in hertz, per sample. Mono and legato always slide for at least 1.5 ms.
     const double distanceHz = std::abs (currentHz - targetHz);
     double glideSeconds = 0.0;
 
@@ -219,30 +278,54 @@ void GlimmraVoice::renderBlock (juce::AudioBuffer<float>& output, int startSampl
     else if (p.voiceMode != 0 && distanceHz > 0.0001)
         glideSeconds = 0.0015;
 
-    const bool gliding = glideSeconds > 0.0 && distanceHz > 0.0001;
+    gliding = glideSeconds > 0.0 && distanceHz > 0.0001;
 
     if (! gliding)
         currentHz = targetHz;
 
-    const double glideCoefficient = gliding ? std::exp (-1.0 / (glideSeconds * sampleRate)) : 0.0;
+    glideCoefficient = gliding ? std::exp (-1.0 / (glideSeconds * sampleRate)) : 0.0;
 
-    // The LFO runs free per voice and holds one value for the block.
-    lfoPhase += n * kTwoPi * p.lfoRateHz / sampleRate;
+    // The LFO runs free per voice; its value at the slice's end is where the ramps aim.
+    lfoPhase += length * kTwoPi * p.lfoRateHz / sampleRate;
     while (lfoPhase > kTwoPi)
         lfoPhase -= kTwoPi;
-    const float lfo = (float) std::sin (lfoPhase);
+
+    if (p.lfoToPitch != 0.0f || p.lfoToCutoff != 0.0f)
+        lfoValue = (float) std::sin (lfoPhase);
 
     // Just intonation: move towards this note's target with the settle time constant.
-    const float jiTarget = (noteNumber >= 0 && noteNumber < 128) ? p.noteCents[(size_t) noteNumber] : 0.0f;
-    jiCents += (jiTarget - jiCents) * approach (n, std::max (p.settleTime, 0.02f), sampleRate);
+    const float settle = std::max (p.settleTime, 0.02f);
+
+    if (settle != settleIn)
+    {
+        settleIn = settle;
+        settleApproach = approach (scratch.getNumSamples(), settle, sampleRate);
+    }
+
+    // An OVERTONE note follows the arpeggiator's own tuning of it, which is set before the note
+    // starts and stays after it ends; any other note its just-intonation target.
+    float jiTarget = 0.0f;
+
+    if (noteNumber >= 0 && noteNumber < 128)
+        jiTarget = (p.overtoneArp && p.arpNoteCents != nullptr) ? p.arpNoteCents->cents[(size_t) noteNumber]
+                                                                : p.noteCents[(size_t) noteNumber];
+    jiCents += (jiTarget - jiCents) * (fullSlice ? settleApproach : approach (length, settle, sampleRate));
 
     bridge = glimmra::BridgeAmounts::from (p.bridge, p.age);
     const float age = bridge.effectiveAge;
 
-    const double pitchSemitones = 2.0 * p.lfoToPitch * lfo + bendSemitones
+    // Pitch at the slice's end.
+    const double pitchSemitones = 2.0 * p.lfoToPitch * lfoValue + bendSemitones
                                   + (drift * (0.5f + 2.5f * age) + jiCents + 4.0f * p.breathAmount * breathWander) / 100.0;
-    ratio1 = std::pow (2.0, (card[0] * 7.0 * age / 100.0 + pitchSemitones) / 12.0 + p.osc1Octave);
-    ratio2 = std::pow (2.0, ((7.0 * age * card[1] + p.osc2FineCents) / 100.0 + pitchSemitones) / 12.0 + p.osc2Octave);
+    const double newRatio1 = std::exp2 ((card[0] * 7.0 * age / 100.0 + pitchSemitones) / 12.0 + p.osc1Octave);
+    const double newRatio2 = std::exp2 (((7.0 * age * card[1] + p.osc2FineCents) / 100.0 + pitchSemitones) / 12.0 + p.osc2Octave);
+
+    ratio1 = jumpLevels ? newRatio1 : ratio1Target;
+    ratio2 = jumpLevels ? newRatio2 : ratio2Target;
+    ratio1Target = newRatio1;
+    ratio2Target = newRatio2;
+    ratio1Step = (newRatio1 - ratio1) / length;
+    ratio2Step = (newRatio2 - ratio2) / length;
 
     // Unison: a plain single copy stays plain; otherwise the 1976 side widens and thickens it.
     const bool plain = p.unisonVoices == 1 && p.stereoWidth <= 0.0001f;
@@ -254,39 +337,96 @@ void GlimmraVoice::renderBlock (juce::AudioBuffer<float>& output, int startSampl
     copies = juce::jlimit (1, SuperOsc::kMaxCopies, copies);
     const float detuneCents = p.unisonDetune * 50.0f + (plain ? 0.0f : 4.0f * bridge.vintage);
     spreadWidth = plain ? 0.0f : juce::jlimit (0.0f, 1.0f, p.stereoWidth + 0.32f * bridge.vintage);
+    const int copiesBefore = osc1.numActive;
 
-    osc1.setSpread (copies, detuneCents, spreadWidth);
-    osc2.setSpread (copies, detuneCents, spreadWidth);
-
-    if (! gliding)
-        updateIncrements();
-
-    tone.setBlock (bridge, sampleRate);
-
-    // The filter envelope steps once per sample; the block's last value drives the filter.
-    for (int i = 0; i < n; ++i)
-        lastFilterEnv = filterEnv.getNextSample();
-
-    if (canRenderInOnePass (gliding))
+    if (copies != spreadCopies || detuneCents != spreadDetune || spreadWidth != spreadWidthIn)
     {
-        renderInOnePass (n, lfo);
+        spreadCopies = copies;
+        spreadDetune = detuneCents;
+        spreadWidthIn = spreadWidth;
+        osc1.setSpread (copies, detuneCents, spreadWidth);
+        osc2.setSpread (copies, detuneCents, spreadWidth);
+    }
+
+    if (gliding)
+    {
+        // The increments follow the glide sample by sample.
+        for (int k = 0; k < osc1.numActive; ++k)
+            osc1.oscs[(size_t) k].incrementStep = osc2.oscs[(size_t) k].incrementStep = 0.0;
+
+        subOsc.incrementStep = 0.0;
     }
     else
     {
-        renderOscillators (n, gliding, glideCoefficient);
-        applyFilter (n, lfo);
+        // Copies that have just joined the stack start on their pitch.
+        for (int k = copiesBefore; k < osc1.numActive; ++k)
+            osc1.oscs[(size_t) k].increment = osc2.oscs[(size_t) k].increment = -1.0;
+
+        setIncrementTargets (length, jumpLevels);
     }
 
-    levelGain = std::pow (10.0f, card[4] * 0.8f * age / 20.0f);
-    applyAmplifierAndMix (output, startSample, n);
+    if (p.bridge != toneBridge)
+    {
+        toneBridge = p.bridge;
+        tone.setBlock (bridge, sampleRate);
+    }
 
-    if (! ampEnv.isActive())
-        clearCurrentNote();
+    // The filter: its envelope runs through the slice, and the cutoff aims at where the
+    // envelope, the LFO and the key put it at the slice's end.
+    for (int i = 0; i < length; ++i)
+        lastFilterEnv = filterEnv.getNextSample();
+
+    const float offsetSemitones = lastFilterEnv * p.filterEnvAmount * 60.0f
+                                  + lfoValue * p.lfoToCutoff * 24.0f
+                                  + card[2] * 0.7f * age
+                                  + (float) (noteNumber - 60) * p.keyTrack
+                                  + velocity * p.velocityToFilter * 48.0f
+                                  - 7.0f * bridge.vintage + 6.0f * bridge.modern;
+
+    const float cutoff = juce::jlimit (20.0f, 19000.0f, p.cutoffHz * std::exp2 (offsetSemitones / 12.0f));
+    const float resonance = juce::jlimit (0.0f, 1.0f, p.resonance);
+
+    using Mode = juce::dsp::LadderFilterMode;
+    filter.setMode (p.filterMode == 0 ? Mode::LPF24 : p.filterMode == 1 ? Mode::LPF12 : p.filterMode == 2 ? Mode::BPF12 : Mode::HPF12);
+
+    if (jumpAll)
+        filter.jumpTo (cutoff, resonance);
+    else
+        filter.rampTo (cutoff, resonance, length);
+
+    const float drive = p.filterDrive * (1.0f + 0.6f * bridge.vintage) * (1.0f - 0.15f * bridge.modern);
+
+    if (drive != driveIn)
+    {
+        driveIn = drive;
+        filter.setDrive (drive);
+    }
+
+    morph1 = MorphOsc::Morph::from (p.osc1Shape, p.pulseWidth);
+    morph2 = MorphOsc::Morph::from (p.osc2Shape, p.pulseWidth);
+
+    // Levels move along ramps across the slice.
+    mixRamp.to (p.oscMix, length, jumpLevels);
+    ringRamp.to (p.ringMod, length, jumpLevels);
+    subRamp.to (0.7f * p.subLevel, length, jumpLevels);
+    noiseRamp.to (0.5f * p.noiseLevel, length, jumpLevels);
+    crossModRamp.to (p.osc2On ? p.crossMod * 0.006f : 0.0f, length, jumpLevels);
+    noiseOn = ! noiseRamp.isZero();
+    crossModOn = ! crossModRamp.isZero();
+
+    if (age != levelAge)
+    {
+        levelAge = age;
+        levelGain = std::pow (10.0f, card[4] * 0.8f * age / 20.0f);
+    }
+
+    gainRamp.to (velocityGain * levelGain, length, jumpLevels);
 }
 
 void GlimmraVoice::advanceWander (int n) noexcept
 {
-    const double sampleRate = getSampleRate();
+    const double sampleRate = sampleRateCached;
+    const bool fullSlice = n == scratch.getNumSamples();
 
     // Drift first, then breath: both draw from the same sequence, in this order.
     driftCountdown -= n;
@@ -297,7 +437,7 @@ void GlimmraVoice::advanceWander (int n) noexcept
         driftCountdown = (int) ((1.0 + 3.0 * wanderRandom.nextDouble()) * sampleRate);
     }
 
-    drift += (driftTarget - drift) * approach (n, 1.5, sampleRate);
+    drift += (driftTarget - drift) * (fullSlice ? driftApproach : approach (n, 1.5, sampleRate));
 
     breathCountdown -= n;
 
@@ -307,43 +447,84 @@ void GlimmraVoice::advanceWander (int n) noexcept
         breathCountdown = (int) ((2.0 + 4.0 * wanderRandom.nextDouble()) * sampleRate);
     }
 
-    breathWander += (breathTarget - breathWander) * approach (n, 2.5, sampleRate);
+    breathWander += (breathTarget - breathWander) * (fullSlice ? breathApproach : approach (n, 2.5, sampleRate));
 }
 
-void GlimmraVoice::updateIncrements() noexcept
+void GlimmraVoice::setIncrementTargets (int length, bool jump) noexcept
 {
-    const double base1 = ratio1 * currentHz;
-    const double base2 = ratio2 * currentHz;
+    // Each copy's increment ramps from where it is to its value at the slice's end; a copy with
+    // no pitch yet (a negative increment) starts on it.
+    const double sampleRate = sampleRateCached;
+    const double base1 = ratio1Target * currentHz;
+    const double base2 = ratio2Target * currentHz;
+
+    const auto aim = [length, jump] (MorphOsc& osc, double target) noexcept
+    {
+        if (jump || osc.increment < 0.0)
+        {
+            osc.increment = target;
+            osc.incrementStep = 0.0;
+        }
+        else
+        {
+            osc.incrementStep = (target - osc.increment) / length;
+        }
+
+        if (osc.incrementStep != 0.0)
+            osc.latchStepWidth();
+    };
 
     for (int k = 0; k < osc1.numActive; ++k)
     {
-        auto& o1 = osc1.oscs[(size_t) k];
-        auto& o2 = osc2.oscs[(size_t) k];
-        o1.increment = std::clamp (osc1.detuneRatio[(size_t) k] * base1 / o1.sampleRate, 0.0, 0.45);
-        o2.increment = std::clamp (osc2.detuneRatio[(size_t) k] * base2 / o2.sampleRate, 0.0, 0.45);
+        aim (osc1.oscs[(size_t) k], std::clamp (osc1.detuneRatio[(size_t) k] * base1 / sampleRate, 0.0, 0.45));
+        aim (osc2.oscs[(size_t) k], std::clamp (osc2.detuneRatio[(size_t) k] * base2 / sampleRate, 0.0, 0.45));
     }
 
-    subOsc.increment = std::clamp (base1 * 0.5 / subOsc.sampleRate, 0.0, 0.45);
+    aim (subOsc, std::clamp (base1 * 0.5 / sampleRate, 0.0, 0.45));
 }
 
-const double* GlimmraVoice::incrementsWhileGliding (double ratio, double copyRatio, double scale, int n) noexcept
+void GlimmraVoice::fillRatios (double* out, double& ratio, double step, int n) noexcept
 {
-    // The same arithmetic as a steady block's increments, once per sample of the glide.
-    const double sampleRate = getSampleRate();
+    double r = ratio;
 
     for (int i = 0; i < n; ++i)
-        glideIncrements[(size_t) i] = std::clamp (copyRatio * (ratio * glideHz[(size_t) i]) * scale / sampleRate, 0.0, 0.45);
+    {
+        r += step;
+        out[i] = r;
+    }
+
+    ratio = r;
+}
+
+const double* GlimmraVoice::incrementsWhileGliding (const double* ratios, double copyRatio, double scale, int n) noexcept
+{
+    const double sampleRate = sampleRateCached;
+
+    for (int i = 0; i < n; ++i)
+        glideIncrements[(size_t) i] = std::clamp (copyRatio * (ratios[i] * glideHz[(size_t) i]) * scale / sampleRate, 0.0, 0.45);
 
     return glideIncrements.data();
 }
 
-void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficient) noexcept
+void GlimmraVoice::renderSpan (juce::AudioBuffer<float>& output, int startSample, int n)
+{
+    if (canRenderInOnePass())
+    {
+        renderInOnePass (n);
+    }
+    else
+    {
+        renderOscillators (n);
+        filter.process (scratch.getWritePointer (0), scratch.getWritePointer (1), n);
+    }
+
+    applyAmplifierAndMix (output, startSample, n);
+}
+
+void GlimmraVoice::renderOscillators (int n) noexcept
 {
     const auto& p = *params;
     const int copies = osc1.numActive;
-
-    const auto morph1 = MorphOsc::Morph::from (p.osc1Shape, p.pulseWidth);
-    const auto morph2 = MorphOsc::Morph::from (p.osc2Shape, p.pulseWidth);
     const auto subMorph = subOscillatorMorph();
 
     // While gliding, the pitch moves every sample towards the note.
@@ -354,6 +535,9 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
             currentHz = targetHz + (currentHz - targetHz) * glideCoefficient;
             glideHz[(size_t) i] = currentHz;
         }
+
+        fillRatios (ratios1.data(), ratio1, ratio1Step, n);
+        fillRatios (ratios2.data(), ratio2, ratio2Step, n);
     }
 
     // With no stereo spread both sides carry the same samples: the right side is then made by
@@ -370,7 +554,7 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
     float* sub = work.getWritePointer (subWave);
     float* fm = work.getWritePointer (crossModFm);
 
-    // Each oscillator runs through the whole block in turn. Oscillator 1 goes first: oscillator 2
+    // Each oscillator runs through the span in turn. Oscillator 1 goes first: oscillator 2
     // restarts on its copies' wraps and is modulated by its previous sample.
     const bool sync = p.oscSync;
     const size_t rowLength = (size_t) n;
@@ -382,22 +566,28 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
             auto& osc = osc1.oscs[(size_t) k];
             const float level = osc1.level[(size_t) k];
             osc.processBlock (morph1, n, o1L, accR1, level * osc1.gainL[(size_t) k], level * osc1.gainR[(size_t) k], nullptr,
-                              gliding ? incrementsWhileGliding (ratio1, osc1.detuneRatio[(size_t) k], 1.0, n) : nullptr,
+                              gliding ? incrementsWhileGliding (ratios1.data(), osc1.detuneRatio[(size_t) k], 1.0, n) : nullptr,
                               nullptr, sync ? wrapFlags.data() + (size_t) k * rowLength : nullptr);
         }
     }
 
     if (p.osc2On)
     {
-        const float crossModDepth = p.crossMod * 0.006f;
-
         // Without cross modulation the extra increment is zero on every sample: none is passed.
-        if (crossModDepth != 0.0f)
+        if (crossModOn)
         {
-            fm[0] = crossModSample * crossModDepth;
+            float depth = crossModRamp.value;
+            const float depthStep = crossModRamp.step;
+            depth += depthStep;
+            fm[0] = crossModSample * depth;
 
             for (int i = 1; i < n; ++i)
-                fm[i] = ((o1L[i - 1] + o1R[i - 1]) * 0.5f) * crossModDepth;
+            {
+                depth += depthStep;
+                fm[i] = ((o1L[i - 1] + o1R[i - 1]) * 0.5f) * depth;
+            }
+
+            crossModRamp.value = depth;
         }
         else
         {
@@ -411,19 +601,23 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
             auto& osc = osc2.oscs[(size_t) k];
             const float level = osc2.level[(size_t) k];
             osc.processBlock (morph2, n, o2L, accR2, level * osc2.gainL[(size_t) k], level * osc2.gainR[(size_t) k], fm,
-                              gliding ? incrementsWhileGliding (ratio2, osc2.detuneRatio[(size_t) k], 1.0, n) : nullptr,
+                              gliding ? incrementsWhileGliding (ratios2.data(), osc2.detuneRatio[(size_t) k], 1.0, n) : nullptr,
                               syncResets ? wrapFlags.data() + (size_t) k * rowLength : nullptr, nullptr);
         }
+    }
+    else if (crossModOn)
+    {
+        crossModRamp.value += crossModRamp.step * (float) n;
     }
 
     crossModSample = (o1L[n - 1] + o1R[n - 1]) * 0.5f;
 
-    subOsc.processBlock (subMorph, n, sub, nullptr, 0.7f * p.subLevel, 0.0f, nullptr,
-                         gliding ? incrementsWhileGliding (ratio1, 1.0, 0.5, n) : nullptr, nullptr, nullptr);
+    subOsc.processBlock (subMorph, n, sub, nullptr, 1.0f, 0.0f, nullptr,
+                         gliding ? incrementsWhileGliding (ratios1.data(), 1.0, 0.5, n) : nullptr, nullptr, nullptr);
 
-    const float mix = p.oscMix;
-    const float ring = p.ringMod;
-    const float noiseGain = 0.5f * p.noiseLevel;
+    float mix = mixRamp.value, ring = ringRamp.value, subGain = subRamp.value, noiseGain = noiseRamp.value;
+    const float mixStep = mixRamp.step, ringStep = ringRamp.step, subStep = subRamp.step, noiseStep = noiseRamp.step;
+    const bool noisy = noiseOn;
     const float noiseSpread = spreadWidth;
     float* __restrict left = scratch.getWritePointer (0);
     float* __restrict right = scratch.getWritePointer (1);
@@ -434,78 +628,88 @@ void GlimmraVoice::renderOscillators (int n, bool gliding, double glideCoefficie
     {
         for (int i = 0; i < n; ++i)
         {
+            mix += mixStep;
+            ring += ringStep;
+            subGain += subStep;
             float noise = 0.0f;
 
-            if (noiseGain > 0.0f)
+            if (noisy)
             {
+                noiseGain += noiseStep;
                 noise = (noiseRandomL.nextFloat() * 2.0f - 1.0f) * noiseGain;
                 noiseRandomR.nextFloat(); // keeps the right generator in step with a spread voice
             }
 
             const float mixed = (1.0f - mix) * o1L[i] + mix * o2L[i];
-            const float out = 0.85f * (mixed + ring * (1.55f * o1L[i] * o2L[i] - mixed)) + sub[i] + noise;
+            const float out = 0.85f * (mixed + ring * (1.55f * o1L[i] * o2L[i] - mixed)) + sub[i] * subGain + noise;
             left[i] = shaper.process (out, stateL);
         }
 
         std::copy (left, left + n, right);
-        toneStateL = toneStateR = stateL;
-        return;
+        stateR = stateL;
     }
-
-    for (int i = 0; i < n; ++i)
+    else
     {
-        float noiseL = 0.0f, noiseR = 0.0f;
-
-        if (noiseGain > 0.0f)
+        for (int i = 0; i < n; ++i)
         {
-            const float a = noiseRandomL.nextFloat() * 2.0f - 1.0f;
-            const float b = noiseRandomR.nextFloat() * 2.0f - 1.0f;
-            noiseL = a * noiseGain;
-            noiseR = (a * (1.0f - noiseSpread) + b * noiseSpread) * noiseGain;
+            mix += mixStep;
+            ring += ringStep;
+            subGain += subStep;
+            float noiseL = 0.0f, noiseR = 0.0f;
+
+            if (noisy)
+            {
+                noiseGain += noiseStep;
+                const float a = noiseRandomL.nextFloat() * 2.0f - 1.0f;
+                const float b = noiseRandomR.nextFloat() * 2.0f - 1.0f;
+                noiseL = a * noiseGain;
+                noiseR = (a * (1.0f - noiseSpread) + b * noiseSpread) * noiseGain;
+            }
+
+            const float mixL = (1.0f - mix) * o1L[i] + mix * o2L[i];
+            const float mixR = (1.0f - mix) * o1R[i] + mix * o2R[i];
+            const float subSample = sub[i] * subGain;
+            const float outL = 0.85f * (mixL + ring * (1.55f * o1L[i] * o2L[i] - mixL)) + subSample + noiseL;
+            const float outR = 0.85f * (mixR + ring * (1.55f * o1R[i] * o2R[i] - mixR)) + subSample + noiseR;
+
+            left[i] = shaper.process (outL, stateL);
+            right[i] = shaper.process (outR, stateR);
         }
-
-        const float mixL = (1.0f - mix) * o1L[i] + mix * o2L[i];
-        const float mixR = (1.0f - mix) * o1R[i] + mix * o2R[i];
-        const float outL = 0.85f * (mixL + ring * (1.55f * o1L[i] * o2L[i] - mixL)) + sub[i] + noiseL;
-        const float outR = 0.85f * (mixR + ring * (1.55f * o1R[i] * o2R[i] - mixR)) + sub[i] + noiseR;
-
-        left[i] = shaper.process (outL, stateL);
-        right[i] = shaper.process (outR, stateR);
     }
 
     toneStateL = stateL;
     toneStateR = stateR;
+    mixRamp.value = mix;
+    ringRamp.value = ring;
+    subRamp.value = subGain;
+    noiseRamp.value = noiseGain;
 }
 
-bool GlimmraVoice::canRenderInOnePass (bool gliding) const noexcept
+bool GlimmraVoice::canRenderInOnePass() const noexcept
 {
-    // A single copy of each oscillator at a steady pitch, no sync, cross modulation or noise, and
-    // no stereo spread: the commonest voice.
+    // A single copy of each oscillator at a steady (or ramping) pitch, no sync, cross modulation
+    // or noise, and no stereo spread: the commonest voice.
     const auto& p = *params;
-    return onePassAllowed && ! gliding && ! p.oscSync && p.crossMod * 0.006f == 0.0f && 0.5f * p.noiseLevel <= 0.0f && p.osc1On
-           && p.osc2On && osc1.numActive == 1 && osc2.numActive == 1 && spreadWidth == 0.0f && toneStateL == toneStateR
+    return onePassAllowed && ! gliding && ! p.oscSync && ! crossModOn && ! noiseOn && p.osc1On && p.osc2On
+           && osc1.numActive == 1 && osc2.numActive == 1 && spreadWidth == 0.0f && toneStateL == toneStateR
            && osc1.oscs[0].isSteady() && osc2.oscs[0].isSteady() && subOsc.isSteady() && filter.channelsInStep();
 }
 
-void GlimmraVoice::renderInOnePass (int n, float lfo) noexcept
+void GlimmraVoice::renderInOnePass (int n) noexcept
 {
-    // The same samples as renderOscillators() followed by applyFilter(), computed in one loop:
-    // the filter's feedback loop waits on its own previous sample, and the oscillators' work
-    // fills that wait instead of running in a pass of its own.
-    const auto& p = *params;
-    configureFilter (lfo);
-
+    // The same samples as renderOscillators() followed by the filter, computed in one loop: the
+    // filter's feedback loop waits on its own previous sample, and the oscillators' work fills
+    // that wait instead of running in a pass of its own.
     auto& o1 = osc1.oscs[0];
     auto& o2 = osc2.oscs[0];
-    auto c1 = o1.beginSteady (MorphOsc::Morph::from (p.osc1Shape, p.pulseWidth));
-    auto c2 = o2.beginSteady (MorphOsc::Morph::from (p.osc2Shape, p.pulseWidth));
+    auto c1 = o1.beginSteady (morph1);
+    auto c2 = o2.beginSteady (morph2);
     auto cs = subOsc.beginSteady (subOscillatorMorph());
 
     const float gain1 = osc1.level[0] * osc1.gainL[0];
     const float gain2 = osc2.level[0] * osc2.gainL[0];
-    const float subGain = 0.7f * p.subLevel;
-    const float mix = p.oscMix;
-    const float ring = p.ringMod;
+    float mix = mixRamp.value, ring = ringRamp.value, subGain = subRamp.value;
+    const float mixStep = mixRamp.step, ringStep = ringRamp.step, subStep = subRamp.step;
     const auto shaper = tone;
     float state = toneStateL;
     float last1 = 0.0f;
@@ -515,10 +719,14 @@ void GlimmraVoice::renderInOnePass (int n, float lfo) noexcept
     filter.processMonoFrom (
         [&]() noexcept
         {
-            // Each sum starts from the cleared work row, as in the block-by-block path.
+            mix += mixStep;
+            ring += ringStep;
+            subGain += subStep;
+
+            // Each sum starts from the cleared work row, as in the stage-by-stage path.
             const float s1 = 0.0f + c1.next() * gain1;
             const float s2 = 0.0f + c2.next() * gain2;
-            const float sub = 0.0f + cs.next() * subGain;
+            const float sub = (0.0f + cs.next() * 1.0f) * subGain;
             last1 = s1;
 
             const float mixed = (1.0f - mix) * s1 + mix * s2;
@@ -534,37 +742,9 @@ void GlimmraVoice::renderInOnePass (int n, float lfo) noexcept
     subOsc.finish (cs);
     toneStateL = toneStateR = state;
     crossModSample = (last1 + last1) * 0.5f;
-}
-
-void GlimmraVoice::applyFilter (int n, float lfo) noexcept
-{
-    configureFilter (lfo);
-    filter.process (scratch.getWritePointer (0), scratch.getWritePointer (1), n);
-}
-
-void GlimmraVoice::configureFilter (float lfo) noexcept
-{
-    const auto& p = *params;
-
-    const float offsetSemitones = lastFilterEnv * p.filterEnvAmount * 60.0f
-                                  + lfo * p.lfoToCutoff * 24.0f
-                                  + card[2] * 0.7f * bridge.effectiveAge
-                                  + (float) (noteNumber - 60) * p.keyTrack
-                                  + velocity * p.velocityToFilter * 48.0f
-                                  - 7.0f * bridge.vintage + 6.0f * bridge.modern;
-
-    const float cutoff = juce::jlimit (20.0f, 19000.0f, p.cutoffHz * std::pow (2.0f, offsetSemitones / 12.0f));
-
-    using Mode = juce::dsp::LadderFilterMode;
-    const Mode mode = p.filterMode == 0 ? Mode::LPF24
-                    : p.filterMode == 1 ? Mode::LPF12
-                    : p.filterMode == 2 ? Mode::BPF12
-                                        : Mode::HPF12;
-
-    filter.setMode (mode); // the framework changes (and resets) only when the mode differs
-    filter.setCutoffFrequencyHz (cutoff);
-    filter.setResonance (juce::jlimit (0.0f, 1.0f, p.resonance));
-    filter.setDrive (p.filterDrive * (1.0f + 0.6f * bridge.vintage) * (1.0f - 0.15f * bridge.modern));
+    mixRamp.value = mix;
+    ringRamp.value = ring;
+    subRamp.value = subGain;
 }
 
 void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int n) noexcept
@@ -574,11 +754,13 @@ void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int s
     const bool stereo = output.getNumChannels() >= 2;
     float* __restrict outL = output.getWritePointer (0, startSample);
     float* __restrict outR = stereo ? output.getWritePointer (1, startSample) : nullptr;
-    const float gain = velocityGain * levelGain;
+    float gain = gainRamp.value;
+    const float gainStep = gainRamp.step;
     auto envelope = ampEnv; // a local copy stays in registers across the stores to the output
 
     for (int i = 0; i < n; ++i)
     {
+        gain += gainStep;
         const float env = envelope.getNextSample() * gain;
         float l = left[i] * env;
         float r = right[i] * env;
@@ -612,4 +794,5 @@ void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int s
     }
 
     ampEnv = envelope;
+    gainRamp.value = gain;
 }

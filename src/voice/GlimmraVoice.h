@@ -3,13 +3,13 @@
 #include "voice/MorphOsc.h"
 #include "voice/StealMode.h"
 #include "voice/SuperOsc.h"
+#include "voice/VoiceContext.h"
 #include "voice/VoiceCharacter.h"
 #include "voice/VoiceLadder.h"
 #include "voice/VoiceParams.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-#include <atomic>
 #include <vector>
 
 /** One of the eight voices: two unison oscillator stacks, a sub, stereo noise, a ladder filter,
@@ -20,8 +20,11 @@ class GlimmraVoice final : public juce::SynthesiserVoice
 public:
     /** @param index  voice slot 0..7; voice 0 is the one that plays in MONO and LEGATO
         @param instrumentSeed  64-bit seed shared by all voices of one instrument
-        @param params  the processor's voice record, refreshed every block */
-    GlimmraVoice (int index, juce::int64 instrumentSeed, const VoiceParams* params);
+        @param params  the processor's voice record, refreshed every control tick
+        @param context  the control clock and glide memory of the instrument; without one the
+                        voice keeps its own */
+    GlimmraVoice (int index, juce::int64 instrumentSeed, const VoiceParams* params,
+                  glimmra::VoiceContext* context = nullptr);
 
     /** Prepares oscillators, envelopes and filter, and sizes the work buffer for blocks of up to
         maxBlockSize samples (at least 1); longer render requests are split. */
@@ -39,6 +42,10 @@ public:
         voices built alike render the same samples (for comparisons and reproducible renders). */
     void seedRandomness (juce::int64 seed) noexcept;
 
+    /** Replaces the instrument seed: a new component card and drift sequence, as if the voice
+        had been built with this seed. */
+    void setInstrumentSeed (juce::int64 instrumentSeed) noexcept;
+
     /** Whether the commonest voice (single copies, steady pitch, no sync, cross modulation, noise
         or spread) may compute oscillators and filter in one loop. On by default; off, every block
         takes the stage-by-stage path, which gives the same samples. */
@@ -51,26 +58,50 @@ public:
         voice for a new note. */
     StealMode stealMode = StealMode::None;
 
-    /** Frequency of the most recently started note of any voice in the process: polyphonic glide
-        starts from it. Atomic because instances may render on different threads. */
-    static std::atomic<double> lastVoiceHz;
-
 private:
-    void renderBlock (juce::AudioBuffer<float>& output, int startSample, int numSamples);
+    /** A value that moves in a straight line across a control slice: before each sample of the
+        slice it takes one step, so it reaches its target on the slice's last sample. */
+    struct Ramp
+    {
+        float value = 0.0f, step = 0.0f;
+
+        void to (float target, int length, bool jump) noexcept
+        {
+            if (jump)
+            {
+                value = target;
+                step = 0.0f;
+            }
+            else
+            {
+                step = (target - value) / (float) length;
+            }
+        }
+
+        bool isZero() const noexcept { return value == 0.0f && step == 0.0f; }
+    };
+
+    /** How much of the control state the next tick sets at once instead of ramping. */
+    enum class Jump { none, allButFilter, all };
+
+    void renderSpan (juce::AudioBuffer<float>& output, int startSample, int numSamples);
+    void beginSlice (int length) noexcept;
     void advanceWander (int numSamples) noexcept;
-    void updateIncrements() noexcept;
-    const double* incrementsWhileGliding (double ratio, double copyRatio, double scale, int n) noexcept;
-    void renderOscillators (int numSamples, bool gliding, double glideCoefficient) noexcept;
-    void applyFilter (int numSamples, float lfo) noexcept;
-    void configureFilter (float lfo) noexcept;
-    bool canRenderInOnePass (bool gliding) const noexcept;
-    void renderInOnePass (int numSamples, float lfo) noexcept;
+    void setIncrementTargets (int length, bool jump) noexcept;
+    void fillRatios (double* out, double& ratio, double step, int n) noexcept;
+    const double* incrementsWhileGliding (const double* ratios, double copyRatio, double scale, int n) noexcept;
+    void renderOscillators (int numSamples) noexcept;
+    bool canRenderInOnePass() const noexcept;
+    void renderInOnePass (int numSamples) noexcept;
     void applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int numSamples) noexcept;
     void setEnvelopes() noexcept;
 
     const VoiceParams* params;
+    glimmra::VoiceContext ownContext;
+    glimmra::VoiceContext* context;
+    const int voiceIndex;
     const bool isFirstVoice;
-    const glimmra::VoiceCard card;
+    glimmra::VoiceCard card;
 
     SuperOsc osc1, osc2;
     MorphOsc subOsc;
@@ -80,16 +111,16 @@ private:
 
     juce::AudioBuffer<float> scratch;
 
-    // Per-block work space of the oscillator section, sized in prepare.
+    // Work space of the oscillator section for one control slice, sized in prepare.
     enum WorkChannel { osc1Left, osc1Right, osc2Left, osc2Right, subWave, crossModFm, numWorkChannels };
     juce::AudioBuffer<float> work;
-    std::vector<double> glideHz, glideIncrements;
-    std::vector<unsigned char> wrapFlags; ///< one row of the block's length per unison copy
+    std::vector<double> glideHz, glideIncrements, ratios1, ratios2;
+    std::vector<unsigned char> wrapFlags; ///< one row of the slice's length per unison copy
 
     juce::Random noiseRandomL, noiseRandomR, wanderRandom, phaseRandom;
 
     double targetHz = 440.0, currentHz = 440.0, lfoPhase = 0.0;
-    float velocityGain = 1.0f, velocity = 1.0f, bendSemitones = 0.0f, lastFilterEnv = 0.0f;
+    float velocityGain = 1.0f, velocity = 1.0f, bendSemitones = 0.0f, lastFilterEnv = 0.0f, lfoValue = 0.0f;
     float toneStateL = 0.0f, toneStateR = 0.0f;
     float crossModSample = 0.0f;
     float lastOutL = 0.0f, lastOutR = 0.0f, stealDeltaL = 0.0f, stealDeltaR = 0.0f;
@@ -97,11 +128,28 @@ private:
     int noteNumber = 69, driftCountdown = 0, breathCountdown = 0, stealFadeLength = 1, stealFadeRemaining = 0;
     bool legatoStart = false, keepFilterState = false, onePassAllowed = true;
 
-    // Per-block settings shared by the render steps.
+    // The control slice: ticks come from the instrument's clock (or every period samples of the
+    // voice's own); a note start asks for one at once.
+    int sliceRemaining = 0;
+    juce::uint32 seenTick = 0;
+    bool tickNow = true;
+    Jump jumpNext = Jump::all;
+    double sampleRateCached = 44100.0;
+
+    // Settings of the current slice, shared by the render steps.
     glimmra::BridgeAmounts bridge;
     glimmra::ToneShaper tone;
-    double ratio1 = 1.0, ratio2 = 1.0;
+    MorphOsc::Morph morph1, morph2;
+    bool gliding = false, noiseOn = false, crossModOn = false;
+    double glideCoefficient = 0.0;
+    double ratio1 = 1.0, ratio2 = 1.0, ratio1Step = 0.0, ratio2Step = 0.0, ratio1Target = 1.0, ratio2Target = 1.0;
     float spreadWidth = 0.0f, levelGain = 1.0f;
+    Ramp mixRamp, ringRamp, subRamp, noiseRamp, crossModRamp, gainRamp;
+
+    // Inputs of the cached per-slice computations, recomputed only when they change.
+    int spreadCopies = -1;
+    float spreadDetune = -1.0f, spreadWidthIn = -1.0f, toneBridge = -1.0f, levelAge = -1.0f, driveIn = -1.0f;
+    float settleIn = -1.0f, settleApproach = 0.0f, driftApproach = 0.0f, breathApproach = 0.0f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlimmraVoice)
 };

@@ -134,6 +134,7 @@ public:
         template <Wave shape>
         float nextAs() noexcept
         {
+            inc += incStep;
             p += inc;
 
             while (p >= 1.0) p -= 1.0;
@@ -148,9 +149,18 @@ public:
 
         Morph morph;
         Wave wave = Wave::sineToTriangle;
-        double p = 0.0, inc = 0.0;
+        double p = 0.0, inc = 0.0, incStep = 0.0;
         float dt = 1.0e-6f, invDt = 1.0e6f, tri = 0.0f, out = 0.0f;
     };
+
+    /** Fixes the band-limiting step width from the current increment, for the pitch ramp that
+        starts here. */
+    void latchStepWidth() noexcept
+    {
+        stepIncrement = increment;
+        stepDt = std::max ((float) increment, 1.0e-6f);
+        stepInvDt = 1.0f / stepDt;
+    }
 
     /** Whether the next block can run as a steady cursor: no hard-sync fade in progress. */
     bool isSteady() const noexcept { return syncCountdown == 0 && ! syncPending; }
@@ -161,6 +171,7 @@ public:
 
     double phase = 0.0;     ///< position in the cycle, [0, 1)
     double increment = 0.0; ///< cycles per sample, set by the voice
+    double incrementStep = 0.0; ///< added to the increment before every sample of a block: a pitch ramp
     double sampleRate = 44100.0;
     float triState = 0.0f;  ///< triangle integrator, stored unclamped
     float lastOut = 0.0f;
@@ -215,11 +226,14 @@ private:
     {
         auto core = loadCore();
         double inc = increment;
+        const double incStep = incrementStep;
 
         for (int i = 0; i < n; ++i)
         {
             if (increments != nullptr)
                 inc = increments[i];
+            else
+                inc += incStep;
 
             if (restart != nullptr && restart[i] != 0)
             {
@@ -421,7 +435,9 @@ private:
 
 MorphOsc::SteadyCursor MorphOsc::beginSteady (const Morph& settings) noexcept
 {
-    if (increment != stepIncrement)
+    // While the pitch ramps the step width stays as latched for the ramp, so that it does not
+    // depend on where a render call happens to start.
+    if (incrementStep == 0.0 && increment != stepIncrement)
     {
         stepIncrement = increment;
         stepDt = std::max ((float) increment, 1.0e-6f);
@@ -433,6 +449,7 @@ MorphOsc::SteadyCursor MorphOsc::beginSteady (const Morph& settings) noexcept
     c.wave = waveOf (settings);
     c.p = phase;
     c.inc = increment;
+    c.incStep = incrementStep;
     c.dt = stepDt;
     c.invDt = stepInvDt;
     c.tri = triState;
@@ -443,6 +460,7 @@ MorphOsc::SteadyCursor MorphOsc::beginSteady (const Morph& settings) noexcept
 void MorphOsc::finish (const SteadyCursor& c) noexcept
 {
     phase = c.p;
+    increment = c.inc;
     triState = c.tri;
     lastOut = c.out;
 }

@@ -8,9 +8,11 @@
 
 namespace glimmra
 {
-/** The voice's resonant ladder filter: the framework's ladder (same structure, saturation table,
-    coefficient smoothing and output mixing, so the same output) restructured for the voice's
-    stereo scratch buffer. Both channels run through one inlined loop with the filter state and
+/** The voice's resonant ladder filter: the framework's ladder (same structure, saturation table
+    and output mixing, so the same output for the same coefficients) restructured for the voice's
+    stereo scratch buffer. Instead of the framework's 50 ms smoothing of every cutoff change, the
+    cutoff and resonance follow straight-line ramps that the voice sets once per control slice, so
+    an envelope reaches the filter as fast as it moves. Both channels run through one inlined loop with the filter state and
     coefficients held in locals, instead of a call per sample and channel that rereads them all,
     which makes the filter a fraction of its former cost. */
 class VoiceLadder
@@ -30,7 +32,6 @@ public:
         table[kTablePoints] = table[kTablePoints - 1];
 
         setSampleRate (1000.0f);
-        setResonance (0.0f);
         setDrive (1.2f);
         mode = Mode::LPF24;
         setMode (Mode::LPF12);
@@ -42,14 +43,11 @@ public:
         reset();
     }
 
-    /** Clears the filter memory and lets the smoothed coefficients jump to their targets. */
+    /** Clears the filter memory. The cutoff and resonance stay where they are. */
     void reset() noexcept
     {
-        for (auto& s : state)
-            s.fill (0.0f);
-
-        cutoffSmoother.setCurrentAndTargetValue (cutoffSmoother.getTargetValue());
-        resonanceSmoother.setCurrentAndTargetValue (resonanceSmoother.getTargetValue());
+        for (auto& st : state)
+            st.fill (0.0f);
     }
 
     /** Changes the response; a change (and only a change) clears the filter memory. */
@@ -78,16 +76,22 @@ public:
 
     Mode getMode() const noexcept { return mode; }
 
-    void setCutoffFrequencyHz (float hz) noexcept
+    /** Moves the cutoff and the resonance (0..1; the feedback runs from 0.1 to 1 of its full
+        amount) in a straight line from where they are to the new values over the next
+        numSamples samples, reaching them on the last one; they then stay there. */
+    void rampTo (float cutoffHz, float resonance, int numSamples) noexcept
     {
-        cutoffHz = hz;
-        cutoffSmoother.setTargetValue (std::exp (cutoffHz * cutoffScaler));
+        const float steps = (float) juce::jmax (1, numSamples);
+        coefficientStep = (coefficientFor (cutoffHz) - coefficient) / steps;
+        feedbackStep = (feedbackFor (resonance) - feedbackAmount) / steps;
     }
 
-    /** 0..1; the feedback runs from 0.1 to 1 of its full amount. */
-    void setResonance (float newResonance) noexcept
+    /** Sets the cutoff and resonance at once, with no ramp. */
+    void jumpTo (float cutoffHz, float resonance) noexcept
     {
-        resonanceSmoother.setTargetValue (juce::jmap (newResonance, 0.1f, 1.0f));
+        coefficient = coefficientFor (cutoffHz);
+        feedbackAmount = feedbackFor (resonance);
+        coefficientStep = feedbackStep = 0.0f;
     }
 
     /** Saturation, 1 and up (lower values still work and drive the stage less). */
@@ -171,8 +175,8 @@ private:
     {
         // Locals throughout: the compiler then keeps state and coefficients in registers
         // instead of reloading them after every store to the signal.
-        auto cutoff = cutoffSmoother;
-        auto feedbackAmount = resonanceSmoother;
+        float a1 = coefficient, resonance = feedbackAmount;
+        const float a1Step = coefficientStep, resonanceStep = feedbackStep;
         State sl = state[0], sr = state[1];
         const float driveIn = drive, driveBack = drive2, gainIn = gain, gainBack = gain2, compensation = comp;
         const float m0 = A[0], m1 = A[1], m2 = A[2], m3 = A[3], m4 = A[4];
@@ -214,8 +218,8 @@ private:
 
         for (int i = 0; i < numSamples; ++i)
         {
-            const float a1 = cutoff.getNextValue();
-            const float resonance = feedbackAmount.getNextValue();
+            a1 += a1Step;
+            resonance += resonanceStep;
 
             const float g = a1 * -1.0f + 1.0f;
             const float b0 = g * 0.76923076923f;
@@ -228,8 +232,8 @@ private:
                 right[i] = tick (right[i], sr, a1, b0, b1, feedback);
         }
 
-        cutoffSmoother = cutoff;
-        resonanceSmoother = feedbackAmount;
+        coefficient = a1;
+        feedbackAmount = resonance;
         state[0] = sl;
         state[1] = sr;
     }
@@ -242,19 +246,23 @@ private:
     void setSampleRate (float sampleRate) noexcept
     {
         cutoffScaler = (float) (-2.0 * juce::MathConstants<double>::pi) / sampleRate;
-        cutoffSmoother.reset (sampleRate, 0.05);
-        resonanceSmoother.reset (sampleRate, 0.05);
-        setCutoffFrequencyHz (cutoffHz);
+        jumpTo (200.0f, 0.0f);
     }
+
+    /** The one-pole coefficient of each stage for a cutoff (no pre-warping). */
+    float coefficientFor (float cutoffHz) const noexcept { return std::exp (cutoffHz * cutoffScaler); }
+
+    static float feedbackFor (float resonance) noexcept { return juce::jmap (resonance, 0.1f, 1.0f); }
 
     float drive = 1.2f, drive2 = 1.0f, gain = 1.0f, gain2 = 1.0f, comp = 0.5f;
     std::array<State, 2> state {};
     std::array<float, 5> A {};
 
-    juce::SmoothedValue<float> cutoffSmoother, resonanceSmoother;
+    // The per-sample coefficient and feedback, each moving by its step before every sample.
+    float coefficient = 0.0f, coefficientStep = 0.0f;
+    float feedbackAmount = 0.1f, feedbackStep = 0.0f;
     std::array<float, kTablePoints + 1> table {};
 
-    float cutoffHz = 200.0f;
     float cutoffScaler = 0.0f;
     Mode mode = Mode::LPF24;
 };

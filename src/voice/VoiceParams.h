@@ -1,5 +1,7 @@
 #pragma once
 
+#include "voice/JustIntonation.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <array>
@@ -13,8 +15,9 @@ inline constexpr double kEnvBeats[8] = { 0.125, 0.25, 0.5, 0.75, 1.0, 2.0, 4.0, 
 inline constexpr double kBeatTable[8] = { 0.25, 0.5, 1.0, 2.0, 4.0, 8.0, 16.0, 32.0 };
 } // namespace glimmra
 
-/** The voices' view of the patch, refilled by the processor at the start of every block and read
-    by all eight voices through a const pointer. Plain data: nothing here is smoothed. */
+/** The voices' view of the patch, read by all eight voices through a const pointer. The processor
+    fills one record from the parameters every block and moves the voices' record towards it at
+    every control tick (levels, mixes and depths through a short smoother). */
 struct VoiceParams
 {
     int voiceMode = 0; ///< 0 POLY, 1 MONO, 2 LEGATO
@@ -54,4 +57,8 @@ struct VoiceParams
     float settleTime = 2.0f;   ///< seconds
     float breathAmount = 0.0f; ///< 0..1
     bool overtoneArp = false;
+
+    /** The arpeggiator's tuning of its notes as it stands now (its note-ons come after their
+        tuning), read by a voice at the start of an OVERTONE note; null when there is none. */
+    const glimmra::ArpNoteCents* arpNoteCents = nullptr;
 };

@@ -341,7 +341,7 @@ TEST (Skald, ThroughTheProcessorTheArpeggioIsTheSameAtEveryBlockSize)
     const auto reference = render ({ 256 });
     ASSERT_GT (reference.getMagnitude (0, 0, reference.getNumSamples()), 0.1f);
 
-    for (const auto& sizes : std::vector<std::vector<int>> { { 64 }, { 1024 }, { 333, 17, 4096, 1 } })
+    for (const auto& sizes : std::vector<std::vector<int>> { { 64 }, { 1024 }, { 333, 17, 4096, 1 }, { 1 }, { 2 } })
     {
         const auto other = render (sizes);
         float largestDifference = 0.0f;

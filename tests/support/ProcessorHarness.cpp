@@ -69,6 +69,7 @@ juce::AudioBuffer<float> ProcessorHarness::render (int numSamples, const std::ve
     juce::AudioBuffer<float> blockBuffer (channels, block);
     juce::MidiBuffer midi;
     size_t sizeIndex = 0;
+    const auto ppqAtStart = head.ppq;
 
     for (int start = 0; start < numSamples;)
     {
@@ -90,11 +91,12 @@ juce::AudioBuffer<float> ProcessorHarness::render (int numSamples, const std::ve
         for (int ch = 0; ch < channels; ++ch)
             result.copyFrom (ch, start, view, ch, 0, n);
 
-        // A playing host moves its position on by the block just rendered.
-        if (head.playing && head.ppq.hasValue())
-            head.ppq = *head.ppq + n * (head.bpm.hasValue() ? *head.bpm : 120.0) / (60.0 * rate);
-
         start += n;
+
+        // A playing host moves its position on by the block just rendered, counted from the
+        // render's start as a host counts it from its timeline.
+        if (head.playing && ppqAtStart.hasValue())
+            head.ppq = *ppqAtStart + start * (head.bpm.hasValue() ? *head.bpm : 120.0) / (60.0 * rate);
     }
 
     return result;

@@ -88,7 +88,7 @@ TEST (VoiceParams, SwitchesAndChoicesBecomeFlagsIntegersAndGatedAmounts)
     h.set ("lfoon", 1);
     h.set ("fenvon", 1);
     h.set ("arpon", 1);
-    h.render (256);
+    h.render (9600); // depths reach the voices through their smoother
     EXPECT_FLOAT_EQ (v.lfoToPitch, 0.4f);
     EXPECT_FLOAT_EQ (v.lfoToCutoff, 0.6f);
     EXPECT_FLOAT_EQ (v.filterEnvAmount, -0.5f);
