@@ -80,6 +80,7 @@ void KorvanGlimmraAudioProcessor::prepareToPlay (double newSampleRate, int maxim
 
     echo.prepare (newSampleRate);
     hall.prepare (newSampleRate);
+    outputStage.prepare (newSampleRate);
 }
 
 void KorvanGlimmraAudioProcessor::releaseResources() {}
@@ -132,7 +133,7 @@ void KorvanGlimmraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
     processEcho (buffer, numSamples, transport.bpm);
     processHall (buffer, numSamples);
 
-    auto report = glimmra::applyOutputStage (buffer, numSamples, params[Param::out]);
+    auto report = outputStage.process (buffer, numSamples, params[Param::out]);
 
     const int generationAtEnd = patchGeneration.load (std::memory_order_acquire);
 
@@ -181,6 +182,7 @@ void KorvanGlimmraAudioProcessor::clearPerformanceState()
     hall.reset();
     chorusStage.reset();
     mojoCircuit.reset();
+    outputStage.jump();
     mojoHeat.store (0.65f * params[Param::mojo]);
 }
 

@@ -4,6 +4,7 @@
 #include "effects/ChorusStage.h"
 #include "effects/GlimmraHall.h"
 #include "effects/MojoCircuit.h"
+#include "effects/OutputStage.h"
 #include "effects/PingPongEcho.h"
 #include "params/ParameterReader.h"
 #include "play/SkaldArpeggiator.h"
@@ -159,6 +160,7 @@ private:
     glimmra::PingPongEcho echo;
     GlimmraHall hall;
     glimmra::MojoCircuit mojoCircuit;
+    glimmra::OutputStage outputStage;
 
     double sampleRate = 44100.0;
 

@@ -2,6 +2,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <cmath>
+
 namespace glimmra
 {
 /** What the output stage saw in one block. */
@@ -13,6 +15,24 @@ struct OutputReport
 
 /** The last stage of every block: the output level, then a gentle ceiling
     y = 1.25 tanh (0.8 x), unity gain for small signals and never beyond +-1.25.
-    A non-finite sample becomes 0 and marks the block as faulty. */
-OutputReport applyOutputStage (juce::AudioBuffer<float>& buffer, int numSamples, float outDb) noexcept;
+    A non-finite sample becomes 0 and marks the block as faulty. The level follows its setting
+    through a 5 ms smoother; the first block after prepare() or jump() starts on it. */
+class OutputStage
+{
+public:
+    void prepare (double sampleRate) noexcept
+    {
+        coefficient = (float) (1.0 - std::exp (-1.0 / (0.005 * sampleRate)));
+        primed = false;
+    }
+
+    /** The next block starts on its level instead of moving towards it. */
+    void jump() noexcept { primed = false; }
+
+    OutputReport process (juce::AudioBuffer<float>& buffer, int numSamples, float outDb) noexcept;
+
+private:
+    float coefficient = 1.0f, gain = 1.0f, lastDb = 0.0f, targetGain = 1.0f;
+    bool primed = false;
+};
 } // namespace glimmra

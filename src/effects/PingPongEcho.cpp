@@ -12,6 +12,7 @@ void PingPongEcho::prepare (double newSampleRate)
     left.assign ((size_t) length, 0.0f);
     right.assign ((size_t) length, 0.0f);
     glideCoefficient = 1.0 - std::exp (-1.0 / (0.08 * sampleRate));
+    levelCoefficient = (float) (1.0 - std::exp (-1.0 / (0.005 * sampleRate)));
     holdsSignal = false;
     reset();
 }
@@ -27,6 +28,7 @@ void PingPongEcho::reset() noexcept
 
     writeIndex = 0;
     delaySamples = 0.0;
+    levelsPrimed = false;
 }
 
 double PingPongEcho::targetDelaySamples (const EchoSettings& settings) const noexcept
@@ -47,14 +49,28 @@ void PingPongEcho::process (juce::AudioBuffer<float>& buffer, int numSamples, co
     if (delaySamples <= 0.0)
         delaySamples = target; // no glide after a reset
 
-    if (settings.mix <= 0.0001f && settings.feedback <= 0.0001f)
+    const float mix = settings.mix, feedback = settings.feedback;
+
+    if (! levelsPrimed)
+    {
+        mixSmoothed = mix;
+        feedbackSmoothed = feedback;
+        levelsPrimed = true;
+    }
+
+    if (mix <= 0.0001f && feedback <= 0.0001f && mixSmoothed <= 0.0001f && feedbackSmoothed <= 0.0001f)
+    {
+        mixSmoothed = mix;
+        feedbackSmoothed = feedback;
         return;
+    }
 
     holdsSignal = true;
 
     float* outL = buffer.getWritePointer (0);
     float* outR = buffer.getNumChannels() > 1 ? buffer.getWritePointer (1) : nullptr;
-    const float mix = settings.mix, feedback = settings.feedback;
+    const float lc = levelCoefficient;
+    float m = mixSmoothed, fb = feedbackSmoothed;
     const double c = glideCoefficient;
     double d = delaySamples;
     int w = writeIndex;
@@ -65,6 +81,8 @@ void PingPongEcho::process (juce::AudioBuffer<float>& buffer, int numSamples, co
         const float inR = outR != nullptr ? outR[i] : inL;
 
         d += (target - d) * c;
+        m += (mix - m) * lc;
+        fb += (feedback - fb) * lc;
 
         // Linear interpolation between the two samples around w - d.
         const double r = w - d;
@@ -78,13 +96,13 @@ void PingPongEcho::process (juce::AudioBuffer<float>& buffer, int numSamples, co
         const float tapR = right[(size_t) i0] + (right[(size_t) i1] - right[(size_t) i0]) * f;
 
         // Cross feedback: each repeat changes side.
-        left[(size_t) w] = inL + feedback * tapR;
-        right[(size_t) w] = inR + feedback * tapL;
+        left[(size_t) w] = inL + fb * tapR;
+        right[(size_t) w] = inR + fb * tapL;
 
-        outL[i] = inL + mix * tapL;
+        outL[i] = inL + m * tapL;
 
         if (outR != nullptr)
-            outR[i] = inR + mix * tapR;
+            outR[i] = inR + m * tapR;
 
         if (++w == length)
             w = 0;
@@ -92,5 +110,7 @@ void PingPongEcho::process (juce::AudioBuffer<float>& buffer, int numSamples, co
 
     delaySamples = d;
     writeIndex = w;
+    mixSmoothed = m;
+    feedbackSmoothed = fb;
 }
 } // namespace glimmra

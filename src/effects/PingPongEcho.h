@@ -33,8 +33,8 @@ public:
     void reset() noexcept;
 
     /** Processes the first numSamples samples in place. A mono buffer feeds and receives both
-        sides on channel 0. Skipped (nothing read or written) when mix and feedback are both at
-        or below 0.0001; the delay time is still set after a reset. */
+        sides on channel 0. Skipped (nothing read or written) when mix and feedback, and their
+        smoothed values, are all at or below 0.0001; the delay time is still set after a reset. */
     void process (juce::AudioBuffer<float>& buffer, int numSamples, const EchoSettings& settings) noexcept;
 
     /** The smoothed delay time in samples (0 until the first block after a reset). */
@@ -51,5 +51,10 @@ private:
     double glideCoefficient = 0.0;
     double delaySamples = 0.0; ///< 0 after a reset: not set yet
     bool holdsSignal = false;  ///< something was written since the buffer was last cleared
+
+    // Mix and feedback follow their settings through a 5 ms smoother, so automation does not
+    // step; the first block after a reset starts on the settings.
+    float levelCoefficient = 1.0f, mixSmoothed = 0.0f, feedbackSmoothed = 0.0f;
+    bool levelsPrimed = false;
 };
 } // namespace glimmra
