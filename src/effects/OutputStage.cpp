@@ -23,7 +23,8 @@ OutputReport OutputStage::process (juce::AudioBuffer<float>& buffer, int numSamp
     }
 
     // The level moves sample by sample only while it is on its way; at rest the loop is plain.
-    const float start = gain;
+    // In double precision: a float one-pole stalls a few millionths short of its target.
+    const double start = gain, pole = 1.0 - coefficient;
     const bool moving = gain != targetGain;
 
     for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
@@ -31,15 +32,15 @@ OutputReport OutputStage::process (juce::AudioBuffer<float>& buffer, int numSamp
         float* data = buffer.getWritePointer (ch);
         float peak = 0.0f;
         bool faulty = false;
-        float g = start;
+        double g = start;
 
         // Branch-free, so the loop vectorises: a non-finite sample is replaced, not skipped.
         for (int i = 0; i < numSamples; ++i)
         {
             if (moving)
-                g += (targetGain - g) * coefficient;
+                g = targetGain + (g - targetGain) * pole;
 
-            const float x = data[i] * g;
+            const float x = data[i] * (float) g;
             const bool finite = std::isfinite (x);
             faulty |= ! finite;
             const float y = finite ? 1.25f * fastTanh (0.8f * x) : 0.0f;
@@ -56,8 +57,8 @@ OutputReport OutputStage::process (juce::AudioBuffer<float>& buffer, int numSamp
             gain = g;
     }
 
-    // Settled within a millionth: the level is on its target from here on.
-    if (moving && std::abs (gain - targetGain) <= 1.0e-6f * targetGain)
+    // Within a billionth of its target the level is on it, and the loop goes back to plain.
+    if (moving && std::abs (gain - targetGain) <= 1.0e-9 * targetGain)
         gain = targetGain;
 
     return report;

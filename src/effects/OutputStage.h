@@ -22,7 +22,7 @@ class OutputStage
 public:
     void prepare (double sampleRate) noexcept
     {
-        coefficient = (float) (1.0 - std::exp (-1.0 / (0.005 * sampleRate)));
+        coefficient = 1.0 - std::exp (-1.0 / (0.005 * sampleRate));
         primed = false;
     }
 
@@ -32,7 +32,8 @@ public:
     OutputReport process (juce::AudioBuffer<float>& buffer, int numSamples, float outDb) noexcept;
 
 private:
-    float coefficient = 1.0f, gain = 1.0f, lastDb = 0.0f, targetGain = 1.0f;
+    double coefficient = 1.0, gain = 1.0, targetGain = 1.0;
+    float lastDb = 0.0f;
     bool primed = false;
 };
 } // namespace glimmra

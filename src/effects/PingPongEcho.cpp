@@ -12,7 +12,7 @@ void PingPongEcho::prepare (double newSampleRate)
     left.assign ((size_t) length, 0.0f);
     right.assign ((size_t) length, 0.0f);
     glideCoefficient = 1.0 - std::exp (-1.0 / (0.08 * sampleRate));
-    levelCoefficient = (float) (1.0 - std::exp (-1.0 / (0.005 * sampleRate)));
+    levelCoefficient = 1.0 - std::exp (-1.0 / (0.005 * sampleRate));
     holdsSignal = false;
     reset();
 }
@@ -69,8 +69,9 @@ void PingPongEcho::process (juce::AudioBuffer<float>& buffer, int numSamples, co
 
     float* outL = buffer.getWritePointer (0);
     float* outR = buffer.getNumChannels() > 1 ? buffer.getWritePointer (1) : nullptr;
-    const float lc = levelCoefficient;
-    float m = mixSmoothed, fb = feedbackSmoothed;
+    // In double precision: a float one-pole stalls a few millionths short of its target.
+    const double lp = 1.0 - levelCoefficient;
+    double m = mixSmoothed, fb = feedbackSmoothed;
     const double c = glideCoefficient;
     double d = delaySamples;
     int w = writeIndex;
@@ -81,8 +82,9 @@ void PingPongEcho::process (juce::AudioBuffer<float>& buffer, int numSamples, co
         const float inR = outR != nullptr ? outR[i] : inL;
 
         d += (target - d) * c;
-        m += (mix - m) * lc;
-        fb += (feedback - fb) * lc;
+        m = mix + (m - mix) * lp;
+        fb = feedback + (fb - feedback) * lp;
+        const auto gainMix = (float) m, gainFeedback = (float) fb;
 
         // Linear interpolation between the two samples around w - d.
         const double r = w - d;
@@ -96,13 +98,13 @@ void PingPongEcho::process (juce::AudioBuffer<float>& buffer, int numSamples, co
         const float tapR = right[(size_t) i0] + (right[(size_t) i1] - right[(size_t) i0]) * f;
 
         // Cross feedback: each repeat changes side.
-        left[(size_t) w] = inL + fb * tapR;
-        right[(size_t) w] = inR + fb * tapL;
+        left[(size_t) w] = inL + gainFeedback * tapR;
+        right[(size_t) w] = inR + gainFeedback * tapL;
 
-        outL[i] = inL + m * tapL;
+        outL[i] = inL + gainMix * tapL;
 
         if (outR != nullptr)
-            outR[i] = inR + m * tapR;
+            outR[i] = inR + gainMix * tapR;
 
         if (++w == length)
             w = 0;

@@ -54,7 +54,7 @@ private:
 
     // Mix and feedback follow their settings through a 5 ms smoother, so automation does not
     // step; the first block after a reset starts on the settings.
-    float levelCoefficient = 1.0f, mixSmoothed = 0.0f, feedbackSmoothed = 0.0f;
+    double levelCoefficient = 1.0, mixSmoothed = 0.0, feedbackSmoothed = 0.0;
     bool levelsPrimed = false;
 };
 } // namespace glimmra

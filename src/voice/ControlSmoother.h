@@ -17,7 +17,7 @@ public:
     /** The per-tick factors for a control period of periodSamples at sampleRate. */
     void prepare (double sampleRate, int periodSamples) noexcept
     {
-        levelFactor = (float) (1.0 - std::exp (-periodSamples / (0.005 * sampleRate)));
+        levelPole = (float) std::exp (-periodSamples / (0.005 * sampleRate));
         cutoffFactor = (float) (1.0 - std::exp (-periodSamples / (0.010 * sampleRate)));
         primed = false;
     }
@@ -48,7 +48,7 @@ public:
         for (size_t i = 0; i < kSmoothed.size(); ++i)
         {
             const float target = targets.*kSmoothed[i];
-            voices.*kSmoothed[i] = previous[i] + (target - previous[i]) * levelFactor;
+            voices.*kSmoothed[i] = target + (previous[i] - target) * levelPole; // settles exactly on the target
         }
 
         if (cutoffSemitones != targetCutoffSemitones)
@@ -103,7 +103,7 @@ private:
         return lastSemitones;
     }
 
-    float levelFactor = 1.0f, cutoffFactor = 1.0f;
+    float levelPole = 0.0f, cutoffFactor = 1.0f;
     float cutoffSemitones = 0.0f, smoothedCutoffHz = 9000.0f;
     float lastHz = -1.0f, lastSemitones = 0.0f;
     bool primed = false;

@@ -167,18 +167,19 @@ TEST (PingPongEcho, InactiveStageTouchesNothing)
     b.setSample (0, 0, 1.0f);
     run (echo, b, settings (2, 120.0, 1.0f, 0.5f));
 
-    // Level and feedback at zero: the block passes unchanged and the loop is frozen.
+    // Level and feedback at zero: once they have faded out (a few tens of milliseconds), the
+    // stage is skipped and the loop is frozen; nothing is heard meanwhile.
     juce::AudioBuffer<float> quiet (2, 30000);
     quiet.clear();
     run (echo, quiet, settings (2, 120.0, 0.0f, 0.0f));
     EXPECT_EQ (quiet.getMagnitude (0, 0, 30000), 0.0f);
     EXPECT_EQ (quiet.getMagnitude (1, 0, 30000), 0.0f);
 
-    // When it resumes, the right-hand repeat is still due where the loop stopped.
+    // When it resumes, the right-hand repeat still comes, as loud as it was.
     juce::AudioBuffer<float> resumed (2, 12000);
     resumed.clear();
     run (echo, resumed, settings (2, 120.0, 1.0f, 0.5f));
-    EXPECT_NEAR (resumed.getSample (1, 24000 - 12100), 0.5f, 1e-6f);
+    EXPECT_NEAR (resumed.getMagnitude (1, 0, 12000), 0.5f, 1e-6f);
 }
 
 TEST (PingPongEcho, MonoBufferFeedsAndHearsBothSidesOnOneChannel)
