@@ -6,6 +6,7 @@
 #include "effects/MojoCircuit.h"
 #include "effects/PingPongEcho.h"
 #include "params/ParameterReader.h"
+#include "play/MidiWorkspace.h"
 #include "play/SkaldArpeggiator.h"
 #include "play/VoiceModeStage.h"
 #include "voice/GlimmraSynthesiser.h"
@@ -131,6 +132,7 @@ private:
 
     glimmra::ParameterReader params { apvts };
     juce::MidiKeyboardState keyboardState;
+    glimmra::MidiWorkspace midiWorkspace;
 
     glimmra::SkaldArpeggiator skald;
 
