@@ -12,20 +12,16 @@ void PingPongEcho::prepare (double newSampleRate)
     left.assign ((size_t) length, 0.0f);
     right.assign ((size_t) length, 0.0f);
     glideCoefficient = 1.0 - std::exp (-1.0 / (0.08 * sampleRate));
-    holdsSignal = false;
     reset();
+    written = length; // zeroed for real: every sample can be read from memory
 }
 
 void PingPongEcho::reset() noexcept
 {
-    if (holdsSignal)
-    {
-        std::fill (left.begin(), left.end(), 0.0f);
-        std::fill (right.begin(), right.end(), 0.0f);
-        holdsSignal = false;
-    }
-
+    // Writing restarts at 0 and moves up one sample at a time, so what was written since this
+    // reset is always the span from 0 to written.
     writeIndex = 0;
+    written = 0;
     delaySamples = 0.0;
 }
 
@@ -50,14 +46,28 @@ void PingPongEcho::process (juce::AudioBuffer<float>& buffer, int numSamples, co
     if (settings.mix <= 0.0001f && settings.feedback <= 0.0001f)
         return;
 
-    holdsSignal = true;
-
     float* outL = buffer.getWritePointer (0);
     float* outR = buffer.getNumChannels() > 1 ? buffer.getWritePointer (1) : nullptr;
-    const float mix = settings.mix, feedback = settings.feedback;
+
+    if (written < length)
+        processSamples<true> (outL, outR, numSamples, target, settings.mix, settings.feedback);
+    else
+        processSamples<false> (outL, outR, numSamples, target, settings.mix, settings.feedback);
+}
+
+template <bool unwrittenLeft>
+void PingPongEcho::processSamples (float* outL, float* outR, int numSamples, double target, float mix, float feedback) noexcept
+{
     const double c = glideCoefficient;
     double d = delaySamples;
     int w = writeIndex;
+    int fresh = written;
+
+    // Outside the written span the line holds whatever was there before the last reset.
+    const auto read = [&fresh] (const std::vector<float>& line, int index) noexcept
+    {
+        return ! unwrittenLeft || index < fresh ? line[(size_t) index] : 0.0f;
+    };
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -74,8 +84,9 @@ void PingPongEcho::process (juce::AudioBuffer<float>& buffer, int numSamples, co
         i0 += i0 < 0 ? length : 0;
         const int i1 = i0 + 1 < length ? i0 + 1 : 0;
 
-        const float tapL = left[(size_t) i0] + (left[(size_t) i1] - left[(size_t) i0]) * f;
-        const float tapR = right[(size_t) i0] + (right[(size_t) i1] - right[(size_t) i0]) * f;
+        const float left0 = read (left, i0), right0 = read (right, i0);
+        const float tapL = left0 + (read (left, i1) - left0) * f;
+        const float tapR = right0 + (read (right, i1) - right0) * f;
 
         // Cross feedback: each repeat changes side.
         left[(size_t) w] = inL + feedback * tapR;
@@ -86,11 +97,15 @@ void PingPongEcho::process (juce::AudioBuffer<float>& buffer, int numSamples, co
         if (outR != nullptr)
             outR[i] = inR + mix * tapR;
 
+        if constexpr (unwrittenLeft)
+            fresh = std::max (fresh, w + 1);
+
         if (++w == length)
             w = 0;
     }
 
     delaySamples = d;
     writeIndex = w;
+    written = fresh;
 }
 } // namespace glimmra
