@@ -64,6 +64,7 @@ void KorvanGlimmraAudioProcessor::prepareToPlay (double newSampleRate, int maxim
     controlSmoother.prepare (newSampleRate, voiceContext.controlPeriod);
     samplesToTick = 0;
 
+    midiWorkspace.prepare();
     skald.prepare();
     voiceModeStage.prepare();
 
@@ -109,6 +110,10 @@ void KorvanGlimmraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
 {
     juce::ScopedNoDenormals noDenormals;
     const int numSamples = buffer.getNumSamples();
+
+    // The block's MIDI works in room reserved by prepareToPlay, so that what the keyboard, the
+    // arpeggiator and the voice modes add never has to grow the host's buffer.
+    const glimmra::MidiWorkspace::Lease midiLease (midiWorkspace, midi);
 
     // A bulk change that overlaps this block makes it silent (checked again at the end).
     const int generationAtStart = patchGeneration.load (std::memory_order_acquire);

@@ -7,6 +7,7 @@
 #include "effects/OutputStage.h"
 #include "effects/PingPongEcho.h"
 #include "params/ParameterReader.h"
+#include "play/MidiWorkspace.h"
 #include "play/SkaldArpeggiator.h"
 #include "play/VoiceModeStage.h"
 #include "voice/GlimmraSynthesiser.h"
@@ -142,6 +143,7 @@ private:
 
     glimmra::ParameterReader params { apvts };
     juce::MidiKeyboardState keyboardState;
+    glimmra::MidiWorkspace midiWorkspace;
 
     glimmra::SkaldArpeggiator skald;
 

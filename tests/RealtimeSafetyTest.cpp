@@ -35,8 +35,8 @@ TEST (RealtimeSafety, ProcessingAllocatesNothingForAnyBlockSize)
 
     // A light patch and the heaviest one (seven-voice unison on both oscillators, sync, cross
     // and ring modulation, noise, a driven resonant filter swept by envelope and LFO), and the
-    // playing tools: the arpeggiator at its busiest, MONO and LEGATO. All of them run with every
-    // effect on: mojo, chorus I+II, echo and hall.
+    // playing tools: the arpeggiator at its busiest, MONO and LEGATO with and without it. All of
+    // them run with every effect on: mojo, chorus I+II, echo and hall.
     const Settings effects { { "mojo", 1 }, { "chorus", 3 }, { "echomix", 0.5f }, { "echofb", 0.7f },
                              { "rvbmix", 0.6f }, { "rvbsize", 1 } };
     const std::pair<const char*, Settings> patches[] = {
@@ -47,27 +47,34 @@ TEST (RealtimeSafety, ProcessingAllocatesNothingForAnyBlockSize)
                                   { "voicemode", 2 }, { "glide", 0.1f }, { "bloom", 1 }, { "breath", 1 } } },
         { "mono overtone", { { "arpon", 1 }, { "arpmode", 4 }, { "arpoct", 2 }, { "voicemode", 1 }, { "uvoices", 7 } } },
         { "mono keys", { { "voicemode", 1 }, { "glide", 0.2f } } },
+        { "legato keys", { { "voicemode", 2 }, { "glide", 0.2f } } },
     };
 
-    // Prepared for the largest block, and prepared smaller than what the host then sends.
+    // Prepared for the largest block, and prepared smaller than what the host then sends; the
+    // host's MIDI buffer reserved, or new for every block with no room to spare, so that the
+    // arpeggiator's steps and the voice modes' extra note events do not fit in it.
     // Without the counter (sanitiser builds) the same blocks still run under the sanitisers.
     for (const auto& [name, settings] : patches)
     {
         for (int preparedSize : { 4096, 256 })
         {
-            ProcessorHarness h (48000.0, preparedSize);
-
-            for (const auto& [id, value] : effects)
-                h.set (id, value);
-
-            for (const auto& [id, value] : settings)
-                h.set (id, value);
-
-            const long allocations = allocationsWhileProcessing (h, blockSizesUpTo4096());
-
-            if (ScopedAllocationCount::isAvailable())
+            for (auto hostMidi : { HostMidi::reserved, HostMidi::unreserved })
             {
-                EXPECT_EQ (allocations, 0) << name << ", prepared for " << preparedSize;
+                ProcessorHarness h (48000.0, preparedSize);
+
+                for (const auto& [id, value] : effects)
+                    h.set (id, value);
+
+                for (const auto& [id, value] : settings)
+                    h.set (id, value);
+
+                const long allocations = allocationsWhileProcessing (h, blockSizesUpTo4096(), hostMidi);
+
+                if (ScopedAllocationCount::isAvailable())
+                {
+                    EXPECT_EQ (allocations, 0) << name << ", prepared for " << preparedSize << ", host MIDI "
+                                               << (hostMidi == HostMidi::reserved ? "reserved" : "unreserved");
+                }
             }
         }
     }

@@ -13,20 +13,16 @@ void PingPongEcho::prepare (double newSampleRate)
     right.assign ((size_t) length, 0.0f);
     glideCoefficient = 1.0 - std::exp (-1.0 / (0.08 * sampleRate));
     levelCoefficient = 1.0 - std::exp (-1.0 / (0.005 * sampleRate));
-    holdsSignal = false;
     reset();
+    written = length; // zeroed for real: every sample can be read from memory
 }
 
 void PingPongEcho::reset() noexcept
 {
-    if (holdsSignal)
-    {
-        std::fill (left.begin(), left.end(), 0.0f);
-        std::fill (right.begin(), right.end(), 0.0f);
-        holdsSignal = false;
-    }
-
+    // Writing restarts at 0 and moves up one sample at a time, so what was written since this
+    // reset is always the span from 0 to written.
     writeIndex = 0;
+    written = 0;
     delaySamples = 0.0;
     levelsPrimed = false;
 }
@@ -65,16 +61,31 @@ void PingPongEcho::process (juce::AudioBuffer<float>& buffer, int numSamples, co
         return;
     }
 
-    holdsSignal = true;
-
     float* outL = buffer.getWritePointer (0);
     float* outR = buffer.getNumChannels() > 1 ? buffer.getWritePointer (1) : nullptr;
+
+    if (written < length)
+        processSamples<true> (outL, outR, numSamples, target, settings.mix, settings.feedback);
+    else
+        processSamples<false> (outL, outR, numSamples, target, settings.mix, settings.feedback);
+}
+
+template <bool unwrittenLeft>
+void PingPongEcho::processSamples (float* outL, float* outR, int numSamples, double target, float mix, float feedback) noexcept
+{
     // In double precision: a float one-pole stalls a few millionths short of its target.
     const double lp = 1.0 - levelCoefficient;
     double m = mixSmoothed, fb = feedbackSmoothed;
     const double c = glideCoefficient;
     double d = delaySamples;
     int w = writeIndex;
+    int fresh = written;
+
+    // Outside the written span the line holds whatever was there before the last reset.
+    const auto read = [&fresh] (const std::vector<float>& line, int index) noexcept
+    {
+        return ! unwrittenLeft || index < fresh ? line[(size_t) index] : 0.0f;
+    };
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -94,8 +105,9 @@ void PingPongEcho::process (juce::AudioBuffer<float>& buffer, int numSamples, co
         i0 += i0 < 0 ? length : 0;
         const int i1 = i0 + 1 < length ? i0 + 1 : 0;
 
-        const float tapL = left[(size_t) i0] + (left[(size_t) i1] - left[(size_t) i0]) * f;
-        const float tapR = right[(size_t) i0] + (right[(size_t) i1] - right[(size_t) i0]) * f;
+        const float left0 = read (left, i0), right0 = read (right, i0);
+        const float tapL = left0 + (read (left, i1) - left0) * f;
+        const float tapR = right0 + (read (right, i1) - right0) * f;
 
         // Cross feedback: each repeat changes side.
         left[(size_t) w] = inL + gainFeedback * tapR;
@@ -106,6 +118,9 @@ void PingPongEcho::process (juce::AudioBuffer<float>& buffer, int numSamples, co
         if (outR != nullptr)
             outR[i] = inR + gainMix * tapR;
 
+        if constexpr (unwrittenLeft)
+            fresh = std::max (fresh, w + 1);
+
         if (++w == length)
             w = 0;
     }
@@ -114,5 +129,6 @@ void PingPongEcho::process (juce::AudioBuffer<float>& buffer, int numSamples, co
     writeIndex = w;
     mixSmoothed = m;
     feedbackSmoothed = fb;
+    written = fresh;
 }
 } // namespace glimmra

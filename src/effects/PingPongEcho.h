@@ -28,8 +28,10 @@ public:
     /** Sizes the buffer for 4 seconds at sampleRate, clears it and forgets the delay time. */
     void prepare (double sampleRate);
 
-    /** Clears the buffer (when anything was written since the last clear) and forgets the
-        delay time, so the next block starts at its target. */
+    /** Empties the line and forgets the delay time, so the next block starts at its target.
+        The line's memory is not touched: until a sample is written again it reads as silence,
+        exactly as if cleared. So no old audio can come back, and a reset costs the same at any
+        sample rate instead of zeroing megabytes in one audio callback. */
     void reset() noexcept;
 
     /** Processes the first numSamples samples in place. A mono buffer feeds and receives both
@@ -44,13 +46,18 @@ public:
     double targetDelaySamples (const EchoSettings& settings) const noexcept;
 
 private:
+    /** The sample loop. Until the whole line has been written since a reset, reads beyond what
+        was written give silence; after that, reads need no check. */
+    template <bool unwrittenLeft>
+    void processSamples (float* outL, float* outR, int numSamples, double target, float mix, float feedback) noexcept;
+
     std::vector<float> left, right;
     int length = 0;     ///< samples per channel
     int writeIndex = 0; ///< shared by both channels
+    int written = 0;    ///< samples 0..written-1 hold audio written since the last reset; the rest is silence
     double sampleRate = 44100.0;
     double glideCoefficient = 0.0;
     double delaySamples = 0.0; ///< 0 after a reset: not set yet
-    bool holdsSignal = false;  ///< something was written since the buffer was last cleared
 
     // Mix and feedback follow their settings through a 5 ms smoother, so automation does not
     // step; the first block after a reset starts on the settings.

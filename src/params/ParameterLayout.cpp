@@ -1,6 +1,7 @@
 // The instrument's 69 automatable parameters, in host index order.
 
 #include "PluginProcessor.h"
+#include "params/GuardedParameter.h"
 #include "params/ParameterIds.h"
 #include "params/ValueText.h"
 
@@ -17,7 +18,7 @@ void addFloat (Layout& layout, const char* id, const char* name, float start, fl
     auto attributes = juce::AudioParameterFloatAttributes().withStringFromValueFunction (
         [text] (float value, int) { return text (value); });
 
-    layout.add (std::make_unique<juce::AudioParameterFloat> (
+    layout.add (std::make_unique<glimmra::GuardedFloat> (
         pid (id), name, juce::NormalisableRange<float> (start, end, interval, skew), defaultValue, attributes));
 }
 
@@ -40,7 +41,7 @@ void addChoice (Layout& layout, const char* id, const char* name, const juce::St
 
 void addBool (Layout& layout, const char* id, const char* name, bool defaultValue)
 {
-    layout.add (std::make_unique<juce::AudioParameterBool> (pid (id), name, defaultValue));
+    layout.add (std::make_unique<glimmra::GuardedBool> (pid (id), name, defaultValue));
 }
 } // namespace
 

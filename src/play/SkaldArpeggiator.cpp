@@ -308,6 +308,8 @@ void SkaldArpeggiator::process (juce::MidiBuffer& midi, const SkaldSettings& set
     if (! hostSynced)
         nextStepTime -= numSamples;
 
+    // Copied back rather than swapped, so that ours keeps its reserve. The processor hands in a
+    // buffer working in reserved room (MidiWorkspace), which the copy does not outgrow.
     midi.clear();
     midi.addEvents (rewritten, 0, -1, 0);
 }

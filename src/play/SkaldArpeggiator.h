@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostTransport.h"
+#include "play/MidiWorkspace.h"
 #include "voice/JustIntonation.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -37,7 +38,7 @@ public:
     /** Step length in quarter notes: 1/32, 1/16T, 1/16, 1/8T, 1/8, 1/4. */
     static constexpr double kDivBeats[6] = { 0.125, 1.0 / 6.0, 0.25, 1.0 / 3.0, 0.5, 1.0 };
 
-    void prepare (int maxEventBytes = 16384);
+    void prepare (int maxEventBytes = kBlockMidiBytes);
 
     /** Forgets held keys, pending note ends, tuning offsets, the clock and the pattern position. */
     void reset() noexcept;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/MidiWorkspace.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <array>
@@ -29,7 +31,7 @@ public:
     enum Mode : int { poly = 0, mono = 1, legato = 2 };
 
     /** Sizes the scratch buffer for the largest expected event traffic of one block. */
-    void prepare (int maxEventBytes = 16384);
+    void prepare (int maxEventBytes = kBlockMidiBytes);
 
     /** Forgets every held key, the pedals and the sounding note. The remembered mode stays. */
     void reset() noexcept;

@@ -56,6 +56,29 @@ TEST (EffectChain, HostResetSilencesEveryTail)
     EXPECT_TRUE (isSilent (out));
 }
 
+TEST (EffectChain, AfterAPatchChangeTheEchoNeverReplaysTheOldPatch)
+{
+    // A preset load or the randomiser clears the performance state. With a 4-second echo the
+    // first reads after the clear fall where the old chord was written: none of it may return,
+    // at the highest host rate too.
+    for (double rate : { 48000.0, 192000.0 })
+    {
+        ProcessorHarness h (rate, 512);
+        h.playHead().bpm = 30.0;
+        h.set ("echodiv", 5.0f);
+        h.set ("echomix", 1.0f);
+        h.set ("echofb", 0.85f);
+
+        const int half = (int) rate / 2;
+        auto out = h.render (half, { noteOn (0, 48), noteOn (0, 60), noteOn (0, 67) });
+        ASSERT_GT (rmsDb (out, 0), -30.0f);
+
+        h.processor().performBulkChange ([&] { h.set ("cutoff", 5000.0f); });
+        out = h.render (2 * half);
+        EXPECT_TRUE (isSilent (out)) << rate << " Hz: peak " << peakDb (out, 0) << " dB";
+    }
+}
+
 TEST (EffectChain, EffectsRingOnAfterTheVoicesStop)
 {
     // With the hall and echo on, the output outlasts the notes; with them off it does not.

@@ -196,3 +196,50 @@ TEST (PingPongEcho, MonoBufferFeedsAndHearsBothSidesOnOneChannel)
     EXPECT_NEAR (b.getSample (0, 12000), 1.0f, 1e-6f);
     EXPECT_NEAR (b.getSample (0, 24000), 0.5f, 1e-6f);
 }
+
+TEST (PingPongEcho, AfterAResetTheLineSoundsFreshlyClearedWhateverItHeld)
+{
+    // Loud noise fills the start of the line, or all of it several times over; after a reset a
+    // click must echo exactly as it does through a line that was never used. Right after the
+    // reset the 4-second echo reads what the start of the line held, the 50 ms one its end.
+    struct Case { double rate; double filledSeconds; int division; double bpm; };
+    const Case cases[] = {
+        { 48000.0, 0.5, 5, 30.0 }, { 48000.0, 9.0, 5, 30.0 }, { 48000.0, 9.0, 0, 300.0 },
+        { 192000.0, 0.5, 5, 30.0 }, { 192000.0, 9.0, 5, 30.0 }, { 192000.0, 9.0, 0, 300.0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        PingPongEcho used, unused;
+        used.prepare (c.rate);
+        unused.prepare (c.rate);
+
+        juce::Random random (7);
+        juce::AudioBuffer<float> noise (2, (int) (c.filledSeconds * c.rate));
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < noise.getNumSamples(); ++i)
+                noise.setSample (ch, i, random.nextFloat() * 2.0f - 1.0f);
+
+        run (used, noise, settings (2, 97.0, 1.0f, 0.85f));
+        used.reset();
+
+        // A click, then more than a lap of the line, so the reads cross every written sample.
+        const auto probeSettings = settings (c.division, c.bpm, 1.0f, 0.85f);
+        juce::AudioBuffer<float> probes[2];
+
+        for (auto* echo : { &used, &unused })
+        {
+            auto& probe = probes[echo == &used ? 0 : 1];
+            probe.setSize (2, (int) (4.5 * c.rate));
+            probe.clear();
+            probe.setSample (0, 100, 1.0f);
+            run (*echo, probe, probeSettings, 441);
+        }
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < probes[0].getNumSamples(); ++i)
+                ASSERT_EQ (probes[0].getSample (ch, i), probes[1].getSample (ch, i))
+                    << c.rate << " Hz after " << c.filledSeconds << " s, channel " << ch << ", sample " << i;
+    }
+}

@@ -181,7 +181,7 @@ bool allFinite (const juce::AudioBuffer<float>& buffer)
     return true;
 }
 
-long allocationsWhileProcessing (ProcessorHarness& harness, const std::vector<int>& sizes)
+long allocationsWhileProcessing (ProcessorHarness& harness, const std::vector<int>& sizes, HostMidi hostMidi)
 {
     int largest = 1;
 
@@ -189,8 +189,8 @@ long allocationsWhileProcessing (ProcessorHarness& harness, const std::vector<in
         largest = juce::jmax (largest, s);
 
     juce::AudioBuffer<float> buffer (2, largest);
-    juce::MidiBuffer midi;
-    midi.ensureSize (4096);
+    juce::MidiBuffer reserved;
+    reserved.ensureSize (4096);
 
     // Hold a chord (more notes than voices, so one is taken over) and keep playing.
     static constexpr int kChord[] = { 48, 55, 60, 64, 67, 71, 74, 77, 81 };
@@ -199,6 +199,8 @@ long allocationsWhileProcessing (ProcessorHarness& harness, const std::vector<in
 
     for (int size : sizes)
     {
+        juce::MidiBuffer fresh;
+        auto& midi = hostMidi == HostMidi::reserved ? reserved : fresh;
         midi.clear();
 
         if (blockIndex % 16 == 0)

@@ -113,8 +113,13 @@ float rmsDb (const juce::AudioBuffer<float>& buffer, int channel, int start = 0,
 bool isSilent (const juce::AudioBuffer<float>& buffer);
 bool allFinite (const juce::AudioBuffer<float>& buffer);
 
+/** How the host hands over each block's MIDI: one buffer reserved once and reused, or a new
+    buffer for every block that has room for what the host put in and nothing more reserved. */
+enum class HostMidi { reserved, unreserved };
+
 /** Renders blocks of every size in sizes through a processor prepared for maxBlockSize, and
-    returns the number of heap allocations made inside processBlock (MIDI buffers are sized
-    beforehand, as a host does). Notes are held so that voices render. */
-long allocationsWhileProcessing (ProcessorHarness& harness, const std::vector<int>& sizes);
+    returns the number of heap allocations made inside processBlock (filling the host's MIDI
+    buffer happens outside and is not counted). Notes are held so that voices render. */
+long allocationsWhileProcessing (ProcessorHarness& harness, const std::vector<int>& sizes,
+                                 HostMidi hostMidi = HostMidi::reserved);
 } // namespace glimmra::test
