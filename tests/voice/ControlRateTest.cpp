@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
 #include <functional>
 
 using namespace glimmra::test;
@@ -115,5 +116,174 @@ TEST (ControlRate, EveryBlockSizeRendersTheSameSamples)
             const float difference = largestDifference (reference, other);
             EXPECT_EQ (difference, 0.0f) << patch.name << " at blocks of " << blocks.name;
         }
+    }
+}
+
+namespace
+{
+/** Pitch in cents against 440 Hz, one value per cycle, at the middle of each cycle (from
+    interpolated rising zero crossings), paired with its time in seconds. */
+std::vector<std::pair<double, double>> pitchTrack (const float* x, int n, double rate)
+{
+    std::vector<double> crossings;
+
+    for (int i = 1; i < n; ++i)
+        if (x[i - 1] < 0.0f && x[i] >= 0.0f)
+            crossings.push_back ((i - 1) + (double) x[i - 1] / ((double) x[i - 1] - (double) x[i]));
+
+    std::vector<std::pair<double, double>> track;
+
+    for (size_t k = 1; k < crossings.size(); ++k)
+    {
+        const double hz = rate / (crossings[k] - crossings[k - 1]);
+        track.emplace_back (0.5 * (crossings[k] + crossings[k - 1]) / rate, 1200.0 * std::log2 (hz / 440.0));
+    }
+
+    return track;
+}
+
+/** RMS distance in cents of a pitch track from the best smooth vibrato at rateHz: a sinusoid of
+    free depth and phase on a slowly moving centre (least squares over sin, cos, 1 and t). */
+double departureFromSmoothVibrato (const std::vector<std::pair<double, double>>& track, double rateHz)
+{
+    constexpr int k = 4;
+    double normal[k][k + 1] {};
+
+    const auto basis = [rateHz] (double t, double* b)
+    {
+        b[0] = std::sin (juce::MathConstants<double>::twoPi * rateHz * t);
+        b[1] = std::cos (juce::MathConstants<double>::twoPi * rateHz * t);
+        b[2] = 1.0;
+        b[3] = t;
+    };
+
+    for (auto [t, cents] : track)
+    {
+        double b[k];
+        basis (t, b);
+
+        for (int r = 0; r < k; ++r)
+        {
+            for (int c = 0; c < k; ++c)
+                normal[r][c] += b[r] * b[c];
+
+            normal[r][k] += b[r] * cents;
+        }
+    }
+
+    // Gaussian elimination of the 4 x 4 normal equations.
+    for (int p = 0; p < k; ++p)
+        for (int r = p + 1; r < k; ++r)
+        {
+            const double f = normal[r][p] / normal[p][p];
+
+            for (int c = p; c <= k; ++c)
+                normal[r][c] -= f * normal[p][c];
+        }
+
+    double coefficient[k] {};
+
+    for (int r = k - 1; r >= 0; --r)
+    {
+        double v = normal[r][k];
+
+        for (int c = r + 1; c < k; ++c)
+            v -= normal[r][c] * coefficient[c];
+
+        coefficient[r] = v / normal[r][r];
+    }
+
+    double sum = 0.0;
+
+    for (auto [t, cents] : track)
+    {
+        double b[k];
+        basis (t, b);
+        const double fitted = coefficient[0] * b[0] + coefficient[1] * b[1] + coefficient[2] * b[2] + coefficient[3] * b[3];
+        sum += (cents - fitted) * (cents - fitted);
+    }
+
+    return std::sqrt (sum / (double) track.size());
+}
+
+/** Spectral centroid in hertz of a Hann-windowed stretch of 5.3 ms (256 samples at 48 kHz)
+    starting at timeSeconds, with the stretch's mean removed. */
+double centroidAt (const juce::AudioBuffer<float>& b, double timeSeconds, double rate)
+{
+    constexpr int length = 256, bins = 128;
+    const int start = (int) std::lround (timeSeconds * rate);
+    std::array<double, length> x {};
+    double mean = 0.0;
+
+    for (int i = 0; i < length; ++i)
+    {
+        x[(size_t) i] = start + i >= 0 ? b.getSample (0, start + i) : 0.0;
+        mean += x[(size_t) i] / length;
+    }
+
+    double weighted = 0.0, total = 0.0;
+
+    for (int bin = 1; bin < bins; ++bin)
+    {
+        double re = 0.0, im = 0.0;
+
+        for (int i = 0; i < length; ++i)
+        {
+            const double w = 0.5 - 0.5 * std::cos (juce::MathConstants<double>::twoPi * i / length);
+            const double phase = juce::MathConstants<double>::twoPi * bin * i / length;
+            re += w * (x[(size_t) i] - mean) * std::cos (phase);
+            im -= w * (x[(size_t) i] - mean) * std::sin (phase);
+        }
+
+        const double magnitude = std::sqrt (re * re + im * im);
+        weighted += magnitude * bin * rate / length;
+        total += magnitude;
+    }
+
+    return total > 0.0 ? weighted / total : 0.0;
+}
+} // namespace
+
+TEST (ControlRate, VibratoIsSmoothAtLargeBlocks)
+{
+    // A held A4, sine, LFO to pitch 0.15 (30 cents) at 6 Hz, effects off.
+    for (int block : { 32, 2048 })
+    {
+        ProcessorHarness h (48000.0, block);
+        plainSine (h);
+        h.set ("lfopitch", 0.15f);
+        h.set ("lforate", 6.0f);
+        const auto out = h.render (96000, { noteOn (0, 69) });
+
+        const auto track = pitchTrack (out.getReadPointer (0, 4800), 96000 - 4800, 48000.0);
+        const double departure = departureFromSmoothVibrato (track, 6.0);
+        EXPECT_LT (departure, 0.1) << "blocks of " << block;
+        std::printf ("  vibrato at blocks of %4d: %.4f cents RMS from a smooth 6 Hz sinusoid\n", block, departure);
+    }
+}
+
+TEST (ControlRate, AZeroAttackFilterEnvelopeOpensAtOnce)
+{
+    // One saw, no sub or noise, filter envelope 1 with attack 0 and an 80 ms decay to 0, cutoff
+    // 200 Hz, resonance 0.2.
+    for (int block : { 32, 2048 })
+    {
+        ProcessorHarness h (48000.0, block);
+        pluck (h);
+        h.set ("fa", 0.0f);
+        const auto out = h.render (4800, { noteOn (0, 57) });
+
+        const double at2 = centroidAt (out, 0.002, 48000.0), at10 = centroidAt (out, 0.010, 48000.0),
+                     at20 = centroidAt (out, 0.020, 48000.0), at40 = centroidAt (out, 0.040, 48000.0);
+        double largest = 0.0;
+
+        for (double t = 0.002; t <= 0.040; t += 0.001)
+            largest = std::max (largest, centroidAt (out, t, 48000.0));
+
+        EXPECT_GE (at2, 0.8 * largest) << "blocks of " << block;
+        EXPECT_GT (at2, at10);
+        EXPECT_GT (at10, at40);
+        std::printf ("  pluck at blocks of %4d: centroid %.0f / %.0f / %.0f / %.0f Hz at 2 / 10 / 20 / 40 ms\n", block, at2, at10,
+                     at20, at40);
     }
 }
