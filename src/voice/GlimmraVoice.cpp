@@ -470,8 +470,7 @@ void GlimmraVoice::setIncrementTargets (int length, bool jump) noexcept
             osc.incrementStep = (target - osc.increment) / length;
         }
 
-        if (osc.incrementStep != 0.0)
-            osc.latchStepWidth();
+        osc.latchStepWidth();
     };
 
     for (int k = 0; k < osc1.numActive; ++k)
@@ -695,6 +694,37 @@ bool GlimmraVoice::canRenderInOnePass() const noexcept
            && osc1.oscs[0].isSteady() && osc2.oscs[0].isSteady() && subOsc.isSteady() && filter.channelsInStep();
 }
 
+namespace
+{
+/** The commonest voice's sample source for the filter's loop: both oscillators and the sub from
+    their steady cursors, the mix, ring and sub levels on their ramps, and the tone stage. It is a
+    plain value that the filter's loop owns while it runs, so its state stays in registers. */
+struct OnePassSource
+{
+    MorphOsc::SteadyCursor osc1, osc2, sub;
+    float gain1, gain2, mix, mixStep, ring, ringStep, subGain, subStep;
+    glimmra::ToneShaper shaper;
+    float toneState, last1 = 0.0f;
+
+    forcedinline float operator()() noexcept
+    {
+        mix += mixStep;
+        ring += ringStep;
+        subGain += subStep;
+
+        // Each sum starts from the cleared work row, as in the stage-by-stage path.
+        const float s1 = 0.0f + osc1.next() * gain1;
+        const float s2 = 0.0f + osc2.next() * gain2;
+        const float subSample = (0.0f + sub.next() * 1.0f) * subGain;
+        last1 = s1;
+
+        const float mixed = (1.0f - mix) * s1 + mix * s2;
+        const float out = 0.85f * (mixed + ring * (1.55f * s1 * s2 - mixed)) + subSample + 0.0f;
+        return shaper.process (out, toneState);
+    }
+};
+} // namespace
+
 void GlimmraVoice::renderInOnePass (int n) noexcept
 {
     // The same samples as renderOscillators() followed by the filter, computed in one loop: the
@@ -702,49 +732,24 @@ void GlimmraVoice::renderInOnePass (int n) noexcept
     // that wait instead of running in a pass of its own.
     auto& o1 = osc1.oscs[0];
     auto& o2 = osc2.oscs[0];
-    auto c1 = o1.beginSteady (morph1);
-    auto c2 = o2.beginSteady (morph2);
-    auto cs = subOsc.beginSteady (subOscillatorMorph());
 
-    const float gain1 = osc1.level[0] * osc1.gainL[0];
-    const float gain2 = osc2.level[0] * osc2.gainL[0];
-    float mix = mixRamp.value, ring = ringRamp.value, subGain = subRamp.value;
-    const float mixStep = mixRamp.step, ringStep = ringRamp.step, subStep = subRamp.step;
-    const auto shaper = tone;
-    float state = toneStateL;
-    float last1 = 0.0f;
+    OnePassSource source { o1.beginSteady (morph1), o2.beginSteady (morph2), subOsc.beginSteady (subOscillatorMorph()),
+                           osc1.level[0] * osc1.gainL[0], osc2.level[0] * osc2.gainL[0],
+                           mixRamp.value, mixRamp.step, ringRamp.value, ringRamp.step, subRamp.value, subRamp.step,
+                           tone, toneStateL };
 
     float* left = scratch.getWritePointer (0);
-
-    filter.processMonoFrom (
-        [&]() noexcept
-        {
-            mix += mixStep;
-            ring += ringStep;
-            subGain += subStep;
-
-            // Each sum starts from the cleared work row, as in the stage-by-stage path.
-            const float s1 = 0.0f + c1.next() * gain1;
-            const float s2 = 0.0f + c2.next() * gain2;
-            const float sub = (0.0f + cs.next() * 1.0f) * subGain;
-            last1 = s1;
-
-            const float mixed = (1.0f - mix) * s1 + mix * s2;
-            const float out = 0.85f * (mixed + ring * (1.55f * s1 * s2 - mixed)) + sub + 0.0f;
-            return shaper.process (out, state);
-        },
-        left, n);
-
+    source = filter.processMonoFrom (source, left, n);
     std::copy (left, left + n, scratch.getWritePointer (1));
 
-    o1.finish (c1);
-    o2.finish (c2);
-    subOsc.finish (cs);
-    toneStateL = toneStateR = state;
-    crossModSample = (last1 + last1) * 0.5f;
-    mixRamp.value = mix;
-    ringRamp.value = ring;
-    subRamp.value = subGain;
+    o1.finish (source.osc1);
+    o2.finish (source.osc2);
+    subOsc.finish (source.sub);
+    toneStateL = toneStateR = source.toneState;
+    crossModSample = (source.last1 + source.last1) * 0.5f;
+    mixRamp.value = source.mix;
+    ringRamp.value = source.ring;
+    subRamp.value = source.subGain;
 }
 
 void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int n) noexcept

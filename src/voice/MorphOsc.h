@@ -75,7 +75,7 @@ public:
         auto core = loadCore();
         float out = 0.0f;
 
-        withWave (waveOf (morph), [&] (auto wave) noexcept { out = step<decltype (wave)::value> (morph, core, increment, fm, wrapped); });
+        withWave (waveOf (morph), [&] (auto wave) noexcept { out = step<decltype (wave)::value> (morph, core, increment, fm, wrapped, true); });
 
         storeCore (core);
         return out;
@@ -228,6 +228,17 @@ private:
         double inc = increment;
         const double incStep = incrementStep;
 
+        // Per-sample increments (a glide) move the step width with them; a ramp keeps the width
+        // latched when the ramp began, and a steady pitch takes it from its increment.
+        const bool trackStepWidth = increments != nullptr;
+
+        if (! trackStepWidth && incStep == 0.0 && inc != core.stepIncrement)
+        {
+            core.stepIncrement = inc;
+            core.stepDt = std::max ((float) inc, 1.0e-6f);
+            core.stepInvDt = 1.0f / core.stepDt;
+        }
+
         for (int i = 0; i < n; ++i)
         {
             if (increments != nullptr)
@@ -242,7 +253,8 @@ private:
             }
 
             bool wrappedNow = false;
-            const float out = step<wave> (morph, core, inc, fm != nullptr ? fm[i] : 0.0f, wrapped != nullptr ? &wrappedNow : nullptr);
+            const float out = step<wave> (morph, core, inc, fm != nullptr ? fm[i] : 0.0f, wrapped != nullptr ? &wrappedNow : nullptr,
+                                          trackStepWidth);
 
             if (wrapped != nullptr)
                 wrapped[i] = wrappedNow ? 1 : 0;
@@ -314,7 +326,7 @@ private:
 
     /** One sample: advance the phase, shape the wave, fade a sync restart. */
     template <Wave wave>
-    static float step (const Morph& morph, Core& c, double inc, float fm, bool* wrapped) noexcept
+    static float step (const Morph& morph, Core& c, double inc, float fm, bool* wrapped, bool trackStepWidth) noexcept
     {
         const double oldPhase = c.phase;
         double p = c.phase + inc + (double) fm;
@@ -329,7 +341,7 @@ private:
 
         const float t = (float) p;
 
-        if (inc != c.stepIncrement)
+        if (trackStepWidth && inc != c.stepIncrement)
         {
             // The step width of the band-limiting changes only with the increment.
             c.stepIncrement = inc;

@@ -128,13 +128,15 @@ public:
 
     /** Filters numSamples samples drawn one at a time from source() into out, as process() would
         filter them on the left channel, and gives the right channel the same memory. The caller
-        copies out to the right channel. Only for channels in step. */
+        copies out to the right channel. Only for channels in step. The source is a value that
+        the loop owns while it runs (so its state can stay in registers); it is handed back. */
     template <typename Source>
-    void processMonoFrom (Source&& source, float* __restrict out, int numSamples) noexcept
+    Source processMonoFrom (Source source, float* __restrict out, int numSamples) noexcept
     {
         const auto input = [&source] (int) noexcept { return source(); };
         dispatchTaps<1> (input, out, nullptr, numSamples);
         state[1] = state[0];
+        return source;
     }
 
 private:
