@@ -1,11 +1,14 @@
 #include "PluginProcessor.h"
 #include "params/ParameterIds.h"
+#include "params/ParameterTable.h"
+#include "params/ValueText.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-/** The parameter contract that hosts, saved states and presets rely on. */
+/** The parameter contract that hosts, saved states and presets rely on, written out here as it
+    was first released, independently of the parameter table it is checked against. */
 struct ParameterRow
 {
     const char* id;
@@ -145,6 +148,78 @@ TEST_F (ParameterLayoutTest, HostSeesEveryParameterInTableOrderWithItsRangeAndDe
         EXPECT_NEAR (processor.apvts.getRawParameterValue (row.id)->load(), row.defaultValue, 1e-5f);
         EXPECT_TRUE (p->isAutomatable());
     }
+}
+
+TEST_F (ParameterLayoutTest, LayoutBuildsEveryRowOfTheParameterTable)
+{
+    const auto& params = processor.getParameters();
+    ASSERT_EQ ((size_t) params.size(), glimmra::kParameterTable.size());
+
+    for (size_t i = 0; i < glimmra::kParameterTable.size(); ++i)
+    {
+        const auto& info = glimmra::kParameterTable[i];
+        SCOPED_TRACE (info.id);
+        auto* p = dynamic_cast<juce::RangedAudioParameter*> (params[(int) i]);
+        ASSERT_NE (p, nullptr);
+
+        EXPECT_EQ (p->getParameterID(), info.id);
+        EXPECT_EQ (p->getName (100), info.name);
+        EXPECT_EQ (p->getVersionHint(), 1);
+        EXPECT_EQ (kindOf (p), glimmra::kindName (info.kind)[0]);
+
+        const auto& range = p->getNormalisableRange();
+        EXPECT_EQ (range.start, info.start);
+        EXPECT_EQ (range.end, info.end);
+        EXPECT_EQ (range.interval, info.step);
+        EXPECT_EQ (range.skew, info.skew);
+        EXPECT_NEAR (p->convertFrom0to1 (p->getDefaultValue()), info.defaultValue, 1e-6f);
+
+        juce::StringArray labels;
+        for (const auto* label : info.choices)
+            labels.add (label);
+
+        if (auto* choice = dynamic_cast<juce::AudioParameterChoice*> (p))
+            EXPECT_EQ (choice->choices, labels);
+        else
+            EXPECT_TRUE (labels.isEmpty());
+
+        // Every position of the travel reads as the table's format says (choices as their label).
+        for (float normalised = 0.0f; normalised <= 1.0f; normalised += 0.0625f)
+        {
+            const float value = p->convertFrom0to1 (normalised);
+            const auto expected = info.kind == glimmra::ParameterKind::floating ? glimmra::text::format (info.format, value)
+                                  : info.kind == glimmra::ParameterKind::choice ? juce::String (info.choices[juce::roundToInt (value)])
+                                  : info.kind == glimmra::ParameterKind::toggle ? juce::String (value > 0.5f ? "On" : "Off")
+                                                                                : juce::String (juce::roundToInt (value));
+            EXPECT_EQ (p->getText (normalised, 1024), expected) << "at " << value;
+        }
+    }
+}
+
+TEST (ParameterTable, LooksUpEveryParameterByIndexAndId)
+{
+    for (size_t i = 0; i < glimmra::kNumParameters; ++i)
+    {
+        const auto param = static_cast<glimmra::Param> (i);
+        const auto& info = glimmra::infoOf (param);
+        EXPECT_STREQ (info.id, glimmra::kParameterIds[i]);
+        EXPECT_STREQ (glimmra::idOf (param), info.id);
+        EXPECT_EQ (glimmra::indexOf (info.id), (int) i);
+        EXPECT_EQ (glimmra::findInfo (info.id), &info);
+    }
+
+    for (const char* unknown : { "", "Cutoff", "cutof", "cutoff ", "futureknob" })
+    {
+        EXPECT_EQ (glimmra::indexOf (unknown), -1) << unknown;
+        EXPECT_EQ (glimmra::findInfo (unknown), nullptr) << unknown;
+    }
+
+    const auto& cutoff = glimmra::infoOf (glimmra::Param::cutoff);
+    EXPECT_EQ (cutoff.clamp (5.0f), 30.0f);
+    EXPECT_EQ (cutoff.clamp (25000.0f), 19000.0f);
+    EXPECT_EQ (cutoff.clamp (440.0f), 440.0f);
+    EXPECT_TRUE (cutoff.contains (19000.0f));
+    EXPECT_FALSE (cutoff.contains (19000.5f));
 }
 
 TEST_F (ParameterLayoutTest, ChoicesCarryTheirLabelsInOrder)
