@@ -1,9 +1,12 @@
 #include "PluginProcessor.h"
 #include "params/ParameterIds.h"
 #include "params/ParameterTable.h"
+#include "params/ParameterTableJson.h"
 #include "params/ValueText.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace
 {
@@ -220,6 +223,50 @@ TEST (ParameterTable, LooksUpEveryParameterByIndexAndId)
     EXPECT_EQ (cutoff.clamp (440.0f), 440.0f);
     EXPECT_TRUE (cutoff.contains (19000.0f));
     EXPECT_FALSE (cutoff.contains (19000.5f));
+}
+
+TEST (ParameterTable, ExportsEveryRowAsJsonThatReadsBackExactly)
+{
+    std::ostringstream out;
+    glimmra::writeParameterTableJson (out);
+
+    const auto json = juce::JSON::parse (juce::String::fromUTF8 (out.str().c_str()));
+    const auto* rows = json["parameters"].getArray();
+    ASSERT_NE (rows, nullptr) << out.str();
+    ASSERT_EQ ((size_t) rows->size(), glimmra::kParameterTable.size());
+
+    for (size_t i = 0; i < glimmra::kParameterTable.size(); ++i)
+    {
+        const auto& info = glimmra::kParameterTable[i];
+        const auto& row = rows->getReference ((int) i);
+        SCOPED_TRACE (info.id);
+
+        EXPECT_EQ ((int) row["index"], (int) i);
+        EXPECT_EQ (row["id"].toString(), info.id);
+        EXPECT_EQ (row["name"].toString(), info.name);
+        EXPECT_EQ (row["kind"].toString(), glimmra::kindName (info.kind));
+        EXPECT_EQ (row["format"].toString(), glimmra::formatName (info.format));
+        EXPECT_EQ (row["group"].toString(), glimmra::groupName (info.group));
+
+        // Each number reads back as the very same single-precision value.
+        const std::pair<const char*, float> numbers[] = { { "start", info.start }, { "end", info.end },
+                                                          { "step", info.step }, { "skew", info.skew },
+                                                          { "default", info.defaultValue } };
+        for (const auto& [key, value] : numbers)
+            EXPECT_EQ ((float) (double) row[key], value) << key << " written as " << row[key].toString();
+
+        juce::StringArray labels;
+        for (const auto* label : info.choices)
+            labels.add (label);
+
+        juce::StringArray exported;
+        if (const auto* items = row["choices"].getArray())
+            for (const auto& item : *items)
+                exported.add (item.toString());
+
+        EXPECT_EQ (exported, labels);
+        EXPECT_EQ (row.hasProperty ("choices"), info.kind == glimmra::ParameterKind::choice);
+    }
 }
 
 TEST_F (ParameterLayoutTest, ChoicesCarryTheirLabelsInOrder)
