@@ -9,8 +9,8 @@
 /** The instrument's parameters as data: for each one, in host index order, what the host, the
     saved states, the presets, the editor and the voicing sheets need to know about it. The
     processor's parameter layout is built from this table, the bank's tools read its export
-    (glimmra-parameters), and the engine looks ranges and defaults up here instead of repeating
-    them. A new parameter is one ID in GLIMMRA_PARAMETER_LIST and one row below; the compiler
+    (glimmra-parameters), and code that needs a parameter's range or default looks it up here
+    (infoOf, findInfo) instead of repeating it. A new parameter is one ID in GLIMMRA_PARAMETER_LIST and one row below; the compiler
     refuses a table whose rows do not follow the ID list. Everything here is constexpr and free
     of the framework. */
 namespace glimmra
