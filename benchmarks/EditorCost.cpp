@@ -105,7 +105,7 @@ int main (int argc, char** argv)
     juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
     juce::ScopedJuceInitialiser_GUI framework;
 
-    KorvanGlimmraAudioProcessor processor;
+    KorvanGlimmraAudioProcessor processor { &createGlimmraEditor }; // with its window, as the plug-in makes it
     processor.setRateAndBufferSizeDetails (48000.0, 256);
     processor.prepareToPlay (48000.0, 256);
 

@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     lv2-dev lilv-utils liblilv-dev
     xvfb xauth
+    python3
 )
 
 missing=()

@@ -113,13 +113,13 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
 
     presetBar.onPrevious = [this]
     {
-        const int p = processor.currentPresetIndex.load();
-        loadFactoryPreset (p < 0 ? 344 : ((p - 1) % 345 + 345) % 345);
+        const int current = processor.currentPresetIndex.load();
+        loadFactoryPreset (current < 0 ? 344 : ((current - 1) % 345 + 345) % 345);
     };
     presetBar.onNext = [this]
     {
-        const int p = processor.currentPresetIndex.load();
-        loadFactoryPreset (p < 0 ? 0 : (p + 1) % 345);
+        const int current = processor.currentPresetIndex.load();
+        loadFactoryPreset (current < 0 ? 0 : (current + 1) % 345);
     };
     presetBar.onOpen = [this] { openBrowser(); };
     presetBar.setExplicitFocusOrder (1);

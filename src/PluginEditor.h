@@ -132,3 +132,6 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvanGlimmraAudioProcessorEditor)
 };
+
+/** The factory the plug-in's entry point hands its processors: a new editor for the processor. */
+juce::AudioProcessorEditor* createGlimmraEditor (KorvanGlimmraAudioProcessor& processor);

@@ -75,7 +75,8 @@ void KorvanGlimmraAudioProcessorEditor::saveUserPreset()
                                   | juce::FileBrowserComponent::warnAboutOverwriting,
                               [safeThis] (const juce::FileChooser& chooser)
     {
-        if (safeThis == nullptr)
+        auto* self = safeThis.getComponent(); // the window may have closed while the dialog was open
+        if (self == nullptr)
             return;
 
         auto file = chooser.getResult();
@@ -84,14 +85,14 @@ void KorvanGlimmraAudioProcessorEditor::saveUserPreset()
             if (! file.hasFileExtension ("glimmrapreset"))
                 file = file.withFileExtension ("glimmrapreset");
 
-            const auto result = safeThis->processor.saveUserPreset (file);
+            const auto result = self->processor.saveUserPreset (file);
             if (result.failed())
                 showWarning ("Could not save preset", result.getErrorMessage());
         }
 
-        safeThis->lastShownPreset = -2;
-        safeThis->syncPresetBar();
-        safeThis->fileChooser.reset();
+        self->lastShownPreset = -2;
+        self->syncPresetBar();
+        self->fileChooser.reset();
     });
 }
 
@@ -104,22 +105,23 @@ void KorvanGlimmraAudioProcessorEditor::loadUserPreset()
     fileChooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
                               [safeThis] (const juce::FileChooser& chooser)
     {
-        if (safeThis == nullptr)
+        auto* self = safeThis.getComponent(); // the window may have closed while the dialog was open
+        if (self == nullptr)
             return;
 
         const auto file = chooser.getResult();
         if (file != juce::File())
         {
-            const auto result = safeThis->processor.loadUserPreset (file);
+            const auto result = self->processor.loadUserPreset (file);
             if (result.failed())
                 showWarning ("Could not load preset", result.getErrorMessage());
             else
-                safeThis->presetBrowser.setVisible (false);
+                self->presetBrowser.setVisible (false);
         }
 
-        safeThis->lastShownPreset = -2;
-        safeThis->syncPresetBar();
-        safeThis->fileChooser.reset();
+        self->lastShownPreset = -2;
+        self->syncPresetBar();
+        self->fileChooser.reset();
     });
 }
 

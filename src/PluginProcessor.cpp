@@ -1,6 +1,5 @@
 #include "PluginProcessor.h"
 
-#include "PluginEditor.h"
 #include "effects/OutputStage.h"
 #include "voice/GlimmraSound.h"
 #include "voice/GlimmraVoice.h"
@@ -17,9 +16,10 @@ constexpr int kNumVoices = 8;
 constexpr float kMeterFloorDb = -60.0f;
 } // namespace
 
-KorvanGlimmraAudioProcessor::KorvanGlimmraAudioProcessor()
+KorvanGlimmraAudioProcessor::KorvanGlimmraAudioProcessor (EditorFactory factory)
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
-      apvts (*this, nullptr, "PARAMS", createLayout())
+      apvts (*this, nullptr, "PARAMS", createLayout()),
+      editorFactory (factory)
 {
     synth.addSound (new GlimmraSound());
 
@@ -95,10 +95,10 @@ void KorvanGlimmraAudioProcessor::reset() { clearPerformanceState(); }
 
 juce::AudioProcessorEditor* KorvanGlimmraAudioProcessor::createEditor()
 {
-    return new KorvanGlimmraAudioProcessorEditor (*this);
+    return editorFactory != nullptr ? editorFactory (*this) : nullptr;
 }
 
-bool KorvanGlimmraAudioProcessor::hasEditor() const { return true; }
+bool KorvanGlimmraAudioProcessor::hasEditor() const { return editorFactory != nullptr; }
 
 bool KorvanGlimmraAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
@@ -316,11 +316,4 @@ void KorvanGlimmraAudioProcessor::setParameterValue (const juce::String& paramet
         parameter->setValue (normalised);
         parameter->sendValueChangedMessageToListeners (normalised);
     }
-}
-
-//==============================================================================
-// This creates new instances of the plug-in.
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
-{
-    return new KorvanGlimmraAudioProcessor();
 }

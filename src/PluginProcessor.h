@@ -26,7 +26,13 @@
 class KorvanGlimmraAudioProcessor final : public juce::AudioProcessor
 {
 public:
-    KorvanGlimmraAudioProcessor();
+    /** Makes the window for a processor. The engine holds no window code: the plug-in's entry
+        point (createPluginFilter, in the editor library) hands each processor this factory. */
+    using EditorFactory = juce::AudioProcessorEditor* (*) (KorvanGlimmraAudioProcessor&);
+
+    /** Without a factory the processor has no editor (hasEditor() is false, createEditor() null):
+        the renderer, the engine's tests and the benchmarks make it so. */
+    explicit KorvanGlimmraAudioProcessor (EditorFactory editorFactory = nullptr);
     ~KorvanGlimmraAudioProcessor() override;
 
     //==============================================================================
@@ -130,6 +136,8 @@ public:
     std::atomic<float> mojoHeat { 0.0f };       ///< glow of the mojo medallion, 0..1
 
 private:
+    const EditorFactory editorFactory;
+
     void handleArp (juce::MidiBuffer& midi, const HostTransport& transport, int numSamples);
     void refreshVoiceParams (double bpm);
     void handleVoiceMode (juce::MidiBuffer& midi, int numSamples);

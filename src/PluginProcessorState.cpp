@@ -13,6 +13,18 @@ const juce::Identifier kValueAttribute ("value");
 const juce::Identifier kCurrentPreset ("currentPreset");
 const juce::Identifier kRandomPatch ("randomPatch");
 const juce::Identifier kUserPresetName ("userPresetName");
+const juce::Identifier kStateVersion (glimmra::stateblock::kStateVersionAttribute);
+
+/** Brings a restored tree of the given version to what this version reads. Version 1 stored the
+    same parameter tree without stating its version, so it needs no change. A tree from a later
+    version is read for what this version knows: its known parameters and root properties load,
+    and entries unknown here are kept as they are (replaceParameterTree), so saving again does
+    not drop them. The version itself stays out of the live tree: each save states its own. */
+void upgradeRestoredTree (juce::ValueTree& tree, int version)
+{
+    juce::ignoreUnused (version); // nothing has changed meaning since version 1
+    tree.removeProperty (kStateVersion, nullptr);
+}
 
 /** Makes every parameter of the restored tree hold a usable value: a parameter without an entry
     returns to its default, and so does one whose stored value is not a finite number, so that
@@ -51,7 +63,10 @@ void settleParameterEntries (juce::ValueTree& tree, juce::AudioProcessorValueTre
 void KorvanGlimmraAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     if (auto xml = apvts.copyState().createXml())
+    {
+        xml->setAttribute (kStateVersion, glimmra::stateblock::kStateVersion);
         glimmra::stateblock::write (*xml, destData);
+    }
 }
 
 void KorvanGlimmraAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
@@ -63,6 +78,7 @@ void KorvanGlimmraAudioProcessor::setStateInformation (const void* data, int siz
 
     // The root keeps the tree's own type even when the stored tag differs in letter case.
     auto restored = glimmra::stateblock::toTree (*xml, apvts.state.getType());
+    upgradeRestoredTree (restored, glimmra::stateblock::versionOf (*xml));
     replaceParameterTree (restored);
 
     currentPresetIndex.exchange (static_cast<int> (restored.getProperty (kCurrentPreset, -1)));

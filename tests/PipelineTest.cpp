@@ -22,7 +22,8 @@ TEST (Pipeline, FramesTheInstrumentForItsHost)
     EXPECT_TRUE (p.acceptsMidi());
     EXPECT_FALSE (p.producesMidi());
     EXPECT_FALSE (p.isMidiEffect());
-    EXPECT_TRUE (p.hasEditor());
+    EXPECT_FALSE (p.hasEditor()); // the engine alone: the plug-in's entry point adds the window
+    EXPECT_EQ (p.createEditor(), nullptr);
     EXPECT_EQ (p.getTotalNumInputChannels(), 0);
     EXPECT_EQ (p.getTotalNumOutputChannels(), 2);
     EXPECT_EQ (p.getBus (false, 0)->getName(), "Output");

@@ -4,8 +4,14 @@ The sheets are the sound designer's working copy of the bank: each preset is wri
 a family base plus the values that make it itself, and this script only spells them out as the
 flat value lists the instrument loads, checks every value against its parameter's range and
 refuses duplicates. Run it after editing a sheet:  python3 scripts/bank/bank.py
+
+The parameters' order, ranges and defaults come from the instrument's parameter table as
+glimmra-parameters exports it (see params.py; --parameters FILE names another export). With
+--check nothing is written: it fails when a sheet names a parameter the table does not have or a
+value outside its range, or when the files in src/presets/ are not what the sheets give.
 """
 
+import argparse
 import importlib
 import os
 import sys
@@ -15,7 +21,8 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 OUT = os.path.join(ROOT, "src", "presets")
 
 sys.path.insert(0, HERE)
-from params import ORDER, DEFAULTS, RANGES, CORE, ARP  # noqa: E402
+import params  # noqa: E402
+from params import ORDER, DEFAULTS, RANGES, WHOLE, CORE, ARP  # noqa: E402
 from levels import TRIMS  # noqa: E402
 
 CATEGORIES = [
@@ -52,20 +59,28 @@ def entries_for(category, preset):
     return [(k, values[k]) for k in ORDER if k in names]
 
 
+def check_names(where, names):
+    """Every parameter a sheet or a trim names must be one of the instrument's."""
+    unknown = sorted(k for k in names if k not in RANGES)
+    if unknown:
+        raise SystemExit("%s: %s not in the parameter table (%s)" % (where, ", ".join(unknown), params.SOURCE[0]))
+
+
 def check(name, entries):
     seen = set()
     for k, v in entries:
-        if k not in RANGES:
-            raise SystemExit("%s: unknown parameter %s" % (name, k))
+        check_names(name, [k])
         if k in seen:
             raise SystemExit("%s: %s named twice" % (name, k))
         seen.add(k)
         lo, hi = RANGES[k]
         if not (lo <= v <= hi):
-            raise SystemExit("%s: %s = %r outside %r..%r" % (name, k, v, lo, hi))
+            raise SystemExit("%s: %s = %r outside %r..%r, its range in the parameter table" % (name, k, v, lo, hi))
+        if k in WHOLE and v != int(v):
+            raise SystemExit("%s: %s = %r is not a whole number (a choice, switch or count)" % (name, k, v))
     if dict(entries).get("out", 0) != 0:
         raise SystemExit("%s: out must be 0" % name)
-    if not (35 <= len(entries) <= 69):
+    if not (35 <= len(entries) <= len(ORDER)):
         raise SystemExit("%s: %d entries" % (name, len(entries)))
 
 
@@ -73,12 +88,14 @@ def cpp_string(s):
     return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def main():
+def spell_out():
+    """The bank's files as the sheets give them: {file name in src/presets/: text}."""
+    files = {}
     rows = []
     for category, module, first, last in CATEGORIES:
         sheet = importlib.import_module("sheet_" + module)
         presets = sheet.PRESETS
-        spell_out = getattr(sheet, "FULL_LISTS", False)
+        full_lists = getattr(sheet, "FULL_LISTS", False)
         if len(presets) != last - first + 1:
             raise SystemExit("%s: %d presets, expected %d" % (category, len(presets), last - first + 1))
         lines = ["// " + category + " presets, rows %d to %d of the factory bank." % (first, last),
@@ -86,8 +103,11 @@ def main():
                  "", "#pragma once", "", '#include "presets/FactoryBank.h"', "", "namespace glimmra", "{"]
         for offset, preset in enumerate(presets):
             index = first + offset
-            entries = entries_for(category, dict(preset, full=True) if spell_out else preset)
-            check(preset["name"], entries)
+            where = "sheet_%s.py: %s" % (module, preset["name"])
+            check_names(where, preset.get("values", {}))
+            check_names("levels.py: %s" % preset["name"], TRIMS.get(preset["name"], {}))
+            entries = entries_for(category, dict(preset, full=True) if full_lists else preset)
+            check(where, entries)
             lines.append("// %d %s" % (index, preset["name"]))
             lines.append("inline constexpr PresetValue p%d[] = {" % index)
             body = ", ".join("{ ids::%s, %s }" % (k, fmt(v)) for k, v in entries)
@@ -103,8 +123,7 @@ def main():
             lines.append("};")
             rows.append((index, preset["name"], category))
         lines += ["} // namespace glimmra", ""]
-        with open(os.path.join(OUT, category + "Presets.h"), "w") as f:
-            f.write("\n".join(lines))
+        files[category + "Presets.h"] = "\n".join(lines)
 
     cat_index = {c[0]: i for i, c in enumerate(CATEGORIES)}
     out = ["// The factory bank's rows: name, category and value list of every preset.",
@@ -121,9 +140,40 @@ def main():
     for index, name, category in rows:
         out.append("    GLIMMRA_ROW (%d, %s, %d)," % (index, cpp_string(name), cat_index[category]))
     out += ["};", "", "#undef GLIMMRA_ROW", "} // namespace glimmra", ""]
-    with open(os.path.join(OUT, "FactoryBank.cpp"), "w") as f:
-        f.write("\n".join(out))
-    print("wrote %d presets" % len(rows))
+    files["FactoryBank.cpp"] = "\n".join(out)
+    return files, len(rows)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description="Writes src/presets/ from the voicing sheets.")
+    parser.add_argument("--parameters", metavar="FILE",
+                        help="the parameter table as glimmra-parameters exports it "
+                             "(default: $GLIMMRA_PARAMETERS, else build/parameters.json)")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; fail when a sheet disagrees with the parameter table "
+                             "or src/presets/ is not what the sheets give")
+    args = parser.parse_args(argv)
+
+    params.load(args.parameters)
+    files, count = spell_out()
+
+    if args.check:
+        stale = []
+        for name, text in sorted(files.items()):
+            path = os.path.join(OUT, name)
+            if not os.path.isfile(path) or open(path, newline="").read() != text:
+                stale.append(name)
+        if stale:
+            raise SystemExit("src/presets/ is not what the voicing sheets give (%s); run python3 scripts/bank/bank.py"
+                             % ", ".join(stale))
+        print("%d presets: the sheets agree with the parameter table (%s) and with src/presets/"
+              % (count, params.SOURCE[0]))
+        return
+
+    for name, text in files.items():
+        with open(os.path.join(OUT, name), "w") as f:
+            f.write(text)
+    print("wrote %d presets" % count)
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import params  # noqa: E402
 from params import DEFAULTS  # noqa: E402
 from bank import CATEGORIES  # noqa: E402
 
@@ -25,6 +26,7 @@ TOLERANCE = 1.5   # LU left alone
 
 def main(table):
     import levels
+    params.load()
     trims = {} if "--fresh" in sys.argv else dict(levels.TRIMS)
     presets = {}
     for category, module, first, last in CATEGORIES:

@@ -1,30 +1,49 @@
-"""The 69 parameters as the voicing sheets see them: order, defaults and ranges in real units."""
+"""The parameters as the voicing sheets see them: order, defaults and ranges in real units, taken
+from the instrument's own parameter table, plus the sheets' own lists and short names.
 
-# (id, default, low, high), in host order.
-TABLE = [
-    ("o1on", 1, 0, 1), ("o2on", 1, 0, 1), ("o1shape", 0.65, 0, 1), ("o1oct", 2, 0, 4),
-    ("o2shape", 0.65, 0, 1), ("o2oct", 2, 0, 4), ("o2fine", 6, -50, 50), ("oscmix", 0.35, 0, 1),
-    ("sub", 0.25, 0, 1), ("noise", 0, 0, 1), ("glide", 0, 0, 0.75), ("voicemode", 0, 0, 2),
-    ("uvoices", 1, 1, 7), ("udetune", 0.3, 0, 1), ("width", 0, 0, 1), ("osync", 0, 0, 1),
-    ("pwidth", 0, -1, 1), ("ringmod", 0, 0, 1), ("crossmod", 0, 0, 1), ("cutoff", 9000, 30, 19000),
-    ("reso", 0.15, 0, 1), ("fenv", 0.35, -1, 1), ("fdrive", 1.2, 1, 10), ("fkey", 0, 0, 1),
-    ("fvel", 0, 0, 1), ("fmode", 0, 0, 3), ("fa", 0.005, 0.001, 8), ("fd", 0.4, 0.001, 8),
-    ("fsus", 0.3, 0, 1), ("fr", 0.3, 0.001, 8), ("aa", 0.003, 0.001, 8), ("ad", 0.2, 0.001, 8),
-    ("asus", 0.8, 0, 1), ("ar", 0.35, 0.001, 8), ("fsync", 0, 0, 1), ("async", 0, 0, 1),
-    ("fadiv", 0, 0, 7), ("fddiv", 2, 0, 7), ("frdiv", 2, 0, 7), ("aadiv", 0, 0, 7),
-    ("addiv", 2, 0, 7), ("ardiv", 2, 0, 7), ("fenvon", 1, 0, 1), ("lfoon", 1, 0, 1),
-    ("lforate", 5, 0.05, 20), ("lfosync", 0, 0, 1), ("lfodiv", 2, 0, 7), ("lfopitch", 0, 0, 1),
-    ("lfocut", 0, 0, 1), ("arpon", 0, 0, 1), ("arpmode", 0, 0, 4), ("arpdiv", 2, 0, 5),
-    ("arpoct", 0, 0, 2), ("arpgate", 0.6, 0.05, 1), ("arpswing", 0, 0, 0.6), ("arpsaga", 0.25, 0, 1),
-    ("bloom", 0, 0, 1), ("settle", 2, 0.05, 8), ("breath", 0, 0, 1), ("bridge", 0.5, 0, 1),
-    ("age", 0.35, 0, 1), ("chorus", 0, 0, 3), ("mojo", 0, 0, 1), ("echodiv", 3, 0, 5),
-    ("echofb", 0.35, 0, 0.85), ("echomix", 0, 0, 1), ("rvbsize", 0.5, 0, 1), ("rvbmix", 0, 0, 1),
-    ("out", 0, -24, 6),
-]
+The table comes from the export that the glimmra-parameters program writes (building it writes
+build/parameters.json). load() reads it: from the path it is given, else from the file named by
+$GLIMMRA_PARAMETERS, else from build/parameters.json."""
 
-ORDER = [t[0] for t in TABLE]
-DEFAULTS = {t[0]: t[1] for t in TABLE}
-RANGES = {t[0]: (t[2], t[3]) for t in TABLE}
+import json
+import os
+
+DEFAULT_EXPORT = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                              "build", "parameters.json")
+
+# Filled in place by load(), so that modules which imported them see the table's values.
+ORDER = []      # IDs in host order
+DEFAULTS = {}   # ID -> default in real units (item index for a choice, 0 or 1 for a switch)
+RANGES = {}     # ID -> (low, high)
+WHOLE = set()   # IDs whose values are whole numbers: choices, switches and integers
+SOURCE = []     # the export that was read, for messages
+
+
+def load(path=None):
+    """Reads the exported parameter table. Exits with a message when there is none to read."""
+    path = path or os.environ.get("GLIMMRA_PARAMETERS") or DEFAULT_EXPORT
+    if not os.path.isfile(path):
+        raise SystemExit("no parameter table at %s: build it with "
+                         "'cmake --build build --target glimmra-parameters', or name an export "
+                         "with --parameters FILE" % path)
+    try:
+        with open(path) as f:
+            rows = json.load(f)["parameters"]
+        table = [(r["id"], r["default"], r["start"], r["end"], r["kind"]) for r in rows]
+    except (ValueError, KeyError, TypeError) as e:
+        raise SystemExit("%s is not a parameter table export (%s)" % (path, e))
+    ORDER[:] = [t[0] for t in table]
+    DEFAULTS.clear()
+    DEFAULTS.update({t[0]: t[1] for t in table})
+    RANGES.clear()
+    RANGES.update({t[0]: (t[2], t[3]) for t in table})
+    WHOLE.clear()
+    WHOLE.update(t[0] for t in table if t[4] != "float")
+    SOURCE[:] = [path]
+    for name in CORE + ARP:
+        if name not in RANGES:
+            raise SystemExit("params.py: %s is not in the parameter table (%s)" % (name, path))
+
 
 # Named in every voiced list, so that a list reads as a complete description of the sound.
 CORE = ["o1shape", "o1oct", "o2shape", "o2oct", "o2fine", "oscmix", "sub", "noise", "voicemode",
@@ -40,3 +59,7 @@ OCT = {"32": 0, "16": 1, "8": 2, "4": 3, "2": 4}
 POLY, MONO, LEGATO = 0, 1, 2
 LP24, LP12, BP12, HP12 = 0, 1, 2, 3
 SINE, TRI, TRISAW, SAW, PULSE, NARROW = 0.0, 0.3, 0.52, 0.667, 0.875, 0.97
+
+# What the sheets take with "from voicing import *".
+__all__ = ["ORDER", "DEFAULTS", "RANGES", "WHOLE", "load", "CORE", "ARP", "OCT", "POLY", "MONO", "LEGATO",
+           "LP24", "LP12", "BP12", "HP12", "SINE", "TRI", "TRISAW", "SAW", "PULSE", "NARROW"]

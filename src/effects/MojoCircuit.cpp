@@ -161,8 +161,6 @@ void MojoCircuit::advanceDrift (Drift& drift, int numSamples) noexcept
 
 void MojoCircuit::beginSlice (int numChannels, float amount) noexcept
 {
-    const double sr = sampleRate;
-
     // The loudness measured over the last few slices (a window long enough to hold a cycle of a
     // low note) drives the follower (0 at -36 dBFS RMS and below, 1 at -6 dBFS) and, if it went
     // through the shaper, the loudness match.

@@ -26,13 +26,13 @@ private:
     void valueChanged (Changed) override
     {
         auto& parameter = static_cast<juce::AudioProcessorParameter&> (*this);
-        const float value = parameter.getValue();
+        const float normalised = parameter.getValue();
 
-        if (value >= 0.0f && value <= 1.0f)
+        if (normalised >= 0.0f && normalised <= 1.0f)
             return;
 
         // Stores the corrected value; the nested call finds it in range and returns.
-        parameter.setValue (std::isnan (value) ? parameter.getDefaultValue() : juce::jlimit (0.0f, 1.0f, value));
+        parameter.setValue (std::isnan (normalised) ? parameter.getDefaultValue() : juce::jlimit (0.0f, 1.0f, normalised));
     }
 };
 

@@ -3,8 +3,9 @@
 #include <array>
 #include <cstddef>
 
-/** Every automatable parameter, in host index order. One list feeds the ID constants, the
-    index enum and the ordered ID table, so the three can never disagree. */
+/** Every automatable parameter's ID, in host index order. This list feeds the ID constants, the
+    index enum and the ordered ID array; the parameter table (ParameterTable.h) gives each one its
+    name, range, default and text, and checks at compile time that its rows follow this order. */
 #define GLIMMRA_PARAMETER_LIST(X) \
     X(o1on) X(o2on) X(o1shape) X(o1oct) X(o2shape) X(o2oct) X(o2fine) X(oscmix) X(sub) X(noise) \
     X(glide) X(voicemode) X(uvoices) X(udetune) X(width) X(osync) X(pwidth) X(ringmod) \
@@ -33,10 +34,16 @@ enum class Param : int
 #undef GLIMMRA_DECLARE_INDEX
 };
 
-inline constexpr std::size_t kNumParameters = 69;
+#define GLIMMRA_COUNT_ID(name) +1
+inline constexpr std::size_t kNumParameters = 0 GLIMMRA_PARAMETER_LIST (GLIMMRA_COUNT_ID);
+#undef GLIMMRA_COUNT_ID
 
 /** All parameter IDs in host index order. */
-extern const std::array<const char*, kNumParameters> kParameterIds;
+inline constexpr std::array<const char*, kNumParameters> kParameterIds {
+#define GLIMMRA_LIST_ID(name) ids::name,
+    GLIMMRA_PARAMETER_LIST (GLIMMRA_LIST_ID)
+#undef GLIMMRA_LIST_ID
+};
 
-inline const char* idOf (Param p) noexcept { return kParameterIds[static_cast<std::size_t> (p)]; }
+constexpr const char* idOf (Param p) noexcept { return kParameterIds[static_cast<std::size_t> (p)]; }
 } // namespace glimmra

@@ -79,4 +79,25 @@ juce::String ageYear (float v)
 }
 
 juce::String decibels (float db) { return fixed (db, 1) + " dB"; }
+
+juce::String format (ValueFormat format, float value)
+{
+    switch (format)
+    {
+        case ValueFormat::shape:         return shape (value);
+        case ValueFormat::cents:         return cents (value);
+        case ValueFormat::percent:       return percent (value);
+        case ValueFormat::signedPercent: return signedPercent (value);
+        case ValueFormat::time:          return time (value);
+        case ValueFormat::frequency:     return frequency (value);
+        case ValueFormat::drive:         return drive (value);
+        case ValueFormat::rate:          return rate (value);
+        case ValueFormat::bridgeYear:    return bridgeYear (value);
+        case ValueFormat::ageYear:       return ageYear (value);
+        case ValueFormat::decibels:      return decibels (value);
+        case ValueFormat::standard:      break;
+    }
+
+    return juce::String (value);
+}
 } // namespace glimmra::text

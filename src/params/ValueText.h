@@ -1,5 +1,7 @@
 #pragma once
 
+#include "params/ParameterTable.h"
+
 #include <juce_core/juce_core.h>
 
 /** Value-to-text formats shown by hosts and the editor. Each takes the parameter's real value.
@@ -17,4 +19,8 @@ juce::String rate (float hz);             ///< 5.00 Hz
 juce::String bridgeYear (float value);    ///< 1976 ... 1999, CENTRE, 2003 ... 2026
 juce::String ageYear (float value);       ///< MINT, 2025 ... 1976
 juce::String decibels (float db);         ///< 0.0 dB
+
+/** The text of a value in the given format. The standard format (choices, switches, integers,
+    whose text the framework makes) reads as the plain number. */
+juce::String format (ValueFormat format, float value);
 } // namespace glimmra::text

@@ -23,6 +23,16 @@ void write (const juce::XmlElement& xml, juce::MemoryBlock& dest)
         lengthBytes[i] = static_cast<juce::uint8> (length >> (8 * i));
 }
 
+int versionOf (const juce::XmlElement& root)
+{
+    const auto text = root.getStringAttribute (kStateVersionAttribute).trim();
+
+    if (text.isEmpty() || ! text.containsOnly ("0123456789") || text.length() > 9)
+        return 1;
+
+    return juce::jmax (1, text.getIntValue());
+}
+
 namespace
 {
     constexpr int kMaxNestingDepth = 64;

@@ -7,10 +7,23 @@
 
 /** The opaque block that hosts store for the instrument, little-endian:
     magic "VC2!" (0x21324356), the length n of the XML text, n bytes of single-line UTF-8 XML
-    text, then one zero byte. n equals the block size minus 9. */
+    text, then one zero byte. n equals the block size minus 9.
+
+    The XML root carries the version of the state in its stateVersion attribute. Version 1 is
+    every state saved before the attribute existed, and is read as such when it is missing; the
+    version rises when the meaning of what is stored changes, so that a loader knows what it
+    reads. */
 namespace glimmra::stateblock
 {
 inline constexpr juce::uint32 kMagic = 0x21324356;
+
+/** The version this build writes: 2, the parameter tree of version 1 with its version stated. */
+inline constexpr int kStateVersion = 2;
+inline constexpr const char* kStateVersionAttribute = "stateVersion";
+
+/** The version of the state under this root: its stateVersion attribute, or 1 when the attribute
+    is missing or is not a positive whole number. */
+int versionOf (const juce::XmlElement& root);
 
 /** Replaces the contents of dest with the block for this XML element. */
 void write (const juce::XmlElement& xml, juce::MemoryBlock& dest);

@@ -4,13 +4,13 @@
 
 #include <array>
 
-void GlimmraSynthesiser::prepareVoices (double sampleRate, int maxBlockSize)
+void GlimmraSynthesiser::prepareVoices (double newSampleRate, int maxBlockSize)
 {
-    setCurrentPlaybackSampleRate (sampleRate);
+    setCurrentPlaybackSampleRate (newSampleRate);
 
     for (int i = 0; i < getNumVoices(); ++i)
         if (auto* voice = dynamic_cast<GlimmraVoice*> (getVoice (i)))
-            voice->prepare (sampleRate, maxBlockSize);
+            voice->prepare (newSampleRate, maxBlockSize);
 }
 
 void GlimmraSynthesiser::renderRange (juce::AudioBuffer<float>& output, const juce::MidiBuffer& midi, int startSample,

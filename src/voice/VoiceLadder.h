@@ -194,15 +194,15 @@ private:
             return lookup[i] + f * (lookup[i + 1] - lookup[i]);
         };
 
-        const auto tick = [&] (float input, State& st, float a1, float b0, float b1, float feedback) noexcept
+        const auto tick = [&] (float input, State& st, float pole, float b0, float b1, float feedback) noexcept
         {
             const float dx = gainIn * saturate (driveIn * input);
             const float a = dx + feedback * (gainBack * saturate (driveBack * st[4]) - dx * compensation);
 
-            const float b = b1 * st[0] + a1 * st[1] + b0 * a;
-            const float c = b1 * st[1] + a1 * st[2] + b0 * b;
-            const float d = b1 * st[2] + a1 * st[3] + b0 * c;
-            const float e = b1 * st[3] + a1 * st[4] + b0 * d;
+            const float b = b1 * st[0] + pole * st[1] + b0 * a;
+            const float c = b1 * st[1] + pole * st[2] + b0 * b;
+            const float d = b1 * st[2] + pole * st[3] + b0 * c;
+            const float e = b1 * st[3] + pole * st[4] + b0 * d;
 
             st = { a, b, c, d, e };
 

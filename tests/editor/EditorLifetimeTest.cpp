@@ -6,10 +6,29 @@
 #include <atomic>
 #include <thread>
 
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
+
 namespace glimmra::test
 {
 namespace
 {
+TEST (EditorLifetime, ThePluginsProcessorsOpenTheRealEditorAndTheEngineAloneHasNone)
+{
+    std::unique_ptr<juce::AudioProcessor> plugin (createPluginFilter());
+    ASSERT_NE (dynamic_cast<KorvanGlimmraAudioProcessor*> (plugin.get()), nullptr);
+    EXPECT_TRUE (plugin->hasEditor());
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+        EXPECT_NE (dynamic_cast<KorvanGlimmraAudioProcessorEditor*> (editor.get()), nullptr);
+        EXPECT_EQ (plugin->getActiveEditor(), editor.get());
+    }
+    EXPECT_EQ (plugin->getActiveEditor(), nullptr);
+
+    KorvanGlimmraAudioProcessor engineOnly;
+    EXPECT_FALSE (engineOnly.hasEditor());
+    EXPECT_EQ (engineOnly.createEditorIfNeeded(), nullptr);
+}
+
 TEST (EditorLifetime, OpensAndClosesRepeatedlyWhileAudioRenders)
 {
     KorvanGlimmraAudioProcessor processor;

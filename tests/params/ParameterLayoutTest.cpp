@@ -1,11 +1,17 @@
 #include "PluginProcessor.h"
 #include "params/ParameterIds.h"
+#include "params/ParameterTable.h"
+#include "params/ParameterTableJson.h"
+#include "params/ValueText.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace
 {
-/** The parameter contract that hosts, saved states and presets rely on. */
+/** The parameter contract that hosts, saved states and presets rely on, written out here as it
+    was first released, independently of the parameter table it is checked against. */
 struct ParameterRow
 {
     const char* id;
@@ -144,6 +150,122 @@ TEST_F (ParameterLayoutTest, HostSeesEveryParameterInTableOrderWithItsRangeAndDe
         EXPECT_NEAR (p->convertFrom0to1 (p->getDefaultValue()), row.defaultValue, 1e-5f);
         EXPECT_NEAR (processor.apvts.getRawParameterValue (row.id)->load(), row.defaultValue, 1e-5f);
         EXPECT_TRUE (p->isAutomatable());
+    }
+}
+
+TEST_F (ParameterLayoutTest, LayoutBuildsEveryRowOfTheParameterTable)
+{
+    const auto& params = processor.getParameters();
+    ASSERT_EQ ((size_t) params.size(), glimmra::kParameterTable.size());
+
+    for (size_t i = 0; i < glimmra::kParameterTable.size(); ++i)
+    {
+        const auto& info = glimmra::kParameterTable[i];
+        SCOPED_TRACE (info.id);
+        auto* p = dynamic_cast<juce::RangedAudioParameter*> (params[(int) i]);
+        ASSERT_NE (p, nullptr);
+
+        EXPECT_EQ (p->getParameterID(), info.id);
+        EXPECT_EQ (p->getName (100), info.name);
+        EXPECT_EQ (p->getVersionHint(), 1);
+        EXPECT_EQ (kindOf (p), glimmra::kindName (info.kind)[0]);
+
+        const auto& range = p->getNormalisableRange();
+        EXPECT_EQ (range.start, info.start);
+        EXPECT_EQ (range.end, info.end);
+        EXPECT_EQ (range.interval, info.step);
+        EXPECT_EQ (range.skew, info.skew);
+        EXPECT_NEAR (p->convertFrom0to1 (p->getDefaultValue()), info.defaultValue, 1e-6f);
+
+        juce::StringArray labels;
+        for (const auto* label : info.choices)
+            labels.add (label);
+
+        if (auto* choice = dynamic_cast<juce::AudioParameterChoice*> (p))
+            EXPECT_EQ (choice->choices, labels);
+        else
+            EXPECT_TRUE (labels.isEmpty());
+
+        // Every position of the travel reads as the table's format says (choices as their label).
+        for (float normalised = 0.0f; normalised <= 1.0f; normalised += 0.0625f)
+        {
+            const float value = p->convertFrom0to1 (normalised);
+            const auto expected = info.kind == glimmra::ParameterKind::floating ? glimmra::text::format (info.format, value)
+                                  : info.kind == glimmra::ParameterKind::choice ? juce::String (info.choices[juce::roundToInt (value)])
+                                  : info.kind == glimmra::ParameterKind::toggle ? juce::String (value > 0.5f ? "On" : "Off")
+                                                                                : juce::String (juce::roundToInt (value));
+            EXPECT_EQ (p->getText (normalised, 1024), expected) << "at " << value;
+        }
+    }
+}
+
+TEST (ParameterTable, LooksUpEveryParameterByIndexAndId)
+{
+    for (size_t i = 0; i < glimmra::kNumParameters; ++i)
+    {
+        const auto param = static_cast<glimmra::Param> (i);
+        const auto& info = glimmra::infoOf (param);
+        EXPECT_STREQ (info.id, glimmra::kParameterIds[i]);
+        EXPECT_STREQ (glimmra::idOf (param), info.id);
+        EXPECT_EQ (glimmra::indexOf (info.id), (int) i);
+        EXPECT_EQ (glimmra::findInfo (info.id), &info);
+    }
+
+    for (const char* unknown : { "", "Cutoff", "cutof", "cutoff ", "futureknob" })
+    {
+        EXPECT_EQ (glimmra::indexOf (unknown), -1) << unknown;
+        EXPECT_EQ (glimmra::findInfo (unknown), nullptr) << unknown;
+    }
+
+    const auto& cutoff = glimmra::infoOf (glimmra::Param::cutoff);
+    EXPECT_EQ (cutoff.clamp (5.0f), 30.0f);
+    EXPECT_EQ (cutoff.clamp (25000.0f), 19000.0f);
+    EXPECT_EQ (cutoff.clamp (440.0f), 440.0f);
+    EXPECT_TRUE (cutoff.contains (19000.0f));
+    EXPECT_FALSE (cutoff.contains (19000.5f));
+}
+
+TEST (ParameterTable, ExportsEveryRowAsJsonThatReadsBackExactly)
+{
+    std::ostringstream out;
+    glimmra::writeParameterTableJson (out);
+
+    const auto json = juce::JSON::parse (juce::String::fromUTF8 (out.str().c_str()));
+    const auto* rows = json["parameters"].getArray();
+    ASSERT_NE (rows, nullptr) << out.str();
+    ASSERT_EQ ((size_t) rows->size(), glimmra::kParameterTable.size());
+
+    for (size_t i = 0; i < glimmra::kParameterTable.size(); ++i)
+    {
+        const auto& info = glimmra::kParameterTable[i];
+        const auto& row = rows->getReference ((int) i);
+        SCOPED_TRACE (info.id);
+
+        EXPECT_EQ ((int) row["index"], (int) i);
+        EXPECT_EQ (row["id"].toString(), info.id);
+        EXPECT_EQ (row["name"].toString(), info.name);
+        EXPECT_EQ (row["kind"].toString(), glimmra::kindName (info.kind));
+        EXPECT_EQ (row["format"].toString(), glimmra::formatName (info.format));
+        EXPECT_EQ (row["group"].toString(), glimmra::groupName (info.group));
+
+        // Each number reads back as the very same single-precision value.
+        const std::pair<const char*, float> numbers[] = { { "start", info.start }, { "end", info.end },
+                                                          { "step", info.step }, { "skew", info.skew },
+                                                          { "default", info.defaultValue } };
+        for (const auto& [key, value] : numbers)
+            EXPECT_EQ ((float) (double) row[key], value) << key << " written as " << row[key].toString();
+
+        juce::StringArray labels;
+        for (const auto* label : info.choices)
+            labels.add (label);
+
+        juce::StringArray exported;
+        if (const auto* items = row["choices"].getArray())
+            for (const auto& item : *items)
+                exported.add (item.toString());
+
+        EXPECT_EQ (exported, labels);
+        EXPECT_EQ (row.hasProperty ("choices"), info.kind == glimmra::ParameterKind::choice);
     }
 }
 

@@ -57,6 +57,50 @@ struct Snapshot
     bool operator== (const Snapshot& o) const { return values == o.values && index == o.index && random == o.random; }
 };
 
+/** A state block exactly as the instrument saved it before states carried a version (factory
+    preset 111 loaded, then cutoff and output moved): header, XML text, closing zero byte. */
+const unsigned char kUnversionedHeader[] { 0x56, 0x43, 0x32, 0x21, 0x27, 0x0a, 0x00, 0x00 };
+const char kUnversionedText[] =
+    R"(<?xml version="1.0" encoding="UTF-8"?> <PARAMS currentPreset="111" randomPatch="0">)"
+    R"(<PARAM id="aa" value="0.3499999940395355"/><PARAM id="aadiv" value="0.0"/>)"
+    R"(<PARAM id="ad" value="1.50000011920929"/><PARAM id="addiv" value="2.0"/>)"
+    R"(<PARAM id="age" value="0.550000011920929"/><PARAM id="ar" value="1.200000047683716"/>)"
+    R"(<PARAM id="ardiv" value="2.0"/><PARAM id="arpdiv" value="2.0"/>)"
+    R"(<PARAM id="arpgate" value="0.6000000238418579"/><PARAM id="arpmode" value="0.0"/>)"
+    R"(<PARAM id="arpoct" value="0.0"/><PARAM id="arpon" value="0.0"/><PARAM id="arpsaga" value="0.25"/>)"
+    R"(<PARAM id="arpswing" value="0.0"/><PARAM id="asus" value="0.495000034570694"/>)"
+    R"(<PARAM id="async" value="0.0"/><PARAM id="bloom" value="0.0"/>)"
+    R"(<PARAM id="breath" value="0.08000000566244125"/><PARAM id="bridge" value="0.1500000059604645"/>)"
+    R"(<PARAM id="chorus" value="3.0"/><PARAM id="crossmod" value="0.0"/>)"
+    R"(<PARAM id="cutoff" value="2345.0"/><PARAM id="echodiv" value="4.0"/><PARAM id="echofb" value="0.0"/>)"
+    R"(<PARAM id="echomix" value="0.0"/><PARAM id="fa" value="0.9000000357627869"/>)"
+    R"(<PARAM id="fadiv" value="0.0"/><PARAM id="fd" value="1.800000190734863"/>)"
+    R"(<PARAM id="fddiv" value="2.0"/><PARAM id="fdrive" value="1.200000047683716"/>)"
+    R"(<PARAM id="fenv" value="0.0"/><PARAM id="fenvon" value="1.0"/><PARAM id="fkey" value="0.25"/>)"
+    R"(<PARAM id="fmode" value="0.0"/><PARAM id="fr" value="2.5"/><PARAM id="frdiv" value="2.0"/>)"
+    R"(<PARAM id="fsus" value="0.550000011920929"/><PARAM id="fsync" value="0.0"/>)"
+    R"(<PARAM id="fvel" value="0.2000000029802322"/><PARAM id="glide" value="0.0"/>)"
+    R"(<PARAM id="lfocut" value="0.08000000566244125"/><PARAM id="lfodiv" value="2.0"/>)"
+    R"(<PARAM id="lfoon" value="1.0"/><PARAM id="lfopitch" value="0.0"/>)"
+    R"(<PARAM id="lforate" value="0.199999988079071"/><PARAM id="lfosync" value="0.0"/>)"
+    R"(<PARAM id="mojo" value="0.0"/><PARAM id="noise" value="0.0"/><PARAM id="o1oct" value="2.0"/>)"
+    R"(<PARAM id="o1on" value="1.0"/><PARAM id="o1shape" value="0.8750000596046448"/>)"
+    R"(<PARAM id="o2fine" value="3.0"/><PARAM id="o2oct" value="3.0"/><PARAM id="o2on" value="1.0"/>)"
+    R"(<PARAM id="o2shape" value="0.6670000553131104"/><PARAM id="oscmix" value="0.4500000178813934"/>)"
+    R"(<PARAM id="osync" value="0.0"/><PARAM id="out" value="-3.5"/><PARAM id="pwidth" value="0.0"/>)"
+    R"(<PARAM id="reso" value="0.05000000074505806"/><PARAM id="ringmod" value="0.0"/>)"
+    R"(<PARAM id="rvbmix" value="0.25"/><PARAM id="rvbsize" value="0.8500000238418579"/>)"
+    R"(<PARAM id="settle" value="3.0"/><PARAM id="sub" value="0.1000000014901161"/>)"
+    R"(<PARAM id="udetune" value="0.1000000014901161"/><PARAM id="uvoices" value="3.0"/>)"
+    R"(<PARAM id="voicemode" value="0.0"/><PARAM id="width" value="0.7000000476837158"/></PARAMS>)";
+
+juce::MemoryBlock unversionedBlock()
+{
+    juce::MemoryBlock block (kUnversionedHeader, sizeof (kUnversionedHeader));
+    block.append (kUnversionedText, sizeof (kUnversionedText)); // the closing zero byte included
+    return block;
+}
+
 const char* kValidText =
     R"(<?xml version="1.0" encoding="UTF-8"?> <PARAMS currentPreset="7" randomPatch="1"><PARAM id="cutoff" value="1234.0"/></PARAMS>)";
 } // namespace
@@ -81,6 +125,93 @@ TEST (StateBlock, SavesTheTreeBehindMagicAndLengthAsOneLineOfXml)
     ASSERT_NE (xml, nullptr);
     EXPECT_EQ (xml->getNumChildElements(), 69);
     EXPECT_FALSE (xml->hasAttribute ("currentPreset")); // nothing loaded yet
+    EXPECT_EQ (xml->getStringAttribute ("stateVersion"), "2");
+}
+
+TEST (StateBlock, LoadsAStateSavedBeforeStatesCarriedAVersion)
+{
+    const auto block = unversionedBlock();
+    ASSERT_EQ (block.getSize(), 2608u);
+    ASSERT_EQ (juce::ByteOrder::littleEndianInt (block.getData()), glimmra::stateblock::kMagic);
+    ASSERT_EQ (juce::ByteOrder::littleEndianInt (static_cast<const char*> (block.getData()) + 4), 2599u);
+
+    const auto stored = juce::parseXML (juce::String::fromUTF8 (kUnversionedText));
+    ASSERT_NE (stored, nullptr);
+    EXPECT_EQ (glimmra::stateblock::versionOf (*stored), 1);
+
+    Processor p;
+    p.setStateInformation (block.getData(), (int) block.getSize());
+
+    EXPECT_EQ (p.currentPresetIndex.load(), 111);
+    EXPECT_FALSE (p.isRandomPatch.load());
+
+    int entries = 0;
+    for (auto* entry : stored->getChildIterator())
+    {
+        const auto id = entry->getStringAttribute ("id");
+        EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue (id)->load(), (float) entry->getDoubleAttribute ("value")) << id;
+        ++entries;
+    }
+    EXPECT_EQ (entries, 69);
+    EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("cutoff")->load(), 2345.0f);
+    EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("out")->load(), -3.5f);
+
+    // Saved again, it is the same state under the current version.
+    juce::MemoryBlock saved;
+    p.getStateInformation (saved);
+    const auto resaved = glimmra::stateblock::read (saved.getData(), (int) saved.getSize());
+    ASSERT_NE (resaved, nullptr);
+    EXPECT_EQ (glimmra::stateblock::versionOf (*resaved), glimmra::stateblock::kStateVersion);
+    resaved->removeAttribute ("stateVersion");
+    EXPECT_TRUE (resaved->isEquivalentTo (stored.get(), false));
+}
+
+TEST (StateBlock, AStateFromALaterVersionLoadsWhatThisVersionKnows)
+{
+    Processor p;
+    p.setParameterValue ("reso", 0.9f);
+
+    const auto block = makeBlock (R"(<PARAMS stateVersion="7" currentPreset="5" moonPhase="waxing">)"
+                                  R"(<PARAM id="cutoff" value="700"/><PARAM id="hologram" value="0.3"/>)"
+                                  R"(<MODMATRIX slots="4"/></PARAMS>)");
+    p.setStateInformation (block.getData(), (int) block.getSize());
+
+    EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("cutoff")->load(), 700.0f);
+    EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("reso")->load(), 0.15f);
+    EXPECT_EQ (p.currentPresetIndex.load(), 5);
+
+    // Saving again states this build's version and keeps what it did not know.
+    juce::MemoryBlock saved;
+    p.getStateInformation (saved);
+    const auto xml = glimmra::stateblock::read (saved.getData(), (int) saved.getSize());
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getStringAttribute ("stateVersion"), "2");
+    EXPECT_EQ (xml->getStringAttribute ("moonPhase"), "waxing");
+    EXPECT_NE (xml->getChildByName ("MODMATRIX"), nullptr);
+    EXPECT_NE (xml->getChildByAttribute ("id", "hologram"), nullptr);
+}
+
+TEST (StateBlock, ReadsTheStatedVersionAndTakesAnythingElseAsTheFirst)
+{
+    const std::pair<const char*, int> cases[] = {
+        { "<PARAMS/>", 1 },
+        { R"(<PARAMS stateVersion="1"/>)", 1 },
+        { R"(<PARAMS stateVersion="2"/>)", 2 },
+        { R"(<PARAMS stateVersion=" 12 "/>)", 12 },
+        { R"(<PARAMS stateVersion="0"/>)", 1 },
+        { R"(<PARAMS stateVersion="-3"/>)", 1 },
+        { R"(<PARAMS stateVersion="2.5"/>)", 1 },
+        { R"(<PARAMS stateVersion="two"/>)", 1 },
+        { R"(<PARAMS stateVersion=""/>)", 1 },
+        { R"(<PARAMS stateVersion="99999999999999"/>)", 1 },
+    };
+
+    for (const auto& [text, expected] : cases)
+    {
+        const auto xml = juce::parseXML (text);
+        ASSERT_NE (xml, nullptr) << text;
+        EXPECT_EQ (glimmra::stateblock::versionOf (*xml), expected) << text;
+    }
 }
 
 TEST (StateBlock, RoundTripRestoresValuesIndexFlagAndUserPresetName)

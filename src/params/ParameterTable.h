@@ -1,0 +1,246 @@
+#pragma once
+
+#include "params/ParameterIds.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+/** The instrument's parameters as data: for each one, in host index order, what the host, the
+    saved states, the presets, the editor and the voicing sheets need to know about it. The
+    processor's parameter layout is built from this table, the bank's tools read its export
+    (glimmra-parameters), and code that needs a parameter's range or default looks it up here
+    (infoOf, findInfo) instead of repeating it. A new parameter is one ID in GLIMMRA_PARAMETER_LIST and one row below; the compiler
+    refuses a table whose rows do not follow the ID list. Everything here is constexpr and free
+    of the framework. */
+namespace glimmra
+{
+enum class ParameterKind
+{
+    floating, ///< continuous value in real units
+    choice,   ///< item index 0 .. n-1, shown as its label
+    toggle,   ///< 0 or 1, shown as Off/On
+    integer   ///< whole number, shown as digits
+};
+
+/** How a continuous parameter's value reads (glimmra::text in ValueText.h). Choices, switches
+    and integers use the framework's own text: their label, Off/On, the number. */
+enum class ValueFormat
+{
+    standard,      ///< the framework's text for choices, switches and integers
+    shape,         ///< SINE, TRI, TRI/SAW, SAW, PULSE, NARROW
+    cents,         ///< +6.0 ct
+    percent,       ///< 35 %
+    signedPercent, ///< +35 %
+    time,          ///< 350 ms, 2.00 s
+    frequency,     ///< 320 Hz, 9.00 kHz
+    drive,         ///< 1.2x
+    rate,          ///< 5.00 Hz
+    bridgeYear,    ///< 1976 ... CENTRE ... 2026
+    ageYear,       ///< MINT, 2025 ... 1976
+    decibels       ///< 0.0 dB
+};
+
+/** Where on the instrument a parameter belongs (metadata: the host sees one flat list). */
+enum class ParameterGroup
+{
+    oscillators,
+    filter,
+    filterEnvelope,
+    ampEnvelope,
+    lfo,
+    skald,       ///< THE SKALD, the arpeggiator
+    effects,     ///< mojo, chorus, echo, hall and the output
+    character,   ///< THE BRIDGE, age and the just-intonation controls
+    performance  ///< how notes are played: voice mode and glide
+};
+
+/** The labels of a choice parameter, in item order. */
+struct ChoiceLabels
+{
+    const char* const* items = nullptr;
+    int count = 0;
+
+    constexpr const char* operator[] (int index) const noexcept { return items[index]; }
+    constexpr const char* const* begin() const noexcept { return items; }
+    constexpr const char* const* end() const noexcept { return items + count; }
+};
+
+struct ParameterInfo
+{
+    const char* id;
+    const char* name;   ///< what hosts show
+    ParameterKind kind;
+    float start, end;   ///< range in real units; 0 .. n-1 for a choice, 0 .. 1 for a switch
+    float step;         ///< 0.001, 1 for choices, switches and integers
+    float skew;         ///< the framework's skew factor: below 1 gives the low end more travel
+    float defaultValue; ///< real units, item index or 0/1
+    ChoiceLabels choices;
+    ValueFormat format;
+    ParameterGroup group;
+
+    constexpr bool contains (float value) const noexcept { return start <= value && value <= end; }
+    constexpr float clamp (float value) const noexcept { return value < start ? start : (value > end ? end : value); }
+};
+
+namespace detail
+{
+    inline constexpr const char* kFootage[] { "32'", "16'", "8'", "4'", "2'" };
+    inline constexpr const char* kVoiceModes[] { "POLY", "MONO", "LEGATO" };
+    inline constexpr const char* kFilterModes[] { "LP 24", "LP 12", "BP 12", "HP 12" };
+    inline constexpr const char* kEnvelopeBeats[] { "1/32", "1/16", "1/8", "1/8.", "1/4", "1/2", "1 BAR", "2 BARS" };
+    inline constexpr const char* kLfoBeats[] { "1/16", "1/8", "1/4", "1/2", "1 BAR", "2 BARS", "4 BARS", "8 BARS" };
+    inline constexpr const char* kSkaldModes[] { "UP", "DOWN", "UP-DOWN", "RANDOM", "OVERTONE" };
+    inline constexpr const char* kSkaldRates[] { "1/32", "1/16T", "1/16", "1/8T", "1/8", "1/4" };
+    inline constexpr const char* kSkaldOctaves[] { "1", "2", "3" };
+    inline constexpr const char* kChorusModes[] { "OFF", "I", "II", "I+II" };
+    inline constexpr const char* kEchoTimes[] { "1/16", "1/8T", "1/8", "1/8.", "1/4", "1/2" };
+
+    template <std::size_t N>
+    constexpr ChoiceLabels labels (const char* const (&items)[N]) noexcept { return { items, static_cast<int> (N) }; }
+
+    constexpr ParameterInfo number (const char* id, const char* name, float start, float end, float step, float skew,
+                                    float defaultValue, ValueFormat format, ParameterGroup group) noexcept
+    {
+        return { id, name, ParameterKind::floating, start, end, step, skew, defaultValue, {}, format, group };
+    }
+
+    /** The common 0-to-1 control: step 0.001, linear, shown in percent. */
+    constexpr ParameterInfo unit (const char* id, const char* name, float defaultValue, ParameterGroup group) noexcept
+    {
+        return number (id, name, 0.0f, 1.0f, 0.001f, 1.0f, defaultValue, ValueFormat::percent, group);
+    }
+
+    /** Envelope times share one range: 1 ms to 8 s, skewed towards the short end. */
+    constexpr ParameterInfo envelopeTime (const char* id, const char* name, float defaultSeconds, ParameterGroup group) noexcept
+    {
+        return number (id, name, 0.001f, 8.0f, 0.001f, 0.3f, defaultSeconds, ValueFormat::time, group);
+    }
+
+    constexpr ParameterInfo choice (const char* id, const char* name, ChoiceLabels items, int defaultIndex,
+                                    ParameterGroup group) noexcept
+    {
+        return { id, name, ParameterKind::choice, 0.0f, static_cast<float> (items.count - 1), 1.0f, 1.0f,
+                 static_cast<float> (defaultIndex), items, ValueFormat::standard, group };
+    }
+
+    constexpr ParameterInfo toggle (const char* id, const char* name, bool defaultValue, ParameterGroup group) noexcept
+    {
+        return { id, name, ParameterKind::toggle, 0.0f, 1.0f, 1.0f, 1.0f, defaultValue ? 1.0f : 0.0f, {},
+                 ValueFormat::standard, group };
+    }
+
+    constexpr ParameterInfo integer (const char* id, const char* name, int low, int high, int defaultValue,
+                                     ParameterGroup group) noexcept
+    {
+        return { id, name, ParameterKind::integer, static_cast<float> (low), static_cast<float> (high), 1.0f, 1.0f,
+                 static_cast<float> (defaultValue), {}, ValueFormat::standard, group };
+    }
+} // namespace detail
+
+// clang-format off
+inline constexpr std::array<ParameterInfo, kNumParameters> kParameterTable = []
+{
+    using namespace detail;
+    using F = ValueFormat;
+    using G = ParameterGroup;
+
+    return std::array<ParameterInfo, kNumParameters> { {
+        toggle (ids::o1on, "Osc 1 On", true, G::oscillators),
+        toggle (ids::o2on, "Osc 2 On", true, G::oscillators),
+        number (ids::o1shape, "Osc 1 Shape", 0.0f, 1.0f, 0.001f, 1.0f, 0.65f, F::shape, G::oscillators),
+        choice (ids::o1oct, "Osc 1 Range", labels (kFootage), 2, G::oscillators),
+        number (ids::o2shape, "Osc 2 Shape", 0.0f, 1.0f, 0.001f, 1.0f, 0.65f, F::shape, G::oscillators),
+        choice (ids::o2oct, "Osc 2 Range", labels (kFootage), 2, G::oscillators),
+        number (ids::o2fine, "Osc 2 Detune", -50.0f, 50.0f, 0.1f, 1.0f, 6.0f, F::cents, G::oscillators),
+        unit (ids::oscmix, "Osc Mix", 0.35f, G::oscillators),
+        unit (ids::sub, "Sub", 0.25f, G::oscillators),
+        unit (ids::noise, "Noise", 0.0f, G::oscillators),
+        number (ids::glide, "Glide", 0.0f, 0.75f, 0.001f, 0.4f, 0.0f, F::time, G::performance),
+        choice (ids::voicemode, "Voice Mode", labels (kVoiceModes), 0, G::performance),
+        integer (ids::uvoices, "Unison", 1, 7, 1, G::oscillators),
+        unit (ids::udetune, "Unison Detune", 0.3f, G::oscillators),
+        unit (ids::width, "Width", 0.0f, G::oscillators),
+        toggle (ids::osync, "Osc Sync", false, G::oscillators),
+        number (ids::pwidth, "Pulse Width", -1.0f, 1.0f, 0.001f, 1.0f, 0.0f, F::signedPercent, G::oscillators),
+        unit (ids::ringmod, "Ring Mod", 0.0f, G::oscillators),
+        unit (ids::crossmod, "Cross Mod", 0.0f, G::oscillators),
+        number (ids::cutoff, "Cutoff", 30.0f, 19000.0f, 1.0f, 0.25f, 9000.0f, F::frequency, G::filter),
+        unit (ids::reso, "Resonance", 0.15f, G::filter),
+        number (ids::fenv, "Filter Env", -1.0f, 1.0f, 0.001f, 1.0f, 0.35f, F::signedPercent, G::filter),
+        number (ids::fdrive, "Filter Drive", 1.0f, 10.0f, 0.01f, 0.6f, 1.2f, F::drive, G::filter),
+        unit (ids::fkey, "Filter Keytrack", 0.0f, G::filter),
+        unit (ids::fvel, "Velocity to Filter", 0.0f, G::filter),
+        choice (ids::fmode, "Filter Mode", labels (kFilterModes), 0, G::filter),
+        envelopeTime (ids::fa, "Filter Attack", 0.005f, G::filterEnvelope),
+        envelopeTime (ids::fd, "Filter Decay", 0.4f, G::filterEnvelope),
+        unit (ids::fsus, "Filter Sustain", 0.3f, G::filterEnvelope),
+        envelopeTime (ids::fr, "Filter Release", 0.3f, G::filterEnvelope),
+        envelopeTime (ids::aa, "Amp Attack", 0.003f, G::ampEnvelope),
+        envelopeTime (ids::ad, "Amp Decay", 0.2f, G::ampEnvelope),
+        unit (ids::asus, "Amp Sustain", 0.8f, G::ampEnvelope),
+        envelopeTime (ids::ar, "Amp Release", 0.35f, G::ampEnvelope),
+        toggle (ids::fsync, "Filter Env Sync", false, G::filterEnvelope),
+        toggle (ids::async, "Amp Env Sync", false, G::ampEnvelope),
+        choice (ids::fadiv, "Filter Attack Beat", labels (kEnvelopeBeats), 0, G::filterEnvelope),
+        choice (ids::fddiv, "Filter Decay Beat", labels (kEnvelopeBeats), 2, G::filterEnvelope),
+        choice (ids::frdiv, "Filter Release Beat", labels (kEnvelopeBeats), 2, G::filterEnvelope),
+        choice (ids::aadiv, "Amp Attack Beat", labels (kEnvelopeBeats), 0, G::ampEnvelope),
+        choice (ids::addiv, "Amp Decay Beat", labels (kEnvelopeBeats), 2, G::ampEnvelope),
+        choice (ids::ardiv, "Amp Release Beat", labels (kEnvelopeBeats), 2, G::ampEnvelope),
+        toggle (ids::fenvon, "Filter Env On", true, G::filterEnvelope),
+        toggle (ids::lfoon, "LFO On", true, G::lfo),
+        number (ids::lforate, "LFO Rate", 0.05f, 20.0f, 0.01f, 0.35f, 5.0f, F::rate, G::lfo),
+        toggle (ids::lfosync, "LFO Sync", false, G::lfo),
+        choice (ids::lfodiv, "LFO Beat", labels (kLfoBeats), 2, G::lfo),
+        unit (ids::lfopitch, "LFO to Pitch", 0.0f, G::lfo),
+        unit (ids::lfocut, "LFO to Cutoff", 0.0f, G::lfo),
+        toggle (ids::arpon, "Skald On", false, G::skald),
+        choice (ids::arpmode, "Skald Mode", labels (kSkaldModes), 0, G::skald),
+        choice (ids::arpdiv, "Skald Rate", labels (kSkaldRates), 2, G::skald),
+        choice (ids::arpoct, "Skald Octaves", labels (kSkaldOctaves), 0, G::skald),
+        number (ids::arpgate, "Skald Gate", 0.05f, 1.0f, 0.001f, 1.0f, 0.6f, F::percent, G::skald),
+        number (ids::arpswing, "Skald Swing", 0.0f, 0.6f, 0.001f, 1.0f, 0.0f, F::percent, G::skald),
+        unit (ids::arpsaga, "Saga", 0.25f, G::skald),
+        unit (ids::bloom, "Bloom", 0.0f, G::character),
+        number (ids::settle, "Settle", 0.05f, 8.0f, 0.01f, 0.4f, 2.0f, F::time, G::character),
+        unit (ids::breath, "Breath", 0.0f, G::character),
+        number (ids::bridge, "Bridge", 0.0f, 1.0f, 0.001f, 1.0f, 0.5f, F::bridgeYear, G::character),
+        number (ids::age, "Age", 0.0f, 1.0f, 0.001f, 1.0f, 0.35f, F::ageYear, G::character),
+        choice (ids::chorus, "Chorus", labels (kChorusModes), 0, G::effects),
+        unit (ids::mojo, "Mojo", 0.0f, G::effects),
+        choice (ids::echodiv, "Echo Time", labels (kEchoTimes), 3, G::effects),
+        number (ids::echofb, "Echo Feedback", 0.0f, 0.85f, 0.001f, 1.0f, 0.35f, F::percent, G::effects),
+        unit (ids::echomix, "Echo", 0.0f, G::effects),
+        unit (ids::rvbsize, "Reverb Size", 0.5f, G::effects),
+        unit (ids::rvbmix, "Reverb", 0.0f, G::effects),
+        number (ids::out, "Output", -24.0f, 6.0f, 0.1f, 1.0f, 0.0f, F::decibels, G::effects),
+    } };
+}();
+// clang-format on
+
+/** The row of a parameter. */
+constexpr const ParameterInfo& infoOf (Param p) noexcept { return kParameterTable[static_cast<std::size_t> (p)]; }
+
+/** Host index of the parameter with this ID, or -1 when there is none. */
+constexpr int indexOf (std::string_view id) noexcept
+{
+    for (std::size_t i = 0; i < kParameterTable.size(); ++i)
+        if (id == kParameterTable[i].id)
+            return static_cast<int> (i);
+
+    return -1;
+}
+
+/** The row of the parameter with this ID, or null when there is none. */
+constexpr const ParameterInfo* findInfo (std::string_view id) noexcept
+{
+    const int index = indexOf (id);
+    return index < 0 ? nullptr : &kParameterTable[static_cast<std::size_t> (index)];
+}
+
+/** Names as the exported table and the tools spell them. */
+const char* kindName (ParameterKind kind) noexcept;
+const char* formatName (ValueFormat format) noexcept;
+const char* groupName (ParameterGroup group) noexcept;
+} // namespace glimmra
