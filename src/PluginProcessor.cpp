@@ -247,7 +247,8 @@ void KorvanGlimmraAudioProcessor::rebuildNoteCents()
     // With bloom at 0 and no arpeggiator tuning every target is 0: nothing to build.
     const auto& arpCents = skald.getNoteCents();
     const float bloom = params[Param::bloom];
-    const bool arpTunes = std::any_of (arpCents.inUse.begin(), arpCents.inUse.end(), [] (auto used) { return used != 0; });
+    const bool arpTunes = params.isOn (Param::arpon)
+                          && std::any_of (arpCents.inUse.begin(), arpCents.inUse.end(), [] (auto used) { return used != 0; });
 
     if (bloom <= 0.0f && ! arpTunes)
     {

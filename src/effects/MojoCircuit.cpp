@@ -155,8 +155,14 @@ void MojoCircuit::advanceDrift (Drift& drift, int numSamples) noexcept
     }
 
     // Dense playing makes the drifts move faster.
-    const double timeConstant = 1.15 - 0.45 * intensity;
-    drift.value += (drift.target - drift.value) * (float) blockStep (numSamples, timeConstant, sampleRate);
+    if (intensity != driftStepIntensity || numSamples != driftStepLength)
+    {
+        driftStepIntensity = intensity;
+        driftStepLength = numSamples;
+        driftStep = (float) blockStep (numSamples, 1.15 - 0.45 * intensity, sampleRate);
+    }
+
+    drift.value += (drift.target - drift.value) * driftStep;
 }
 
 void MojoCircuit::beginSlice (int numChannels, float amount) noexcept

@@ -104,6 +104,9 @@ private:
     float sliceAmount = 0.0f, gainTarget = 1.0f, followerStep = 0.0f;
     double mixSliceStep = 0.0;
 
+    float driftStep = 0.0f, driftStepIntensity = -1.0f; ///< the drifts' step, for the intensity it was worked out at
+    int driftStepLength = 0;
+
     float mixSmoothed = 0.0f;  ///< per-sample smoothed amount
     float intensity = 0.0f;    ///< slice-rate follower of the input loudness
     float gainSmoothed = 1.0f; ///< per-sample smoothed loudness-match gain

@@ -35,17 +35,29 @@ OutputReport OutputStage::process (juce::AudioBuffer<float>& buffer, int numSamp
         double g = start;
 
         // Branch-free, so the loop vectorises: a non-finite sample is replaced, not skipped.
-        for (int i = 0; i < numSamples; ++i)
+        const auto ceiling = [&faulty, &peak] (float x) noexcept
         {
-            if (moving)
-                g = targetGain + (g - targetGain) * pole;
-
-            const float x = data[i] * (float) g;
             const bool finite = std::isfinite (x);
             faulty |= ! finite;
             const float y = finite ? 1.25f * fastTanh (0.8f * x) : 0.0f;
-            data[i] = y;
             peak = std::max (peak, std::abs (y));
+            return y;
+        };
+
+        if (moving)
+        {
+            for (int i = 0; i < numSamples; ++i)
+            {
+                g = targetGain + (g - targetGain) * pole;
+                data[i] = ceiling (data[i] * (float) g);
+            }
+        }
+        else
+        {
+            const auto level = (float) g;
+
+            for (int i = 0; i < numSamples; ++i)
+                data[i] = ceiling (data[i] * level);
         }
 
         report.faulty |= faulty;

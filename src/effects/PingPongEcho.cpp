@@ -64,13 +64,33 @@ void PingPongEcho::process (juce::AudioBuffer<float>& buffer, int numSamples, co
     float* outL = buffer.getWritePointer (0);
     float* outR = buffer.getNumChannels() > 1 ? buffer.getWritePointer (1) : nullptr;
 
+    // Levels on their settings take the plain loop; levels on their way move every sample.
+    const bool settled = mixSmoothed == (double) mix && feedbackSmoothed == (double) feedback;
+
     if (written < length)
-        processSamples<true> (outL, outR, numSamples, target, settings.mix, settings.feedback);
+    {
+        if (settled)
+            processSamples<true, false> (outL, outR, numSamples, target, mix, feedback);
+        else
+            processSamples<true, true> (outL, outR, numSamples, target, mix, feedback);
+    }
     else
-        processSamples<false> (outL, outR, numSamples, target, settings.mix, settings.feedback);
+    {
+        if (settled)
+            processSamples<false, false> (outL, outR, numSamples, target, mix, feedback);
+        else
+            processSamples<false, true> (outL, outR, numSamples, target, mix, feedback);
+    }
+
+    // Within a billionth of their settings the levels are on them.
+    if (std::abs (mixSmoothed - mix) < 1.0e-9 && std::abs (feedbackSmoothed - feedback) < 1.0e-9)
+    {
+        mixSmoothed = mix;
+        feedbackSmoothed = feedback;
+    }
 }
 
-template <bool unwrittenLeft>
+template <bool unwrittenLeft, bool levelsMove>
 void PingPongEcho::processSamples (float* outL, float* outR, int numSamples, double target, float mix, float feedback) noexcept
 {
     // In double precision: a float one-pole stalls a few millionths short of its target.
@@ -93,9 +113,13 @@ void PingPongEcho::processSamples (float* outL, float* outR, int numSamples, dou
         const float inR = outR != nullptr ? outR[i] : inL;
 
         d += (target - d) * c;
-        m = mix + (m - mix) * lp;
-        fb = feedback + (fb - feedback) * lp;
-        const auto gainMix = (float) m, gainFeedback = (float) fb;
+        if constexpr (levelsMove)
+        {
+            m = mix + (m - mix) * lp;
+            fb = feedback + (fb - feedback) * lp;
+        }
+
+        const auto gainMix = levelsMove ? (float) m : mix, gainFeedback = levelsMove ? (float) fb : feedback;
 
         // Linear interpolation between the two samples around w - d.
         const double r = w - d;

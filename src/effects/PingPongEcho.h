@@ -48,7 +48,7 @@ public:
 private:
     /** The sample loop. Until the whole line has been written since a reset, reads beyond what
         was written give silence; after that, reads need no check. */
-    template <bool unwrittenLeft>
+    template <bool unwrittenLeft, bool levelsMove>
     void processSamples (float* outL, float* outR, int numSamples, double target, float mix, float feedback) noexcept;
 
     std::vector<float> left, right;

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 namespace glimmra
 {
@@ -29,11 +32,8 @@ public:
         and everything else as it is, except the just-intonation table, which is left alone. */
     void tick (const VoiceParams& targets, VoiceParams& voices) noexcept
     {
-        const auto cents = voices.noteCents;
         const std::array<float, kSmoothed.size()> previous = read (voices);
-
-        voices = targets;
-        voices.noteCents = cents;
+        copyAllButNoteCents (targets, voices);
 
         const float targetCutoffSemitones = semitonesOf (targets.cutoffHz);
 
@@ -80,6 +80,18 @@ private:
         &VoiceParams::velocityToFilter, &VoiceParams::lfoToPitch,  &VoiceParams::lfoToCutoff,
         &VoiceParams::breathAmount, &VoiceParams::bridge,       &VoiceParams::age
     };
+
+    /** The record is plain data: the bytes before and after the just-intonation table. */
+    static void copyAllButNoteCents (const VoiceParams& from, VoiceParams& to) noexcept
+    {
+        static_assert (std::is_trivially_copyable_v<VoiceParams> && std::is_standard_layout_v<VoiceParams>);
+        constexpr size_t tableStart = offsetof (VoiceParams, noteCents);
+        constexpr size_t tableEnd = tableStart + sizeof (VoiceParams::noteCents);
+        const auto* source = reinterpret_cast<const unsigned char*> (&from);
+        auto* destination = reinterpret_cast<unsigned char*> (&to);
+        std::memcpy (destination, source, tableStart);
+        std::memcpy (destination + tableEnd, source + tableEnd, sizeof (VoiceParams) - tableEnd);
+    }
 
     static std::array<float, kSmoothed.size()> read (const VoiceParams& v) noexcept
     {

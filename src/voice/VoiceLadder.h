@@ -248,11 +248,22 @@ private:
     void setSampleRate (float sampleRate) noexcept
     {
         cutoffScaler = (float) (-2.0 * juce::MathConstants<double>::pi) / sampleRate;
+        lastCutoffHz = -1.0f;
         jumpTo (200.0f, 0.0f);
     }
 
-    /** The one-pole coefficient of each stage for a cutoff (no pre-warping). */
-    float coefficientFor (float cutoffHz) const noexcept { return std::exp (cutoffHz * cutoffScaler); }
+    /** The one-pole coefficient of each stage for a cutoff (no pre-warping); the last one asked
+        for is kept, as a held note asks for the same cutoff slice after slice. */
+    float coefficientFor (float cutoffHz) noexcept
+    {
+        if (cutoffHz != lastCutoffHz)
+        {
+            lastCutoffHz = cutoffHz;
+            lastCoefficient = std::exp (cutoffHz * cutoffScaler);
+        }
+
+        return lastCoefficient;
+    }
 
     static float feedbackFor (float resonance) noexcept { return juce::jmap (resonance, 0.1f, 1.0f); }
 
@@ -265,7 +276,7 @@ private:
     float feedbackAmount = 0.1f, feedbackStep = 0.0f;
     std::array<float, kTablePoints + 1> table {};
 
-    float cutoffScaler = 0.0f;
+    float cutoffScaler = 0.0f, lastCutoffHz = -1.0f, lastCoefficient = 0.0f;
     Mode mode = Mode::LPF24;
 };
 } // namespace glimmra
