@@ -75,7 +75,9 @@ PRESETS = [
     P("Twin Saga", MONO, o2shape=PULSE, o2oct=2, oscmix=0.5, o2fine=3, cutoff=320, fenv=0.4, fd=0.3, fvel=0.15,
       ad=0.15, asus=0.25),
     # The snarl is the drive and the resonance; a four-pole slope keeps it low and heavy.
-    P("Grendel Snarl", MONO, fdrive=5.5, reso=0.6, fenv=0.55, fd=0.1, crossmod=0.2, age=0.6,
+    # The filter envelope reaches the cutoff as fast as it falls: a slightly longer fall keeps the
+    # snarl's edge.
+    P("Grendel Snarl", MONO, fdrive=5.5, reso=0.6, fenv=0.55, fd=0.16, crossmod=0.2, age=0.6,
       cutoff=240, sub=0.25, asus=0.22),
     # A pure sine: the low-pass follows the key fully and sits just above the fundamental, a level
     # control that leaves the tone as it is.

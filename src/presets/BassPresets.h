@@ -555,7 +555,7 @@ inline constexpr PresetValue p27[] = {
     { ids::uvoices, 1.0f }, { ids::udetune, 0.0f }, { ids::width, 0.0f }, { ids::osync, 0.0f },
     { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.2f }, { ids::cutoff, 240.0f },
     { ids::reso, 0.6f }, { ids::fenv, 0.55f }, { ids::fdrive, 5.5f }, { ids::fkey, 0.35f },
-    { ids::fvel, 0.3f }, { ids::fmode, 0.0f }, { ids::fa, 0.003f }, { ids::fd, 0.1f }, { ids::fsus, 0.2f },
+    { ids::fvel, 0.3f }, { ids::fmode, 0.0f }, { ids::fa, 0.003f }, { ids::fd, 0.16f }, { ids::fsus, 0.2f },
     { ids::fr, 0.2f }, { ids::aa, 0.003f }, { ids::ad, 0.2f }, { ids::asus, 0.22f }, { ids::ar, 0.12f },
     { ids::fsync, 0.0f }, { ids::async, 0.0f }, { ids::fadiv, 0.0f }, { ids::fddiv, 2.0f },
     { ids::frdiv, 2.0f }, { ids::aadiv, 0.0f }, { ids::addiv, 2.0f }, { ids::ardiv, 2.0f },
