@@ -98,6 +98,9 @@ int runRender (const RenderOptions& options, const CommandContext& context)
 
     auto processor = std::make_unique<KorvanGlimmraAudioProcessor>();
 
+    if (options.settings.instrumentSeed >= 0)
+        processor->seedRandomness (options.settings.instrumentSeed);
+
     if (options.hasStateFile())
         if (auto result = loadSavedState (*processor, options.stateFile); result.failed())
             return fail (context, result.getErrorMessage(), exitRenderFailed);

@@ -138,6 +138,13 @@ const CommandOption kOptions[] = {
       {
           return readWholeNumberInRange (v, 0, std::numeric_limits<juce::int64>::max(), "", o.settings.seed);
       } },
+    { "--instrument-seed", nullptr, "N",
+      "seed of the instrument's voice cards, start phases, noise and drifts, so that a render repeats sample "
+      "for sample (default: drawn afresh, as in a host)",
+      [] (RenderOptions& o, const juce::String& v, const juce::File&)
+      {
+          return readWholeNumberInRange (v, 0, std::numeric_limits<juce::int64>::max(), "", o.settings.instrumentSeed);
+      } },
     { "--tail", nullptr, "SECONDS", "time rendered after the last MIDI event, 0 to 60 (default 4)",
       [] (RenderOptions& o, const juce::String& v, const juce::File&)
       {
