@@ -92,3 +92,19 @@ TEST (ControlSmoothing, TwoInstancesKeepTheirOwnGlideMemory)
     const auto second = fresh.render (4800, { noteOn (0, 81) });
     EXPECT_LT (frequencyByZeroCrossings (second.getReadPointer (0, 0), 960, 48000.0), 700.0);
 }
+
+TEST (ControlSmoothing, ALegatoNoteOfAnotherVelocityMovesTheLevelWithoutAStep)
+{
+    ProcessorHarness h;
+    smoothTwoSines (h);
+    h.set ("voicemode", 2.0f);
+    h.set ("sub", 0.0f);
+
+    // A loud note, then a quiet one played legato over it: the level falls, smoothly.
+    const auto out = h.render (24000, { noteOn (0, 57, 1.0f), noteOn (12000, 59, 0.1f), noteOff (12000, 57) });
+    const float ownSlope = largestStepIn (out, 6000, 6000);
+    const float atTransfer = largestStepIn (out, 11990, 200);
+
+    EXPECT_LT (rmsDb (out, 0, 18000, 6000), rmsDb (out, 0, 6000, 6000) - 6.0f); // the level did fall
+    EXPECT_LE (atTransfer, 1.1f * ownSlope);
+}
