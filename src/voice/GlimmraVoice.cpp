@@ -470,7 +470,10 @@ void GlimmraVoice::setIncrementTargets (int length, bool jump) noexcept
             osc.incrementStep = (target - osc.increment) / length;
         }
 
-        osc.latchStepWidth();
+        // The band-limiting step width follows the pitch once it has moved by a tenth of a
+        // percent: narrower moves (drift, a vibrato's slice) leave it as it is.
+        if (std::abs (osc.increment - osc.stepIncrementLatched()) > 1.0e-3 * osc.increment)
+            osc.latchStepWidth();
     };
 
     for (int k = 0; k < osc1.numActive; ++k)
@@ -515,6 +518,7 @@ void GlimmraVoice::renderSpan (juce::AudioBuffer<float>& output, int startSample
     {
         renderOscillators (n);
         filter.process (scratch.getWritePointer (0), scratch.getWritePointer (1), n);
+        scratchIsMono = false;
     }
 
     applyAmplifierAndMix (output, startSample, n);
@@ -738,9 +742,9 @@ void GlimmraVoice::renderInOnePass (int n) noexcept
                            mixRamp.value, mixRamp.step, ringRamp.value, ringRamp.step, subRamp.value, subRamp.step,
                            tone, toneStateL };
 
-    float* left = scratch.getWritePointer (0);
-    source = filter.processMonoFrom (source, left, n);
-    std::copy (left, left + n, scratch.getWritePointer (1));
+    // Both sides are the same: the amplifier reads the left one for both.
+    source = filter.processMonoFrom (source, scratch.getWritePointer (0), n);
+    scratchIsMono = true;
 
     o1.finish (source.osc1);
     o2.finish (source.osc2);
@@ -755,7 +759,7 @@ void GlimmraVoice::renderInOnePass (int n) noexcept
 void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int n) noexcept
 {
     const float* left = scratch.getReadPointer (0);
-    const float* right = scratch.getReadPointer (1);
+    const float* right = scratchIsMono ? left : scratch.getReadPointer (1);
     const bool stereo = output.getNumChannels() >= 2;
     float* __restrict outL = output.getWritePointer (0, startSample);
     float* __restrict outR = stereo ? output.getWritePointer (1, startSample) : nullptr;

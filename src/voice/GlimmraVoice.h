@@ -141,6 +141,7 @@ private:
     glimmra::ToneShaper tone;
     MorphOsc::Morph morph1, morph2;
     bool gliding = false, noiseOn = false, crossModOn = false;
+    bool scratchIsMono = false; ///< the last span left the same samples for both sides in the left channel
     double glideCoefficient = 0.0;
     double ratio1 = 1.0, ratio2 = 1.0, ratio1Step = 0.0, ratio2Step = 0.0, ratio1Target = 1.0, ratio2Target = 1.0;
     float spreadWidth = 0.0f, levelGain = 1.0f;

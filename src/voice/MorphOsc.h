@@ -162,6 +162,9 @@ public:
         stepInvDt = 1.0f / stepDt;
     }
 
+    /** The increment the step width was last worked out for. */
+    double stepIncrementLatched() const noexcept { return stepIncrement; }
+
     /** Whether the next block can run as a steady cursor: no hard-sync fade in progress. */
     bool isSteady() const noexcept { return syncCountdown == 0 && ! syncPending; }
 
