@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <vector>
 
+using namespace glimmra;
+
 namespace
 {
 constexpr double kRate = 48000.0;

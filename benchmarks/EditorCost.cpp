@@ -17,6 +17,8 @@
 #include <ctime>
 #include <thread>
 
+using namespace glimmra;
+
 namespace
 {
 double threadCpuSeconds()

@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+using namespace glimmra;
+
 namespace
 {
 constexpr double kSampleRate = 48000.0;

@@ -1,5 +1,7 @@
 #include "HostTransport.h"
 
+namespace glimmra
+{
 HostTransport readHostTransport (juce::AudioPlayHead* playHead) noexcept
 {
     HostTransport t;
@@ -21,3 +23,4 @@ HostTransport readHostTransport (juce::AudioPlayHead* playHead) noexcept
     t.playing = position->getIsPlaying();
     return t;
 }
+} // namespace glimmra

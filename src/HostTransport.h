@@ -2,6 +2,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+namespace glimmra
+{
 /** What the host says about its transport for one block. */
 struct HostTransport
 {
@@ -12,3 +14,4 @@ struct HostTransport
 
 /** Reads tempo, position and the playing flag from a play head (which may be null). */
 HostTransport readHostTransport (juce::AudioPlayHead* playHead) noexcept;
+} // namespace glimmra

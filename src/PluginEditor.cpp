@@ -3,6 +3,8 @@
 
 #include <BinaryData.h>
 
+namespace glimmra
+{
 using glimmra::editor::ControlKind;
 using glimmra::editor::kControls;
 
@@ -368,3 +370,4 @@ void KorvanGlimmraAudioProcessorEditor::openBrowser()
 {
     presetBrowser.open (processor.currentPresetIndex.load());
 }
+} // namespace glimmra

@@ -10,6 +10,8 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+namespace glimmra
+{
 /** The instrument's window: 62 controls bound to the parameters, laid out as fixed fractions of
     the window, over a painted panel; the level meter, the preset bar and browser, the info
     overlay and the hidden studio-tweak tool. A 60 ms timer keeps the tempo-sync knobs, the mojo
@@ -135,3 +137,4 @@ private:
 
 /** The factory the plug-in's entry point hands its processors: a new editor for the processor. */
 juce::AudioProcessorEditor* createGlimmraEditor (KorvanGlimmraAudioProcessor& processor);
+} // namespace glimmra

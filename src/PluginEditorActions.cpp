@@ -4,6 +4,8 @@
 #include "editor/StudioTweakBank.h"
 #include "presets/FactoryBank.h"
 
+namespace glimmra
+{
 namespace
 {
 constexpr const char* kPresetExtension = ".glimmrapreset";
@@ -179,3 +181,4 @@ void KorvanGlimmraAudioProcessorEditor::saveStudioTweak()
     // outlives the window.
     studioSaveResetTicks = 20;
 }
+} // namespace glimmra

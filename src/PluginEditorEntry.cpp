@@ -8,12 +8,16 @@
 #include "PluginEditor.h"
 #include "PluginProcessor.h"
 
+namespace glimmra
+{
 juce::AudioProcessorEditor* createGlimmraEditor (KorvanGlimmraAudioProcessor& processor)
 {
     return new KorvanGlimmraAudioProcessorEditor (processor);
 }
+} // namespace glimmra
 
+// Stays global: the plug-in wrappers look the processor factory up by this name.
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
-    return new KorvanGlimmraAudioProcessor (&createGlimmraEditor);
+    return new glimmra::KorvanGlimmraAudioProcessor (&glimmra::createGlimmraEditor);
 }

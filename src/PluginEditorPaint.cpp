@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace glimmra
+{
 namespace
 {
 using korvan::withAlphaByte;
@@ -251,3 +253,4 @@ void KorvanGlimmraAudioProcessorEditor::paintMedallion (juce::Graphics& g)
     g.drawImageTransformed (medallionPicture, juce::AffineTransform::scale (1.0f / scale)
                                                   .translated (inset.getCentreX() - 0.5f * drawW, inset.getCentreY() - 0.5f * drawH));
 }
+} // namespace glimmra

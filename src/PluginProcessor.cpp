@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-using glimmra::Param;
-
+namespace glimmra
+{
 namespace
 {
 constexpr int kNumVoices = 8;
@@ -318,3 +318,4 @@ void KorvanGlimmraAudioProcessor::setParameterValue (const juce::String& paramet
         parameter->sendValueChangedMessageToListeners (normalised);
     }
 }
+} // namespace glimmra

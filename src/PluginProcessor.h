@@ -21,6 +21,8 @@
 
 #include <atomic>
 
+namespace glimmra
+{
 /** The engine root: parameter tree, synthesiser with eight voices, the shared voice record,
     the performance state and the global stages, run in one fixed order every block. */
 class KorvanGlimmraAudioProcessor final : public juce::AudioProcessor
@@ -176,3 +178,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvanGlimmraAudioProcessor)
 };
+} // namespace glimmra

@@ -7,6 +7,8 @@
 
 #include <random>
 
+namespace glimmra
+{
 namespace
 {
 const juce::Identifier kCurrentPreset ("currentPreset");
@@ -156,3 +158,4 @@ juce::File KorvanGlimmraAudioProcessor::getProposedUserPresetFile() const
 
     return glimmra::UserPresetFiles::proposedFile (name);
 }
+} // namespace glimmra

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace glimmra
+{
 namespace
 {
 const juce::Identifier kParamType ("PARAM");
@@ -95,3 +97,4 @@ juce::String KorvanGlimmraAudioProcessor::getUserPresetName() const
 {
     return apvts.state.getProperty (kUserPresetName).toString();
 }
+} // namespace glimmra

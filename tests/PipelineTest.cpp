@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+using namespace glimmra;
 using namespace glimmra::test;
 
 namespace

@@ -1,6 +1,8 @@
 #include "editor/BridgeInfoPanel.h"
 #include "editor/KorvanLookAndFeel.h"
 
+namespace glimmra
+{
 const std::array<BridgeInfoPanel::Entry, 8> BridgeInfoPanel::entries { {
     { "BRIDGE", "The instrument's character macro. Left crosses toward 1976: warmer, looser, darker, with a subtle ensemble haze. Right crosses toward 2026: tighter, brighter and more defined. The centre preserves the patch exactly." },
     { "AGE", "Every voice is its own card with slightly different components, like the voice boards of a 70s polysynth. AGE loosens their calibration: MINT is factory-perfect, 1976 drifts, detunes and breathes. Seeded per instrument - no two Glimmras age alike." },
@@ -96,3 +98,4 @@ void BridgeInfoPanel::paint (juce::Graphics& g)
     g.drawText ("CLICK ANYWHERE TO CLOSE", juce::Rectangle<float> (0.14f * W, 0.075f * H, 0.72f * W, juce::jmax (0.82f * H - 0.012f * H, 0.0f)),
                 juce::Justification::centredBottom, false);
 }
+} // namespace glimmra

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace glimmra
+{
 /** An overlay that explains the character controls of THE BRIDGE section. It covers the whole
     editor and hides itself on any click (or Escape / Return when it has the keyboard focus). */
 class BridgeInfoPanel final : public juce::Component
@@ -24,3 +26,4 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BridgeInfoPanel)
 };
+} // namespace glimmra

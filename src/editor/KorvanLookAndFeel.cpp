@@ -10,6 +10,8 @@ juce::Font labelFont (float height)
 }
 } // namespace korvan
 
+namespace glimmra
+{
 namespace
 {
 using korvan::withAlphaByte;
@@ -223,3 +225,4 @@ void KorvanLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int w
         g.drawEllipse (cx - r - 2.0f, cy - r - 2.0f, 2.0f * r + 4.0f, 2.0f * r + 4.0f, 1.0f);
     }
 }
+} // namespace glimmra

@@ -22,6 +22,8 @@ inline juce::Colour withAlphaByte (juce::Colour colour, int alpha) noexcept
 juce::Font labelFont (float height);
 } // namespace korvan
 
+namespace glimmra
+{
 /** Draws the knobs, the pill buttons and the two kinds of toggle in the instrument's palette, and
     colours the framework's combo boxes, menus, tooltips and value bubbles. */
 class KorvanLookAndFeel final : public juce::LookAndFeel_V4
@@ -43,3 +45,4 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvanLookAndFeel)
 };
+} // namespace glimmra

@@ -1,6 +1,8 @@
 #include "editor/LcdMeter.h"
 #include "editor/KorvanLookAndFeel.h"
 
+namespace glimmra
+{
 namespace
 {
 constexpr float kFloorDb = -60.0f;
@@ -137,3 +139,4 @@ void LcdMeter::paint (juce::Graphics& g)
         g.drawText (text, juce::Rectangle<float> (x0 + bw, yb - hb * k / 60.0f - 4.5f, mid, 9.0f),
                     juce::Justification::centred, false);
 }
+} // namespace glimmra

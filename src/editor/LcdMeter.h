@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+namespace glimmra
+{
 /** The stereo output level display: two bars of 24 segments with peak-hold markers, a clip lamp
     over each bar, a dB scale between them and a caption. It reads the processor's published
     levels every 33 ms and applies its own ballistics. */
@@ -50,3 +52,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LcdMeter)
 };
+} // namespace glimmra

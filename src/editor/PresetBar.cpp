@@ -1,6 +1,8 @@
 #include "editor/PresetBar.h"
 #include "editor/KorvanLookAndFeel.h"
 
+namespace glimmra
+{
 PresetBar::PresetBar()
 {
     setMouseCursor (juce::MouseCursor::PointingHandCursor);
@@ -93,3 +95,4 @@ bool PresetBar::keyPressed (const juce::KeyPress& key)
     if (key == juce::KeyPress::returnKey || key == juce::KeyPress::spaceKey) { call (onOpen); return true; }
     return false;
 }
+} // namespace glimmra

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace glimmra
+{
 /** The name display at the top of the window: the current sound's name and category, chevrons
     that step to the previous and next factory preset, and a middle that opens the browser.
     From the keyboard, Left/Right step and Return or Space opens the browser. */
@@ -33,3 +35,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetBar)
 };
+} // namespace glimmra

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace glimmra
+{
 namespace
 {
 bool inCategory (int presetIndex, int category)
@@ -308,3 +310,4 @@ void PresetBrowser::returnKeyPressed (int lastRowSelected)
     if (juce::isPositiveAndBelow (lastRowSelected, filteredIndices.size()) && onSelect)
         onSelect (filteredIndices[lastRowSelected]);
 }
+} // namespace glimmra

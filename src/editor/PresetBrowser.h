@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace glimmra
+{
 /** An overlay over the whole editor for choosing a factory preset by category, and for saving
     and loading user preset files. With the developer tools on it also reveals the studio-tweak
     bank. Escape closes it. */
@@ -70,3 +72,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetBrowser)
 };
+} // namespace glimmra

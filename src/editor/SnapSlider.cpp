@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace glimmra
+{
 SnapSlider::SnapSlider()
 {
     setWantsKeyboardFocus (true);
@@ -65,3 +67,4 @@ bool SnapSlider::keyPressed (const juce::KeyPress& key)
 
     return juce::Slider::keyPressed (key);
 }
+} // namespace glimmra

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace glimmra
+{
 /** A rotary knob that lands on musically meaningful positions while the user drags it.
     Values from the host, a preset or the attachment are never snapped. The arrow keys move it by
     a hundredth of its travel (one step on a stepped parameter), Page Up/Down by a tenth and
@@ -25,3 +27,4 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SnapSlider)
 };
+} // namespace glimmra

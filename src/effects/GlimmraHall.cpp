@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace glimmra
+{
 namespace
 {
 /** Diffuser times (ms) and gains: left chain, then right chain, slightly longer. */
@@ -307,3 +309,4 @@ void GlimmraHall::run (float* outL, float* outR, int numSamples, float gate) noe
         line.phase = phase[k];
     }
 }
+} // namespace glimmra

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+namespace glimmra
+{
 /** The stereo hall: a modulated, interpolated pre-delay, two chains of four allpass diffusers
     (one per side) and an eight-line feedback delay network mixed by a normalised Hadamard
     matrix, with per-line decay gains from the reverb time, one-pole damping in every line and
@@ -116,3 +118,4 @@ private:
     Derived derived;
     float derivedSize = -1.0f, derivedBridge = -1.0f; ///< the inputs derived was computed from
 };
+} // namespace glimmra

@@ -5,6 +5,8 @@
 #include "params/ParameterTable.h"
 #include "params/ValueText.h"
 
+namespace glimmra
+{
 namespace
 {
 std::unique_ptr<juce::RangedAudioParameter> makeParameter (const glimmra::ParameterInfo& info)
@@ -60,3 +62,4 @@ juce::AudioProcessorValueTreeState::ParameterLayout KorvanGlimmraAudioProcessor:
 
     return layout;
 }
+} // namespace glimmra

@@ -7,10 +7,10 @@
 #include <array>
 #include <cstdint>
 
-class GlimmraSynthesiser;
-
 namespace glimmra
 {
+class GlimmraSynthesiser;
+
 /** A key held while the instrument plays MONO or LEGATO. */
 struct MonoHeldNote
 {

@@ -2,6 +2,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+namespace glimmra
+{
 /** The instrument's one sound: every note on every channel. */
 class GlimmraSound final : public juce::SynthesiserSound
 {
@@ -9,3 +11,4 @@ public:
     bool appliesToNote (int) override { return true; }
     bool appliesToChannel (int) override { return true; }
 };
+} // namespace glimmra

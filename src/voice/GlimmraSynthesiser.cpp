@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace glimmra
+{
 void GlimmraSynthesiser::prepareVoices (double newSampleRate, int maxBlockSize)
 {
     setCurrentPlaybackSampleRate (newSampleRate);
@@ -160,3 +162,4 @@ juce::SynthesiserVoice* GlimmraSynthesiser::chooseVoiceToSteal (juce::Synthesise
     // Only protected voices are left: keep the bass, take the top.
     return top != nullptr ? top : low;
 }
+} // namespace glimmra

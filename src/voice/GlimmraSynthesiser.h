@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace glimmra
+{
 /** The instrument's synthesiser: eight GlimmraVoices sharing one GlimmraSound. It tells a voice
     that it takes over how to hand over (a polyphonic steal, a mono retrigger or a legato
     transfer), from the voice mode and the legato list that the voice-mode stage fills. */
@@ -71,3 +73,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlimmraSynthesiser)
 };
+} // namespace glimmra

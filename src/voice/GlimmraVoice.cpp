@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace glimmra
+{
 namespace
 {
 constexpr double kTwoPi = juce::MathConstants<double>::twoPi;
@@ -805,3 +807,4 @@ void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int s
     ampEnv = envelope;
     gainRamp.value = gain;
 }
+} // namespace glimmra

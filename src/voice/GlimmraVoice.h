@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace glimmra
+{
 /** One of the eight voices: two unison oscillator stacks, a sub, stereo noise, a ladder filter,
     two envelopes and an LFO, coloured by its own component card. It reads the shared VoiceParams
     record, renders each block into its scratch buffer and adds the result to the output. */
@@ -154,3 +156,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlimmraVoice)
 };
+} // namespace glimmra

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <type_traits>
 
+namespace glimmra
+{
 /** One shape-morphing oscillator: sine (shape 0), triangle (1/3), saw (2/3), square (0.875) and a
     pulse narrowing to 8 % duty (1), band-limited with two-sample polynomial steps (PolyBLEP).
     The phase is kept in double precision; a float phase drifts audibly over long notes. */
@@ -479,3 +481,4 @@ void MorphOsc::finish (const SteadyCursor& c) noexcept
     triState = c.tri;
     lastOut = c.out;
 }
+} // namespace glimmra

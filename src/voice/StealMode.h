@@ -1,5 +1,7 @@
 #pragma once
 
+namespace glimmra
+{
 /** How a voice that is taken over hands itself to the coming note. */
 enum class StealMode : int
 {
@@ -17,3 +19,4 @@ struct LegatoNoteOn
     bool legato = false;
     bool consumed = false;
 };
+} // namespace glimmra

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace glimmra
+{
 void SuperOsc::setSpread (int numCopies, float detuneCents, float width) noexcept
 {
     numActive = std::clamp (numCopies, 1, kMaxCopies);
@@ -37,3 +39,4 @@ void SuperOsc::setSpread (int numCopies, float detuneCents, float width) noexcep
     for (int k = 0; k < numActive; ++k)
         level[(size_t) k] *= norm;
 }
+} // namespace glimmra

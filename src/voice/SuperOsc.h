@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace glimmra
+{
 /** A unison stack of up to seven MorphOsc copies spread in pitch and across the stereo field. */
 class SuperOsc
 {
@@ -28,3 +30,4 @@ public:
     std::array<float, kMaxCopies> level { 1, 0, 0, 0, 0, 0, 0 };
     int numActive = 1;
 };
+} // namespace glimmra

@@ -13,7 +13,6 @@ inline constexpr double kEnvBeats[8] = { 0.125, 0.25, 0.5, 0.75, 1.0, 2.0, 4.0, 
 
 /** LFO divisions in beats, one cycle each: 1/16, 1/8, 1/4, 1/2, 1 BAR, 2 BARS, 4 BARS, 8 BARS. */
 inline constexpr double kBeatTable[8] = { 0.25, 0.5, 1.0, 2.0, 4.0, 8.0, 16.0, 32.0 };
-} // namespace glimmra
 
 /** The voices' view of the patch, read by all eight voices through a const pointer. The processor
     fills one record from the parameters every block and moves the voices' record towards it at
@@ -62,3 +61,4 @@ struct VoiceParams
         tuning), read by a voice at the start of an OVERTONE note; null when there is none. */
     const glimmra::ArpNoteCents* arpNoteCents = nullptr;
 };
+} // namespace glimmra

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace glimmra;
+
 namespace
 {
 /** Runs a buffer through the hall in place in blocks of blockSize. */

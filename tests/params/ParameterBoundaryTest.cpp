@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 
+using namespace glimmra;
 using namespace glimmra::test;
 
 namespace

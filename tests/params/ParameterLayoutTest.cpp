@@ -8,6 +8,8 @@
 
 #include <sstream>
 
+using namespace glimmra;
+
 namespace
 {
 /** The parameter contract that hosts, saved states and presets rely on, written out here as it

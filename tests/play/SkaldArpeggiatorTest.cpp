@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+using namespace glimmra;
 using glimmra::SkaldArpeggiator;
 using glimmra::SkaldSettings;
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+using namespace glimmra;
 using glimmra::VoiceModeStage;
 using namespace glimmra::test;
 

@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+using namespace glimmra;
+
 namespace
 {
 using glimmra::PatchRandomiser;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+using namespace glimmra;
+
 namespace
 {
 using Processor = KorvanGlimmraAudioProcessor;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace glimmra;
 using namespace glimmra::render;
 
 TEST (RenderArpeggio, TheSamePassageAtEveryBlockSize)

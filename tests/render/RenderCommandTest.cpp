@@ -8,6 +8,7 @@
 #include <cmath>
 #include <sstream>
 
+using namespace glimmra;
 using namespace glimmra::render;
 
 namespace

@@ -9,6 +9,8 @@
 #include <optional>
 #include <random>
 
+using namespace glimmra;
+
 namespace
 {
 using Processor = KorvanGlimmraAudioProcessor;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+using namespace glimmra;
 using namespace glimmra::test;
 
 namespace

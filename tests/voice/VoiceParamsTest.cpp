@@ -6,6 +6,7 @@
 
 #include <functional>
 
+using namespace glimmra;
 using namespace glimmra::test;
 
 namespace

@@ -8,6 +8,7 @@
 
 #include <random>
 
+using namespace glimmra;
 using namespace glimmra::test;
 
 namespace

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 
+using namespace glimmra;
 using namespace glimmra::test;
 
 namespace

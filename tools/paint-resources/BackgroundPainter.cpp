@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace glimmra
+{
 namespace
 {
 const juce::Colour copperLight { 0xffe0a06a }, copperMid { 0xffb06a38 }, copperDark { 0xff6a3618 };
@@ -191,3 +193,4 @@ juce::Image paintBackground (int width, int height)
     paintPlaque (g, w, h);
     return image;
 }
+} // namespace glimmra

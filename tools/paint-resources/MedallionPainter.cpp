@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+namespace glimmra
+{
 namespace
 {
 /** A relief under construction: for each pixel the layer of the band on top (its depth in the
@@ -247,3 +249,4 @@ juce::Image paintMedallion (int size)
         }
     return image;
 }
+} // namespace glimmra

@@ -6,7 +6,7 @@
 
 /** Small deterministic helpers for painting textures: a hash-based random field, smooth value
     noise and a horizontal smear that turns grain into brushed metal. */
-namespace paint
+namespace glimmra::paint
 {
 inline float hash01 (std::uint32_t x) noexcept
 {
@@ -69,4 +69,4 @@ inline std::vector<float> brushedGrain (int width, int height, int radius, std::
     }
     return out;
 }
-} // namespace paint
+} // namespace glimmra::paint

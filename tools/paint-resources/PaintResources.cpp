@@ -30,7 +30,7 @@ int main (int argc, char** argv)
     const auto background = folder.getChildFile ("background.png");
     const auto medallion = folder.getChildFile ("mojo_medallion.png");
 
-    if (! writePng (paintBackground (2048, 1360), background) || ! writePng (paintMedallion (512), medallion))
+    if (! writePng (glimmra::paintBackground (2048, 1360), background) || ! writePng (glimmra::paintMedallion (512), medallion))
     {
         std::cerr << "Could not write the pictures into " << folder.getFullPathName() << "\n";
         return 1;
