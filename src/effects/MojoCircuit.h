@@ -1,6 +1,6 @@
 #pragma once
 
-#include "voice/VoiceContext.h"
+#include "ControlRate.h"
 
 #include <juce_dsp/juce_dsp.h>
 

@@ -28,8 +28,9 @@ public:
     GlimmraVoice (int index, juce::int64 instrumentSeed, const VoiceParams* params,
                   glimmra::VoiceContext* context = nullptr);
 
-    /** Prepares oscillators, envelopes and filter, and sizes the work buffer for blocks of up to
-        maxBlockSize samples (at least 1); longer render requests are split. */
+    /** Prepares oscillators, envelopes and filter, and sizes the work buffers for one control
+        slice; every render step works on at most one slice, so the host's block size (the
+        second argument) does not matter. */
     void prepare (double sampleRate, int maxBlockSize);
 
     bool canPlaySound (juce::SynthesiserSound*) override;
@@ -49,7 +50,7 @@ public:
     void setInstrumentSeed (juce::int64 instrumentSeed) noexcept;
 
     /** Whether the commonest voice (single copies, steady pitch, no sync, cross modulation, noise
-        or spread) may compute oscillators and filter in one loop. On by default; off, every block
+        or spread) may compute oscillators and filter in one loop. On by default; off, every span
         takes the stage-by-stage path, which gives the same samples. */
     void setOnePassAllowed (bool allowed) noexcept { onePassAllowed = allowed; }
 

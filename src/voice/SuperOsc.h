@@ -14,7 +14,7 @@ public:
 
     /** Sets the number of copies, their detune (the outermost copies lie detuneCents from the
         centre), their left/right gains for the given width (0..1) and their levels, which always
-        sum to 1. Called once per block. */
+        sum to 1. Called at a control tick when any of the three has changed. */
     void setSpread (int numCopies, float detuneCents, float width) noexcept;
 
     void prepare (double sampleRate) noexcept

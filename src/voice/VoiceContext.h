@@ -1,18 +1,11 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "ControlRate.h"
 
-#include <cmath>
+#include <juce_core/juce_core.h>
 
 namespace glimmra
 {
-/** Samples between two control ticks at a sample rate: 32 at 48 kHz, the same span of time
-    (two thirds of a millisecond) at other rates, and at least one sample. */
-inline int controlPeriodFor (double sampleRate) noexcept
-{
-    return juce::jmax (1, (int) std::lround (sampleRate * (32.0 / 48000.0)));
-}
-
 /** What the voices of one instrument share besides the patch.
 
     The control clock: the processor renders the voices in pieces that end on a fixed grid of
