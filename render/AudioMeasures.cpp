@@ -122,10 +122,12 @@ AudioMeasures measureAudio (const juce::AudioBuffer<float>& audio, double sample
 
     float peak = 0.0f;
     juce::int64 inKnee = 0;
+    double sumOfSquares = 0.0;
 
     for (int ch = 0; ch < numChannels; ++ch)
     {
         const float* x = audio.getReadPointer (ch);
+        double sum = 0.0;
 
         for (int i = 0; i < numSamples; ++i)
         {
@@ -137,11 +139,21 @@ AudioMeasures measureAudio (const juce::AudioBuffer<float>& audio, double sample
 
             const float a = std::abs (x[i]);
             peak = std::max (peak, a);
+            sum += x[i];
+            sumOfSquares += (double) x[i] * x[i];
 
             if (a >= AudioMeasures::kKneeStart)
                 ++inKnee;
         }
+
+        const double mean = numSamples > 0 ? sum / numSamples : 0.0;
+
+        if (std::abs (mean) > std::abs (m.dcOffset))
+            m.dcOffset = mean;
     }
+
+    if (numSamples > 0 && numChannels > 0)
+        m.rms = std::sqrt (sumOfSquares / ((double) numSamples * numChannels));
 
     m.samplePeakDb = peak > 0.0f ? 20.0 * std::log10 ((double) peak) : -200.0;
     m.silent = peak < std::pow (10.0f, -90.0f / 20.0f);

@@ -134,6 +134,12 @@ AuditionSummary summarise (const std::vector<AuditionRow>& rows)
 
         if (m.samplePeakDb > 0.0)
             s.clipping.push_back (i);
+
+        if (! m.silent && m.rms > 0.0)
+            s.largestDcShare = std::max (s.largestDcShare, std::abs (m.dcOffset) / m.rms);
+
+        if (m.offCentre())
+            s.offCentre.push_back (i);
     }
 
     std::vector<std::vector<float>> values;
@@ -157,14 +163,15 @@ AuditionSummary summarise (const std::vector<AuditionRow>& rows)
 
 juce::String formatTable (const std::vector<AuditionRow>& rows)
 {
-    juce::String text ("index\tname\tcategory\tintegrated_lufs\tsample_peak_dbfs\tcentroid_hz\tknee_percent\tsilent\tnon_finite\n");
+    juce::String text ("index\tname\tcategory\tintegrated_lufs\tsample_peak_dbfs\tcentroid_hz\tknee_percent\tdc_percent_of_rms\tsilent\tnon_finite\n");
 
     for (const auto& row : rows)
     {
         const auto& m = row.measures;
         text << row.index << "\t" << row.name << "\t" << row.category << "\t" << lufsText (m.integratedLufs) << "\t"
              << juce::String (m.samplePeakDb, 2) << "\t" << juce::String (m.centroidHz, 0) << "\t"
-             << juce::String (100.0 * m.kneeShare, 3) << "\t" << (m.silent ? "yes" : "no") << "\t"
+             << juce::String (100.0 * m.kneeShare, 3) << "\t"
+             << juce::String (m.rms > 0.0 ? 100.0 * m.dcOffset / m.rms : 0.0, 3) << "\t" << (m.silent ? "yes" : "no") << "\t"
              << (m.nonFinite ? "yes" : "no") << "\n";
     }
 
@@ -182,7 +189,8 @@ juce::String formatSummary (const std::vector<AuditionRow>& rows, const Audition
          << juce::String (s.maxLufs - s.minLufs, 1) << " LU), quartiles " << juce::String (s.lowerQuartileLufs, 1)
          << " / " << juce::String (s.upperQuartileLufs, 1) << "\n"
          << "loudest sample peak: " << juce::String (s.loudestPeakDb, 2) << " dBFS; largest share in the ceiling's knee: "
-         << juce::String (100.0 * s.largestKneeShare, 3) << " %\n";
+         << juce::String (100.0 * s.largestKneeShare, 3) << " %\n"
+         << "largest DC offset: " << juce::String (100.0 * s.largestDcShare, 3) << " % of the RMS\n";
 
     auto list = [&] (const char* what, const std::vector<int>& which)
     {
@@ -196,6 +204,7 @@ juce::String formatSummary (const std::vector<AuditionRow>& rows, const Audition
     list ("silent", s.silent);
     list ("non-finite", s.nonFinite);
     list ("clipping (sample peak above 0 dBFS)", s.clipping);
+    list ("off centre (DC above 0.5 % of the RMS)", s.offCentre);
     list ("loudness more than 4 LU from the median", s.loudnessOutliers);
 
     auto pairs = [&] (const char* what, const std::vector<std::pair<int, int>>& which)

@@ -17,21 +17,22 @@ struct AuditionRow
 };
 
 /** The bank's figures over all rows, and what fails its checks: a preset that is silent,
-    non-finite or clipping (sample peak above 0 dBFS), loudness more than kMaxLoudnessOffset from
-    the median, and pairs that sound the same. */
+    non-finite or clipping (sample peak above 0 dBFS), off centre (a DC offset above half a
+    percent of its RMS), loudness more than kMaxLoudnessOffset from the median, and pairs that
+    sound the same. */
 struct AuditionSummary
 {
     static constexpr double kMaxLoudnessOffset = 4.0;
 
     int count = 0;
     double medianLufs = 0.0, minLufs = 0.0, maxLufs = 0.0, lowerQuartileLufs = 0.0, upperQuartileLufs = 0.0;
-    double loudestPeakDb = -200.0, largestKneeShare = 0.0;
-    std::vector<int> silent, nonFinite, clipping, loudnessOutliers; ///< rows (positions in the row list)
+    double loudestPeakDb = -200.0, largestKneeShare = 0.0, largestDcShare = 0.0;
+    std::vector<int> silent, nonFinite, clipping, offCentre, loudnessOutliers; ///< rows (positions in the row list)
     std::vector<std::pair<int, int>> sameAudio, sameSettings;
 
     bool passes() const
     {
-        return silent.empty() && nonFinite.empty() && clipping.empty() && loudnessOutliers.empty()
+        return silent.empty() && nonFinite.empty() && clipping.empty() && offCentre.empty() && loudnessOutliers.empty()
                && sameAudio.empty() && sameSettings.empty();
     }
 };

@@ -86,12 +86,15 @@ TEST (Pipeline, OutputLevelAndCeilingShapeWhatTheMetersShow)
         ProcessorHarness h;
         useSignalVoices (h.processor(), SignalVoice::Kind::constant, c.amplitude, 1);
         h.set ("out", c.outDb);
-        const auto out = h.render (1024, { noteOn (0, 60) });
+        const auto out = h.render (h.blockSize(), { noteOn (0, 60) });
 
+        // The step's first sample leaves the output's DC blocker as it came; the rest of the
+        // constant then sinks back towards zero, so the block's peak is that first sample.
+        const int step = h.processor().getLatencySamples();
         const float expected = ceilingOf (c.amplitude * std::pow (10.0f, c.outDb / 20.0f));
-        EXPECT_NEAR (out.getSample (0, 1000), expected, 1e-5f);
-        EXPECT_NEAR (out.getSample (1, 1000), expected, 1e-5f);
-        EXPECT_LE (out.getMagnitude (0, 1024), 1.25f);
+        EXPECT_NEAR (out.getSample (0, step), expected, 1e-5f);
+        EXPECT_NEAR (out.getSample (1, step), expected, 1e-5f);
+        EXPECT_LE (out.getMagnitude (0, h.blockSize()), 1.25f);
         EXPECT_NEAR (h.processor().meterLeftDb.load(), dbOf (expected), 1e-3f);
         EXPECT_NEAR (h.processor().meterRightDb.load(), dbOf (expected), 1e-3f);
     }
@@ -205,8 +208,13 @@ TEST (Pipeline, BlocksLongerThanPreparedAreRenderedInFull)
     useSignalVoices (h.processor(), SignalVoice::Kind::constant, 0.25f, 1);
 
     const auto out = h.render (5000, { noteOn (0, 60) }, { 5000 });
-    const int latency = h.processor().getLatencySamples();
 
-    for (int i = latency; i < 5000; ++i)
-        ASSERT_NEAR (out.getSample (0, i), ceilingOf (0.25f), 1e-6f) << i;
+    ProcessorHarness inPreparedBlocks (48000.0, 64);
+    useSignalVoices (inPreparedBlocks.processor(), SignalVoice::Kind::constant, 0.25f, 1);
+    const auto expected = inPreparedBlocks.render (5000, { noteOn (0, 60) });
+
+    EXPECT_GT (out.getMagnitude (0, 4000, 1000), 0.01f);
+
+    for (int i = 0; i < 5000; ++i)
+        ASSERT_EQ (out.getSample (0, i), expected.getSample (0, i)) << i;
 }

@@ -2,6 +2,7 @@
 
 #include "effects/FastTanh.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace glimmra
@@ -35,13 +36,11 @@ OutputReport OutputStage::process (juce::AudioBuffer<float>& buffer, int numSamp
         double g = start;
 
         // Branch-free, so the loop vectorises: a non-finite sample is replaced, not skipped.
-        const auto ceiling = [&faulty, &peak] (float x) noexcept
+        const auto ceiling = [&faulty] (float x) noexcept
         {
             const bool finite = std::isfinite (x);
             faulty |= ! finite;
-            const float y = finite ? 1.25f * fastTanh (0.8f * x) : 0.0f;
-            peak = std::max (peak, std::abs (y));
-            return y;
+            return finite ? kLimit * fastTanh (0.8f * x) : 0.0f;
         };
 
         if (moving)
@@ -58,6 +57,27 @@ OutputReport OutputStage::process (juce::AudioBuffer<float>& buffer, int numSamp
 
             for (int i = 0; i < numSamples; ++i)
                 data[i] = ceiling (data[i] * level);
+        }
+
+        // The blocker's pass: it moves a wave by no more than the mean it takes off, and a
+        // wave that sat at the ceiling for seconds on end cannot step beyond it either.
+        if (ch < 2)
+        {
+            auto blocker = dc[(size_t) ch];
+
+            for (int i = 0; i < numSamples; ++i)
+            {
+                const float y = std::clamp (blocker.process (data[i], dcPole), -kLimit, kLimit);
+                peak = std::max (peak, std::abs (y));
+                data[i] = y;
+            }
+
+            dc[(size_t) ch] = blocker;
+        }
+        else
+        {
+            for (int i = 0; i < numSamples; ++i)
+                peak = std::max (peak, std::abs (data[i]));
         }
 
         report.faulty |= faulty;

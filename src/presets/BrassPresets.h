@@ -356,7 +356,7 @@ inline constexpr PresetValue p190[] = {
     { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f }, { ids::cutoff, 700.0f },
     { ids::reso, 0.12f }, { ids::fenv, 0.6f }, { ids::fdrive, 4.0f }, { ids::fkey, 0.45f },
     { ids::fvel, 0.45f }, { ids::fmode, 0.0f }, { ids::fa, 0.06f }, { ids::fd, 0.5f }, { ids::fsus, 0.45f },
-    { ids::fr, 0.35f }, { ids::aa, 0.03f }, { ids::ad, 0.5f }, { ids::asus, 0.421f }, { ids::ar, 0.3f },
+    { ids::fr, 0.35f }, { ids::aa, 0.03f }, { ids::ad, 0.5f }, { ids::asus, 0.478f }, { ids::ar, 0.3f },
     { ids::fsync, 0.0f }, { ids::async, 0.0f }, { ids::fadiv, 0.0f }, { ids::fddiv, 2.0f },
     { ids::frdiv, 2.0f }, { ids::aadiv, 0.0f }, { ids::addiv, 2.0f }, { ids::ardiv, 2.0f },
     { ids::fenvon, 1.0f }, { ids::lfoon, 1.0f }, { ids::lforate, 5.0f }, { ids::lfosync, 0.0f },

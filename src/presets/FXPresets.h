@@ -42,7 +42,7 @@ inline constexpr PresetValue p319[] = {
     { ids::o2fine, 13.0f }, { ids::oscmix, 0.45f }, { ids::sub, 0.6f }, { ids::noise, 0.25f },
     { ids::voicemode, 0.0f }, { ids::uvoices, 3.0f }, { ids::udetune, 0.2f }, { ids::width, 0.8f },
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
-    { ids::cutoff, 300.0f }, { ids::reso, 0.35f }, { ids::fenv, 0.8f }, { ids::fdrive, 5.0f },
+    { ids::cutoff, 439.0f }, { ids::reso, 0.35f }, { ids::fenv, 0.8f }, { ids::fdrive, 5.0f },
     { ids::fkey, 0.3f }, { ids::fvel, 0.2f }, { ids::fmode, 0.0f }, { ids::fa, 0.001f }, { ids::fd, 1.5f },
     { ids::fsus, 0.0f }, { ids::fr, 2.0f }, { ids::aa, 0.001f }, { ids::ad, 6.0f }, { ids::asus, 0.0f },
     { ids::ar, 6.0f }, { ids::lforate, 0.3f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.2f },

@@ -127,8 +127,8 @@ inline constexpr PresetValue p47[] = {
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.25f }, { ids::crossmod, 0.0f },
     { ids::cutoff, 1000.0f }, { ids::reso, 0.1f }, { ids::fenv, 0.3f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.4f }, { ids::fvel, 0.55f }, { ids::fmode, 0.0f }, { ids::fa, 0.005f }, { ids::fd, 0.6f },
-    { ids::fsus, 0.2f }, { ids::fr, 0.4f }, { ids::aa, 0.002f }, { ids::ad, 1.6f }, { ids::asus, 0.15f },
-    { ids::ar, 0.6f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
+    { ids::fsus, 0.2f }, { ids::fr, 0.4f }, { ids::aa, 0.002f }, { ids::ad, 1.158f }, { ids::asus, 0.15f },
+    { ids::ar, 0.434f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
     { ids::bloom, 0.0f }, { ids::breath, 0.0f }, { ids::bridge, 0.4f }, { ids::age, 0.4f },
     { ids::chorus, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.45f }, { ids::rvbmix, 0.15f }, { ids::out, 0.0f }
@@ -183,8 +183,8 @@ inline constexpr PresetValue p51[] = {
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
     { ids::cutoff, 2000.0f }, { ids::reso, 0.1f }, { ids::fenv, 0.3f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.4f }, { ids::fvel, 0.4f }, { ids::fmode, 0.0f }, { ids::fa, 0.005f }, { ids::fd, 0.6f },
-    { ids::fsus, 0.2f }, { ids::fr, 0.4f }, { ids::aa, 0.002f }, { ids::ad, 0.85f }, { ids::asus, 0.15f },
-    { ids::ar, 0.22f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
+    { ids::fsus, 0.2f }, { ids::fr, 0.4f }, { ids::aa, 0.002f }, { ids::ad, 1.259f }, { ids::asus, 0.15f },
+    { ids::ar, 0.326f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
     { ids::bloom, 0.0f }, { ids::breath, 0.0f }, { ids::bridge, 0.8f }, { ids::age, 0.1f },
     { ids::chorus, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.6f }, { ids::rvbmix, 0.14f }, { ids::out, 0.0f }
@@ -239,8 +239,8 @@ inline constexpr PresetValue p55[] = {
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.5f },
     { ids::cutoff, 3500.0f }, { ids::reso, 0.1f }, { ids::fenv, 0.1f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.4f }, { ids::fvel, 0.3f }, { ids::fmode, 0.0f }, { ids::fa, 0.005f }, { ids::fd, 0.6f },
-    { ids::fsus, 0.2f }, { ids::fr, 0.4f }, { ids::aa, 0.002f }, { ids::ad, 1.4f }, { ids::asus, 0.1f },
-    { ids::ar, 0.5f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
+    { ids::fsus, 0.2f }, { ids::fr, 0.4f }, { ids::aa, 0.002f }, { ids::ad, 1.086f }, { ids::asus, 0.1f },
+    { ids::ar, 0.388f }, { ids::lforate, 5.0f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.0f },
     { ids::bloom, 0.0f }, { ids::breath, 0.0f }, { ids::bridge, 0.85f }, { ids::age, 0.4f },
     { ids::chorus, 1.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.45f }, { ids::rvbmix, 0.08f }, { ids::out, 0.0f }

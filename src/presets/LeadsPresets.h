@@ -159,7 +159,7 @@ inline constexpr PresetValue p79[] = {
     { ids::crossmod, 0.0f }, { ids::cutoff, 1700.0f }, { ids::reso, 0.25f }, { ids::fenv, 0.35f },
     { ids::fdrive, 1.2f }, { ids::fkey, 0.5f }, { ids::fvel, 0.3f }, { ids::fmode, 0.0f }, { ids::fa, 0.005f },
     { ids::fd, 0.4f }, { ids::fsus, 0.45f }, { ids::fr, 0.3f }, { ids::aa, 0.004f }, { ids::ad, 0.25f },
-    { ids::asus, 0.85f }, { ids::ar, 0.25f }, { ids::lforate, 5.5f }, { ids::lfopitch, 0.012f },
+    { ids::asus, 0.707f }, { ids::ar, 0.25f }, { ids::lforate, 5.5f }, { ids::lfopitch, 0.012f },
     { ids::lfocut, 0.0f }, { ids::bloom, 0.0f }, { ids::breath, 0.0f }, { ids::bridge, 0.2f },
     { ids::age, 0.55f }, { ids::chorus, 1.0f }, { ids::mojo, 0.2f }, { ids::echodiv, 3.0f },
     { ids::echofb, 0.3f }, { ids::echomix, 0.14f }, { ids::rvbsize, 0.55f }, { ids::rvbmix, 0.1f },
@@ -350,7 +350,7 @@ inline constexpr PresetValue p92[] = {
     { ids::crossmod, 0.0f }, { ids::cutoff, 2600.0f }, { ids::reso, 0.4f }, { ids::fenv, 0.35f },
     { ids::fdrive, 1.2f }, { ids::fkey, 0.5f }, { ids::fvel, 0.3f }, { ids::fmode, 0.0f }, { ids::fa, 0.005f },
     { ids::fd, 0.4f }, { ids::fsus, 0.45f }, { ids::fr, 0.3f }, { ids::aa, 0.004f }, { ids::ad, 0.25f },
-    { ids::asus, 0.407f }, { ids::ar, 0.25f }, { ids::lforate, 0.7f }, { ids::lfopitch, 0.04f },
+    { ids::asus, 0.462f }, { ids::ar, 0.25f }, { ids::lforate, 0.7f }, { ids::lfopitch, 0.04f },
     { ids::lfocut, 0.0f }, { ids::bloom, 0.0f }, { ids::breath, 0.0f }, { ids::bridge, 0.45f },
     { ids::age, 0.35f }, { ids::chorus, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.3f },
     { ids::echomix, 0.2f }, { ids::rvbsize, 0.9f }, { ids::rvbmix, 0.3f }, { ids::out, 0.0f }

@@ -142,7 +142,7 @@ inline constexpr PresetValue p120[] = {
     { ids::osync, 0.0f }, { ids::pwidth, 0.0f }, { ids::ringmod, 0.0f }, { ids::crossmod, 0.0f },
     { ids::cutoff, 1200.0f }, { ids::reso, 0.12f }, { ids::fenv, 0.2f }, { ids::fdrive, 1.2f },
     { ids::fkey, 0.25f }, { ids::fvel, 0.2f }, { ids::fmode, 0.0f }, { ids::fa, 0.9f }, { ids::fd, 1.8f },
-    { ids::fsus, 0.55f }, { ids::fr, 2.5f }, { ids::aa, 0.9f }, { ids::ad, 1.5f }, { ids::asus, 1.0f },
+    { ids::fsus, 0.55f }, { ids::fr, 2.5f }, { ids::aa, 0.54f }, { ids::ad, 1.5f }, { ids::asus, 1.0f },
     { ids::ar, 2.5f }, { ids::lforate, 0.2f }, { ids::lfopitch, 0.0f }, { ids::lfocut, 0.08f },
     { ids::bloom, 0.4f }, { ids::settle, 3.0f }, { ids::breath, 0.08f }, { ids::bridge, 0.2f },
     { ids::age, 0.55f }, { ids::chorus, 1.0f }, { ids::mojo, 0.2f }, { ids::echodiv, 4.0f },

@@ -73,6 +73,8 @@ void GlimmraVoice::prepare (double sampleRate, int)
     ampEnv.setSampleRate (sampleRate);
     filterEnv.setSampleRate (sampleRate);
     filter.prepare (sampleRate);
+    dcPole = DcBlocker::poleFor (kDcBlockerHz, sampleRate);
+    dcLeft = dcRight = {};
     scratch.setSize (2, blockSize);
     scratch.clear();
     work.setSize (numWorkChannels, blockSize);
@@ -768,13 +770,18 @@ void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int s
     float gain = gainRamp.value;
     const float gainStep = gainRamp.step;
     auto envelope = ampEnv; // a local copy stays in registers across the stores to the output
+    const float pole = dcPole;
+    auto blockLeft = dcLeft, blockRight = dcRight;
+    const bool mono = scratchIsMono;
 
     for (int i = 0; i < n; ++i)
     {
         gain += gainStep;
         const float env = envelope.getNextSample() * gain;
-        float l = left[i] * env;
-        float r = right[i] * env;
+        const float centredL = blockLeft.process (left[i], pole);
+        const float centredR = mono ? centredL : blockRight.process (right[i], pole);
+        float l = centredL * env;
+        float r = centredR * env;
 
         if (stealFadeRemaining > 0)
         {
@@ -806,5 +813,7 @@ void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int s
 
     ampEnv = envelope;
     gainRamp.value = gain;
+    dcLeft = blockLeft;
+    dcRight = mono ? blockLeft : blockRight; // both sides carried the same samples
 }
 } // namespace glimmra

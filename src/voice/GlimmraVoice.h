@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DcBlocker.h"
 #include "voice/MorphOsc.h"
 #include "voice/StealMode.h"
 #include "voice/SuperOsc.h"
@@ -127,6 +128,14 @@ private:
     float toneStateL = 0.0f, toneStateR = 0.0f;
     float crossModSample = 0.0f;
     float lastOutL = 0.0f, lastOutR = 0.0f, stealDeltaL = 0.0f, stealDeltaR = 0.0f;
+
+    /** DC blockers between the filter and the amplifier: ring modulation, hard sync and the
+        filter's saturation leave a mean that the envelope would otherwise gate into thumps.
+        Their state runs on across notes, so a voice that plays the same sound again starts
+        already settled. */
+    static constexpr double kDcBlockerHz = 4.0;
+    DcBlocker dcLeft, dcRight;
+    float dcPole = 0.9995f;
     float drift = 0.0f, driftTarget = 0.0f, jiCents = 0.0f, breathWander = 0.0f, breathTarget = 0.0f;
     int noteNumber = 69, driftCountdown = 0, breathCountdown = 0, stealFadeLength = 1, stealFadeRemaining = 0;
     bool legatoStart = false, keepFilterState = false, onePassAllowed = true;

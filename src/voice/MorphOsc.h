@@ -20,6 +20,7 @@ public:
         Region region = Region::sineToTriangle;
         float amount = 0.0f; ///< crossfade position within the region, 0..1
         float duty = 0.5f;   ///< pulse duty cycle, 0.04..0.96
+        float pulseMean = 0.0f; ///< the pulse's average at this duty, 2 duty - 1, taken off it
 
         /** Whether the triangle integrator must keep running in the pulse region. It must for an
             oscillator whose shape can move back towards the triangle; one whose shape is fixed
@@ -50,6 +51,12 @@ public:
 
             const float base = shape < 0.875f ? 0.5f : 0.5f - (shape - 0.875f) * 0.42f * 8.0f;
             m.duty = std::clamp (base + pulseWidth * 0.42f, 0.04f, 0.96f);
+
+            // A pulse away from 50 % duty sits off centre: the 8 % sub averages -0.84. That offset
+            // would bias the filter's saturation and reach the output as DC, which thumps
+            // wherever the envelope gates it; it is taken off the wave itself, so that every
+            // shape and duty averages zero from the first sample of a note.
+            m.pulseMean = 2.0f * m.duty - 1.0f;
             return m;
         }
     };
@@ -385,7 +392,8 @@ private:
 
         if constexpr (wave == Wave::pulseWithoutTriangle)
         {
-            return (t < morph.duty ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t - morph.duty + 1.0f), dt, invDt);
+            return (t < morph.duty ? 1.0f : -1.0f) - morph.pulseMean + stepAtWrap
+                   - blep (wrap (t - morph.duty + 1.0f), dt, invDt);
         }
         else
         {
@@ -407,7 +415,7 @@ private:
             else
             {
                 const float w = morph.duty;
-                const float pulse = (t < w ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t - w + 1.0f), dt, invDt);
+                const float pulse = (t < w ? 1.0f : -1.0f) - morph.pulseMean + stepAtWrap - blep (wrap (t - w + 1.0f), dt, invDt);
 
                 if constexpr (wave == Wave::pulse)
                 {

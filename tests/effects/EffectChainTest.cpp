@@ -125,12 +125,16 @@ TEST (EffectChain, EchoRepeatsOnTheHostTempo)
     const auto out = h.render (20000, { noteOn (0, 60), noteOff (100, 60) });
     const int start = h.processor().getLatencySamples() + 14400;
 
+    // The output's DC blocker lets the pulse's edges through whole and tilts what lies between
+    // them a little: the repeat is found by its two steps.
+    const float height = 1.25f * std::tanh (0.8f * 0.25f);
+
     for (int ch = 0; ch < 2; ++ch)
     {
-        EXPECT_EQ (out.getSample (ch, start - 1), 0.0f);
-        EXPECT_NEAR (out.getSample (ch, start), 1.25f * std::tanh (0.8f * 0.25f), 1e-6f);
-        EXPECT_NEAR (out.getSample (ch, start + 99), 1.25f * std::tanh (0.8f * 0.25f), 1e-6f);
-        EXPECT_EQ (out.getSample (ch, start + 100), 0.0f);
+        EXPECT_LT (std::abs (out.getSample (ch, start - 1)), 1.0e-3f);
+        EXPECT_NEAR (out.getSample (ch, start) - out.getSample (ch, start - 1), height, 1e-4f);
+        EXPECT_NEAR (out.getSample (ch, start + 99) - out.getSample (ch, start + 100), height, 1e-3f);
+        EXPECT_LT (std::abs (out.getSample (ch, start + 100)), 0.02f);
     }
 }
 

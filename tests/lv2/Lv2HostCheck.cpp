@@ -901,8 +901,9 @@ void writeBlockEvents (LV2_Atom_Forge& forge, const Urids& urids, UridTable& tab
 }
 
 //==============================================================================
-/** Samples where a note starts: the first sample above a threshold after at least 500 quiet
-    samples. */
+/** Samples where a note starts: the first sample above -40 dBFS after at least 500 samples
+    below it. (After a short note the output's DC blocker settles for a few tens of milliseconds
+    some 45 dB down: quiet, though not silent.) */
 std::vector<int64_t> onsets (const std::vector<float>& signal)
 {
     std::vector<int64_t> found;
@@ -912,7 +913,7 @@ std::vector<int64_t> onsets (const std::vector<float>& signal)
     for (size_t i = 0; i < signal.size(); ++i)
     {
         const float level = std::abs (signal[i]);
-        quietRun = level < 0.001f ? quietRun + 1 : 0;
+        quietRun = level < 0.01f ? quietRun + 1 : 0;
         armed = armed || quietRun >= 500;
 
         if (armed && level > 0.01f)

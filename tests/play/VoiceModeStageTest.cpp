@@ -223,8 +223,10 @@ TEST (VoiceModes, AModeChangeStopsEveryVoiceAndOnlyOneSoundsInMono)
     h.set ("voicemode", 1.0f);
     const auto afterChange = h.render (4800);
     EXPECT_EQ (soundingVoices (h.processor()), 0);
-    // Silent once the few samples that the output stages hold back have gone out.
-    EXPECT_EQ (afterChange.getMagnitude (16, afterChange.getNumSamples() - 16), 0.0f);
+    // Silent once the few samples that the output stages hold back have gone out, but for the
+    // output's DC blocker settling after the chord's sudden end (a 4 Hz decay from -40 dB).
+    EXPECT_LT (afterChange.getMagnitude (16, afterChange.getNumSamples() - 16), 0.01f);
+    EXPECT_LT (afterChange.getMagnitude (3800, 1000), 1.0e-3f);
 
     // The keys were forgotten; new keys in MONO take one voice, and POLY frees all eight again.
     h.render (4800, { noteOn (0, 48), noteOn (10, 52), noteOn (20, 55) });

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -89,7 +90,11 @@ TEST (MorphOsc, PulseDutyFollowsShapeAndPulseWidthWithinItsLimits)
     for (const auto& c : cases)
     {
         const auto signal = run (c.shape, c.pulseWidth, 187.5, 48000);
-        EXPECT_NEAR (fractionPositive (signal.data(), (int) signal.size()), c.duty, 0.004)
+        // The pulse is centred on its mean, so the duty is the share above its middle level.
+        const auto [low, high] = std::minmax_element (signal.begin(), signal.end());
+        const float middle = 0.5f * (*low + *high);
+        const auto above = std::count_if (signal.begin(), signal.end(), [middle] (float x) { return x > middle; });
+        EXPECT_NEAR ((double) above / (double) signal.size(), c.duty, 0.004)
             << "shape " << c.shape << " pulse width " << c.pulseWidth;
     }
 }

@@ -108,7 +108,7 @@ TEST (Voice, ReleasedNotesFadeAndFreeTheirVoice)
     const auto out = h.render (12000, { noteOff (0, 60) });
 
     EXPECT_GT (out.getMagnitude (0, 0, 480), 0.1f);
-    EXPECT_EQ (out.getMagnitude (0, 7200, 4800), 0.0f);
+    EXPECT_LT (out.getMagnitude (0, 7200, 4800), 1.0e-4f); // only the output DC blocker's settling, below -80 dB
 
     auto& synth = h.processor().getSynthesiser();
     for (int i = 0; i < synth.getNumVoices(); ++i)
