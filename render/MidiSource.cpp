@@ -1,7 +1,11 @@
 #include "MidiSource.h"
 
+#include "state/RegularFile.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <queue>
 
 namespace glimmra::render
 {
@@ -23,6 +27,199 @@ struct TickedMessage
     double tick;
     const juce::MidiMessage* message;
 };
+
+/** No MIDI file a person would render comes near this size (a long orchestral piece is a few
+    megabytes); a larger one is refused unread. */
+constexpr juce::int64 kMaxMidiFileBytes = 64 * 1024 * 1024;
+
+constexpr juce::uint32 chunkId (const char (&id)[5]) noexcept
+{
+    return (juce::uint32 (juce::uint8 (id[0])) << 24) | (juce::uint32 (juce::uint8 (id[1])) << 16)
+           | (juce::uint32 (juce::uint8 (id[2])) << 8) | juce::uint32 (juce::uint8 (id[3]));
+}
+
+/** Reads a Standard MIDI File as the framework's reader does (the same header rules, the same
+    message parsing with running status) but keeps every track's events in the file's order. The
+    framework's reader moves note-offs ahead of note-ons at the same tick, which turns a note that
+    starts and ends at one tick into one that never ends. */
+bool readStandardMidiFile (const juce::uint8* data, size_t size, juce::MidiFile& dest, int& fileType)
+{
+    size_t pos = 0;
+
+    const auto readUint32 = [&] (juce::uint32& value)
+    {
+        if (size - pos < 4)
+            return false;
+
+        value = juce::ByteOrder::bigEndianInt (data + pos);
+        pos += 4;
+        return true;
+    };
+
+    const auto readUint16 = [&] (juce::uint16& value)
+    {
+        if (size - pos < 2)
+            return false;
+
+        value = juce::ByteOrder::bigEndianShort (data + pos);
+        pos += 2;
+        return true;
+    };
+
+    juce::uint32 id = 0;
+
+    if (! readUint32 (id))
+        return false;
+
+    // A RIFF-wrapped file (.rmi) carries the header a few words in.
+    if (id != chunkId ("MThd"))
+    {
+        if (id != chunkId ("RIFF"))
+            return false;
+
+        for (int i = 0; i < 8 && id != chunkId ("MThd"); ++i)
+            if (! readUint32 (id))
+                return false;
+
+        if (id != chunkId ("MThd"))
+            return false;
+    }
+
+    juce::uint32 headerLength = 0;
+    juce::uint16 format = 0, numTracks = 0, division = 0;
+
+    if (! readUint32 (headerLength) || headerLength < 6 || headerLength > size - pos)
+        return false;
+
+    const auto headerEnd = pos + headerLength;
+
+    if (! readUint16 (format) || format > 2 || ! readUint16 (numTracks) || (format == 0 && numTracks != 1)
+        || ! readUint16 (division))
+        return false;
+
+    pos = headerEnd;
+
+    juce::MidiFile midiFile;
+
+    if ((division & 0x8000) != 0)
+        midiFile.setSmpteTimeFormat (-static_cast<int> (static_cast<juce::int8> (division >> 8)), division & 0xff);
+    else
+        midiFile.setTicksPerQuarterNote (division);
+
+    for (int track = 0; track < numTracks; ++track)
+    {
+        juce::uint32 length = 0;
+
+        if (! readUint32 (id) || ! readUint32 (length) || length > size - pos)
+            return false;
+
+        if (id == chunkId ("MTrk"))
+        {
+            const auto* trackData = data + pos;
+            auto remaining = static_cast<int> (juce::jmin<juce::uint32> (length, std::numeric_limits<int>::max()));
+            double tick = 0.0;
+            juce::uint8 runningStatus = 0;
+            juce::MidiMessageSequence sequence;
+
+            while (remaining > 0)
+            {
+                const auto delta = juce::MidiMessage::readVariableLengthValue (trackData, remaining);
+
+                if (! delta.isValid())
+                    break;
+
+                trackData += delta.bytesUsed;
+                remaining -= delta.bytesUsed;
+                tick += delta.value;
+
+                if (remaining <= 0)
+                    break;
+
+                int messageSize = 0;
+                const juce::MidiMessage message (trackData, remaining, messageSize, runningStatus, tick);
+
+                if (messageSize <= 0)
+                    break;
+
+                trackData += messageSize;
+                remaining -= messageSize;
+
+                // Added at the end: a sequence places an event after those of the same time.
+                sequence.addEvent (message);
+
+                if (const auto status = message.getRawData()[0]; (status & 0xf0) != 0xf0)
+                    runningStatus = status;
+            }
+
+            midiFile.addTrack (sequence);
+        }
+
+        pos += length;
+    }
+
+    if (pos != size)
+        return false;
+
+    fileType = format;
+    dest = std::move (midiFile);
+    return true;
+}
+
+/** Merges tracks, each in time order, into one list in time order. Every track keeps its own
+    order at one tick: a note that starts and ends at one tick, or is cut by "all notes off" at
+    the tick it starts, must end. Across tracks, at one tick a track whose next message is not
+    a note-on goes first: a note ending on one track does not cut off the same key starting on
+    another, and controllers sent at that instant already apply to the new note. Ties left go
+    to the earlier track. */
+std::vector<TickedMessage> mergeTracks (const std::vector<std::vector<TickedMessage>>& tracks, size_t numMessages)
+{
+    struct Head
+    {
+        double tick;
+        bool isNoteOn;
+        size_t track;
+        size_t index;
+
+        bool comesAfter (const Head& other) const noexcept
+        {
+            if (tick != other.tick)
+                return tick > other.tick;
+
+            if (isNoteOn != other.isNoteOn)
+                return isNoteOn;
+
+            return track > other.track;
+        }
+    };
+
+    const auto headOf = [&tracks] (size_t track, size_t index)
+    {
+        const auto& entry = tracks[track][index];
+        return Head { entry.tick, entry.message->isNoteOn(), track, index };
+    };
+
+    const auto later = [] (const Head& a, const Head& b) { return a.comesAfter (b); };
+    std::priority_queue<Head, std::vector<Head>, decltype (later)> heads (later);
+
+    for (size_t track = 0; track < tracks.size(); ++track)
+        if (! tracks[track].empty())
+            heads.push (headOf (track, 0));
+
+    std::vector<TickedMessage> merged;
+    merged.reserve (numMessages);
+
+    while (! heads.empty())
+    {
+        const auto head = heads.top();
+        heads.pop();
+        merged.push_back (tracks[head.track][head.index]);
+
+        if (head.index + 1 < tracks[head.track].size())
+            heads.push (headOf (head.track, head.index + 1));
+    }
+
+    return merged;
+}
 
 // Melody of the demo phrase: start and length in beats.
 struct DemoNote
@@ -69,22 +266,25 @@ void addDemoNote (juce::MidiMessageSequence& track, int channel, int noteNumber,
 juce::Result loadMidiFile (const juce::File& file, RenderSequence& dest)
 {
     const auto path = file.getFullPathName();
+    juce::MemoryBlock data;
+    juce::String reason;
 
-    if (file.isDirectory())
-        return juce::Result::fail ("MIDI file " + path + " is a directory");
-
-    if (! file.existsAsFile())
-        return juce::Result::fail ("MIDI file " + path + " does not exist");
-
-    juce::FileInputStream stream (file);
-
-    if (! stream.openedOk())
-        return juce::Result::fail ("cannot read MIDI file " + path + ": " + stream.getStatus().getErrorMessage());
+    switch (regularfile::read (file, kMaxMidiFileBytes, data, &reason))
+    {
+        case regularfile::Status::ok:         break;
+        case regularfile::Status::missing:    return juce::Result::fail ("MIDI file " + path + " does not exist");
+        case regularfile::Status::directory:  return juce::Result::fail ("MIDI file " + path + " is a directory");
+        case regularfile::Status::notRegular: return juce::Result::fail ("MIDI file " + path + " is not a regular file");
+        case regularfile::Status::tooLarge:
+            return juce::Result::fail ("MIDI file " + path + " is larger than "
+                                       + juce::String (kMaxMidiFileBytes / (1024 * 1024)) + " MB");
+        case regularfile::Status::unreadable: return juce::Result::fail ("cannot read MIDI file " + path + ": " + reason);
+    }
 
     juce::MidiFile midiFile;
     int fileType = 0;
 
-    if (! midiFile.readFrom (stream, false, &fileType))
+    if (! readStandardMidiFile (static_cast<const juce::uint8*> (data.getData()), data.getSize(), midiFile, fileType))
         return juce::Result::fail (path + " is not a valid Standard MIDI File");
 
     if (fileType == 2)
@@ -103,10 +303,14 @@ juce::Result sequenceFromMidiFile (const juce::MidiFile& midiFile, RenderSequenc
     if (! TempoMap::fromTimeDivision (midiFile.getTimeFormat(), sequence.tempoMap))
         return juce::Result::fail ("invalid time division in the MIDI file header");
 
-    std::vector<TickedMessage> ticked;
+    // Each track's channel messages in the track's own order, which is its time order.
+    std::vector<std::vector<TickedMessage>> tracks (static_cast<size_t> (midiFile.getNumTracks()));
+    size_t numMessages = 0;
 
     for (int trackIndex = 0; trackIndex < midiFile.getNumTracks(); ++trackIndex)
     {
+        auto& channelMessages = tracks[static_cast<size_t> (trackIndex)];
+
         for (const auto* holder : *midiFile.getTrack (trackIndex))
         {
             const auto& message = holder->message;
@@ -125,21 +329,18 @@ juce::Result sequenceFromMidiFile (const juce::MidiFile& midiFile, RenderSequenc
             }
             else if (isChannelMessage (message))
             {
-                ticked.push_back ({ tick, &message });
+                channelMessages.push_back ({ tick, &message });
             }
         }
+
+        // A sequence built in memory may be out of order; sorting by time alone keeps the order
+        // of the track's messages at one tick.
+        std::stable_sort (channelMessages.begin(), channelMessages.end(),
+                          [] (const TickedMessage& a, const TickedMessage& b) { return a.tick < b.tick; });
+        numMessages += channelMessages.size();
     }
 
-    // Tracks are merged in time order. At one instant, note-ons go last: a note ending on one
-    // track does not cut off the same key starting on another, and controllers sent at that
-    // instant already apply to the new note.
-    std::stable_sort (ticked.begin(), ticked.end(), [] (const TickedMessage& a, const TickedMessage& b)
-    {
-        if (a.tick != b.tick)
-            return a.tick < b.tick;
-
-        return ! a.message->isNoteOn() && b.message->isNoteOn();
-    });
+    const auto ticked = mergeTracks (tracks, numMessages);
 
     sequence.events.reserve (ticked.size());
 

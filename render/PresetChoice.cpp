@@ -1,6 +1,7 @@
 #include "PresetChoice.h"
 
 #include "presets/FactoryBank.h"
+#include "state/RegularFile.h"
 
 namespace glimmra::render
 {
@@ -23,6 +24,10 @@ int findFactoryPreset (const juce::String& numberOrName)
 
 juce::Result loadPresetFile (KorvanGlimmraAudioProcessor& processor, const juce::File& file)
 {
+    // The loader refuses a device or named pipe too; said here in the command line's words.
+    if (glimmra::regularfile::check (file) == glimmra::regularfile::Status::notRegular)
+        return juce::Result::fail ("preset file " + file.getFullPathName() + " is not a regular file");
+
     if (const auto result = processor.loadUserPreset (file); result.failed())
         return juce::Result::fail (file.getFullPathName() + ": " + result.getErrorMessage());
 

@@ -92,6 +92,16 @@ int runRender (const RenderOptions& options, const CommandContext& context)
         return fail (context, "demo phrase: " + result.getErrorMessage(), exitRenderFailed);
     }
 
+    // A stray huge delta time in a MIDI file would otherwise render for days into a file of many
+    // gigabytes. Compared in seconds, before any count of samples is made from the length.
+    const double expectedSeconds = sequence.lengthSeconds + options.settings.tailSeconds;
+
+    if (! (expectedSeconds <= options.maxLengthSeconds))
+        return fail (context, "the render would be " + juce::String (expectedSeconds, 1) + " s long, more than the "
+                                  + juce::String (options.maxLengthSeconds, 1)
+                                  + " s that --max-length allows; raise --max-length to render it",
+                     exitRenderFailed);
+
     // Checked before the processor is made, so that a typo fails at once.
     if (auto result = WavOutput::checkTarget (options.outputFile); result.failed())
         return fail (context, result.getErrorMessage(), exitRenderFailed);
@@ -112,8 +122,17 @@ int runRender (const RenderOptions& options, const CommandContext& context)
         if (auto result = loadPresetFile (*processor, options.presetFile); result.failed())
             return fail (context, result.getErrorMessage(), exitRenderFailed);
 
-    const double renderSeconds = static_cast<double> (OfflineRenderer::getFileLengthSamples (sequence, options.settings))
-                                 / options.settings.sampleRate;
+    const auto renderSamples = OfflineRenderer::getFileLengthSamples (sequence, options.settings);
+    const double renderSeconds = static_cast<double> (renderSamples) / options.settings.sampleRate;
+
+    if (! options.quiet && context.progressStream != nullptr)
+    {
+        const auto line = kErrorPrefix + juce::String ("rendering ") + juce::String (renderSeconds, 3) + " s ("
+                          + juce::String (renderSamples) + " samples) into " + options.outputFile.getFullPathName() + "\n";
+        std::fputs (line.toRawUTF8(), context.progressStream);
+        std::fflush (context.progressStream);
+    }
+
     TerminalProgress progress (context.progressStream,
                                ! options.quiet && TerminalProgress::isWanted (context.progressStream, renderSeconds));
 

@@ -19,6 +19,7 @@ constexpr juce::int64 kMinSampleRate = 44100;
 constexpr juce::int64 kMaxSampleRate = 192000;
 constexpr juce::int64 kMaxBlockSize = 8192;
 constexpr double kMaxTailSeconds = 60.0;
+constexpr double kMaxMaxLengthSeconds = 86400.0; // a day of audio
 
 //==============================================================================
 // Strict number reading: the whole argument must be the number, in the C locale.
@@ -159,6 +160,22 @@ const CommandOption kOptions[] = {
           o.settings.tailSeconds = seconds;
           return juce::Result::ok();
       } },
+    { "--max-length", nullptr, "SECONDS",
+      "longest file to render, MIDI file and tail together, more than 0 and up to 86400 (default 600); a "
+      "longer render is refused before anything is written",
+      [] (RenderOptions& o, const juce::String& v, const juce::File&)
+      {
+          double seconds = 0.0;
+
+          if (! readDecimal (v, seconds))
+              return juce::Result::fail ("'" + v + "' is not a number");
+
+          if (seconds <= 0.0 || seconds > kMaxMaxLengthSeconds)
+              return juce::Result::fail (v + " is out of range (more than 0, up to 86400 seconds)");
+
+          o.maxLengthSeconds = seconds;
+          return juce::Result::ok();
+      } },
     { "--bits", nullptr, "16|24|32", "sample format: 16 or 24-bit integer, or 32-bit float (default 24)",
       [] (RenderOptions& o, const juce::String& v, const juce::File&)
       {
@@ -170,7 +187,7 @@ const CommandOption kOptions[] = {
           o.settings.bitsPerSample = static_cast<int> (bits);
           return juce::Result::ok();
       } },
-    { "--quiet", "-q", nullptr, "no progress bar",
+    { "--quiet", "-q", nullptr, "no progress bar, nor the line saying how long the render will be",
       [] (RenderOptions& o, const juce::String&, const juce::File&)
       {
           o.quiet = true;
@@ -347,7 +364,8 @@ juce::String getUsageText()
     }
 
     text << "\nExit status: 0 on success, 1 when the render fails, 2 for a bad command line,\n"
-         << "3 when an audition finds a preset that fails the bank's checks.\n";
+         << "3 when an audition finds a preset that fails the bank's checks. Ctrl-C or SIGTERM ends the\n"
+         << "program at once, removing the unfinished output.\n";
     return text;
 }
 } // namespace glimmra::render

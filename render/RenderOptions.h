@@ -17,6 +17,7 @@ struct RenderOptions
     juce::File auditionFolder;  ///< audition the factory bank into this folder, or none
     juce::String auditionCategory; ///< audition only this category (empty: every preset)
     RenderSettings settings;
+    double maxLengthSeconds = 600.0; ///< a render whose file would be longer is refused
     bool quiet = false;    ///< no progress bar
     bool showHelp = false; ///< print the usage text and do nothing else
 

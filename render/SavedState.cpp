@@ -1,5 +1,6 @@
 #include "SavedState.h"
 
+#include "state/RegularFile.h"
 #include "state/StateBlock.h"
 
 namespace glimmra::render
@@ -12,20 +13,18 @@ constexpr juce::int64 kMaxStateBytes = 64 * 1024 * 1024;
 juce::Result loadSavedState (KorvanGlimmraAudioProcessor& processor, const juce::File& stateFile)
 {
     const auto path = stateFile.getFullPathName();
-
-    if (stateFile.isDirectory())
-        return juce::Result::fail ("state file " + path + " is a directory");
-
-    if (! stateFile.existsAsFile())
-        return juce::Result::fail ("state file " + path + " does not exist");
-
-    if (stateFile.getSize() > kMaxStateBytes)
-        return juce::Result::fail (path + " is too large to be a saved state");
-
     juce::MemoryBlock data;
+    juce::String reason;
 
-    if (! stateFile.loadFileAsData (data))
-        return juce::Result::fail ("cannot read state file " + path);
+    switch (glimmra::regularfile::read (stateFile, kMaxStateBytes, data, &reason))
+    {
+        case glimmra::regularfile::Status::ok:         break;
+        case glimmra::regularfile::Status::missing:    return juce::Result::fail ("state file " + path + " does not exist");
+        case glimmra::regularfile::Status::directory:  return juce::Result::fail ("state file " + path + " is a directory");
+        case glimmra::regularfile::Status::notRegular: return juce::Result::fail ("state file " + path + " is not a regular file");
+        case glimmra::regularfile::Status::tooLarge:   return juce::Result::fail (path + " is too large to be a saved state");
+        case glimmra::regularfile::Status::unreadable: return juce::Result::fail ("cannot read state file " + path + ": " + reason);
+    }
 
     // The processor ignores a block it cannot use, so check it here to be able to say so.
     const auto xml = glimmra::stateblock::read (data.getData(), static_cast<int> (data.getSize()));

@@ -1,5 +1,6 @@
 #include "presets/UserPresetFiles.h"
 
+#include "state/RegularFile.h"
 #include "state/StateBlock.h"
 
 namespace glimmra::UserPresetFiles
@@ -56,16 +57,19 @@ juce::Result save (juce::AudioProcessorValueTreeState& state, const juce::File& 
 
 juce::Result read (const juce::File& file, const juce::Identifier& rootType, juce::ValueTree& tree)
 {
-    if (! file.existsAsFile())
-        return juce::Result::fail (kFileMissing);
-
-    if (file.getSize() > kMaxFileBytes)
-        return juce::Result::fail (kNotAPreset);
-
+    // A device or named pipe is no preset file: /dev/zero would be read without end, and a pipe
+    // would hold the message thread until something writes to it.
     juce::MemoryBlock data;
 
-    if (! file.loadFileAsData (data))
-        return juce::Result::fail (kUnreadable);
+    switch (regularfile::read (file, kMaxFileBytes, data))
+    {
+        case regularfile::Status::ok:          break;
+        case regularfile::Status::missing:
+        case regularfile::Status::directory:   return juce::Result::fail (kFileMissing);
+        case regularfile::Status::notRegular:
+        case regularfile::Status::tooLarge:    return juce::Result::fail (kNotAPreset);
+        case regularfile::Status::unreadable:  return juce::Result::fail (kUnreadable);
+    }
 
     auto* text = static_cast<const char*> (data.getData());
     auto length = data.getSize();

@@ -34,8 +34,15 @@ void write (const juce::XmlElement& xml, juce::MemoryBlock& dest);
 std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes);
 
 /** Parses UTF-8 XML text of the given length in bytes. Returns null for text that is not valid
-    UTF-8, nested deeper than the instrument's documents could ever be, or not well-formed XML. */
+    UTF-8, nested deeper than the instrument's documents could ever be, or not well-formed XML
+    (as isWellFormed decides). */
 std::unique_ptr<juce::XmlElement> parseText (const char* text, size_t length);
+
+/** True when the text is one well-formed XML document: every tag closed and matched, attributes
+    quoted and not repeated, references known, nothing but comments, processing instructions and
+    white space around the root element, and no document type declaration. Nesting deeper than
+    64 elements is refused too. */
+bool isWellFormed (const char* text, size_t length);
 
 /** Converts an XML element into a tree of the given type, keeping every attribute and child
     element and dropping text content, which a parameter tree cannot hold. */

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include <sys/stat.h>
+
 using namespace glimmra;
 
 namespace
@@ -260,5 +262,85 @@ TEST_F (UserPresetFiles, SaveFailuresReportTheirMessageAndChangeNothing)
     ASSERT_TRUE (folder.getChildFile ("Taken.glimmrapreset").createDirectory().wasOk());
     EXPECT_EQ (processor.saveUserPreset (folder.getChildFile ("Taken")).getErrorMessage(), files::kWriteFailed);
     expectUnchanged (processor, before);
+}
+TEST_F (UserPresetFiles, TextThatIsNotWellFormedXmlIsRefusedWholeAndTheRestLoads)
+{
+    // Each of these would otherwise be repaired by a lenient parser into some tree, often an
+    // all-defaults one that silently replaced the sound.
+    const char* const malformed[] = {
+        "<PARAMS ",                                                                      // cut inside the root tag
+        "<PARAMS",                                                                       // cut inside the root's name
+        "<PARAMS><PARAM id=\"cutoff\" value=\"100\"/></PARAMS",                          // the final '>' missing
+        "<PARAMS><PARAM id=\"cutoff\" value=\"100\"/>",                                  // root never closed
+        "<PARAMS><PARAM id=\"cutoff\" value=\"100\"/></PARAM>",                          // mismatched end tag
+        "<PARAMS><PARAM id=\"cutoff\" value=\"100\"></PARAMS></PARAM>",                  // crossed nesting
+        "<PARAMS><PARAM id=\"cutoff\" value=\"100\" value=\"200\"/></PARAMS>",           // repeated attribute
+        "<PARAMS userPresetName=\"a\" userPresetName=\"b\"/>",                           // repeated on the root
+        "<PARAMS><PARAM id=\"cutoff\" value=\"100/></PARAMS>",                           // unterminated quote
+        "<PARAMS><PARAM id=\"cutoff\" value=100/></PARAMS>",                             // unquoted value
+        "<PARAMS><PARAM id=\"cutoff\"value=\"100\"/></PARAMS>",                          // attributes run together
+        "<PARAMS><PARAM id=\"cutoff\" value=\"100\"/></PARAMS>trailing words",           // garbage after the root
+        "<PARAMS><PARAM id=\"cutoff\" value=\"100\"/></PARAMS><PARAMS/>",                // a second root
+        "<PARAMS><PARAM id=\"cutoff\" value=\"100\"/></PARAMS><!-- unterminated",        // unterminated comment
+        "<PARAMS><!-- a -- b --><PARAM id=\"cutoff\" value=\"100\"/></PARAMS>",          // "--" inside a comment
+        "<PARAMS><PARAM id=\"cutoff\" value=\"1&00\"/></PARAMS>",                        // bare ampersand
+        "<PARAMS><PARAM id=\"cutoff\" value=\"&unknown;\"/></PARAMS>",                   // undefined entity
+        "<PARAMS><PARAM id=\"cutoff\" value=\"&#0;\"/></PARAMS>",                        // reference to no character
+        "<PARAMS><PARAM id=\"cutoff\" value=\"a<b\"/></PARAMS>",                         // '<' in a value
+        "<PARAMS><![CDATA[ never closed </PARAMS>",                                      // unterminated section
+        "<?xml version=\"1.0\"?><!DOCTYPE PARAMS [<!ENTITY a \"100\">]><PARAMS/>",       // document type declaration
+        "<?xml version=\"1.0\"",                                                         // only a broken declaration
+        "<PARAMS>\x01</PARAMS>",                                                         // control character
+    };
+
+    for (const auto* text : malformed)
+    {
+        Processor processor;
+        processor.loadPreset (42);
+        const auto before = snapshot (processor);
+
+        const auto file = folder.getChildFile ("malformed.glimmrapreset");
+        ASSERT_TRUE (file.replaceWithData (text, std::strlen (text)));
+
+        EXPECT_EQ (processor.loadUserPreset (file).getErrorMessage(), files::kNotAPreset) << text;
+        expectUnchanged (processor, before);
+    }
+
+    // Well-formed XML in the forms a hand or another tool may give it still loads.
+    const char* const wellFormed[] = {
+        "<PARAMS><PARAM id=\"cutoff\" value=\"700\"/></PARAMS>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<PARAMS>\r\n  <PARAM id=\"cutoff\" value=\"700\"/>\r\n</PARAMS>\r\n",
+        "<!-- saved by hand --><PARAMS ><PARAM id='cutoff' value='700' /></PARAMS >\n<!-- end -->\n",
+        "<PARAMS userPresetName=\"R&amp;D &lt;1&gt; &quot;x&quot; &apos;y&apos; &#233;&#xE9;\"><PARAM id=\"cutoff\" value=\"700\"/></PARAMS>",
+        "<PARAMS>text<![CDATA[ <not markup> ]]><?note kept aside?><PARAM id=\"cutoff\" value=\"700\"></PARAM></PARAMS>",
+    };
+
+    for (const auto* text : wellFormed)
+    {
+        Processor processor;
+        const auto file = folder.getChildFile ("wellformed.glimmrapreset");
+        ASSERT_TRUE (file.replaceWithData (text, std::strlen (text)));
+
+        const auto result = processor.loadUserPreset (file);
+        EXPECT_TRUE (result.wasOk()) << text << ": " << result.getErrorMessage();
+        EXPECT_EQ (rawParameterValue (processor, glimmra::ids::cutoff), 700.0f) << text;
+    }
+}
+
+TEST_F (UserPresetFiles, SpecialFilesAreRefusedWithoutBeingRead)
+{
+    Processor processor;
+    processor.loadPreset (42);
+    const auto before = snapshot (processor);
+
+    // /dev/zero never ends; a named pipe with no writer would block the reader for good.
+    const auto pipe = folder.getChildFile ("pipe.glimmrapreset");
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+
+    for (const auto& file : { juce::File ("/dev/zero"), juce::File ("/dev/urandom"), pipe })
+    {
+        EXPECT_EQ (processor.loadUserPreset (file).getErrorMessage(), files::kNotAPreset) << file.getFullPathName();
+        expectUnchanged (processor, before);
+    }
 }
 } // namespace

@@ -199,3 +199,49 @@ TEST (RenderBinary, RunsFromTheCommandLine)
 
     EXPECT_TRUE (juce::File (demoOutput).existsAsFile());
 }
+
+TEST (RenderMaxLength, ALongerRenderIsRefusedBeforeAnythingIsWritten)
+{
+    glimmra::test::ScopedTempDirectory directory;
+
+    // One delta time of 0x0FFFFFFF ticks at 480 per quarter and 120 bpm: 279,620 s.
+    juce::MidiMessageSequence track;
+    track.addEvent (juce::MidiMessage::noteOn (1, 60, 0.8f), 0.0);
+    track.addEvent (juce::MidiMessage::noteOff (1, 60), static_cast<double> (0x0fffffff));
+    juce::MidiFile endless;
+    endless.setTicksPerQuarterNote (480);
+    endless.addTrack (track);
+    ASSERT_TRUE (glimmra::test::writeMidiFile (directory / "endless.mid", endless));
+
+    struct Case
+    {
+        juce::StringArray args;
+        const char* message; ///< nullptr: renders
+    };
+
+    const Case cases[] = {
+        { { "endless.mid" }, "the render would be 279624.3 s long, more than the 600.0 s that --max-length allows" },
+        { { "endless.mid", "--max-length", "86400" }, "the render would be 279624.3 s long, more than the 86400.0 s" },
+        { { "--tail", "2", "--max-length", "8" }, "s long, more than the 8.0 s that --max-length allows" },
+        { { "--tail", "0", "--max-length", "12", "-o", "demo.wav" }, nullptr },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.args.joinIntoString (" "));
+        std::ostringstream out, err;
+        const int status = runCommandLine (c.args, directory.get(), CommandContext { out, err });
+
+        if (c.message == nullptr)
+        {
+            EXPECT_EQ (status, exitSuccess) << err.str();
+            EXPECT_TRUE ((directory / "demo.wav").deleteFile());
+            continue;
+        }
+
+        EXPECT_EQ (status, exitRenderFailed);
+        EXPECT_NE (err.str().find (c.message), std::string::npos) << err.str();
+        EXPECT_EQ (out.str(), "");
+        EXPECT_EQ (directory.listFileNames(), juce::StringArray { "endless.mid" });
+    }
+}

@@ -31,6 +31,7 @@ void expectSameOptions (const RenderOptions& actual, const RenderOptions& expect
     EXPECT_EQ (actual.settings.seed, expected.settings.seed);
     EXPECT_EQ (actual.settings.tailSeconds, expected.settings.tailSeconds);
     EXPECT_EQ (actual.settings.bitsPerSample, expected.settings.bitsPerSample);
+    EXPECT_EQ (actual.maxLengthSeconds, expected.maxLengthSeconds);
     EXPECT_EQ (actual.quiet, expected.quiet);
     EXPECT_EQ (actual.showHelp, expected.showHelp);
 }
@@ -86,6 +87,8 @@ TEST (RenderOptionsParsing, AcceptsGoodCommandLines)
               o.settings.blockSize = 1;
               o.settings.tailSeconds = 0.0;
           } },
+        { { "--max-length", "0.5" }, [] (RenderOptions& o) { o.maxLengthSeconds = 0.5; } },
+        { { "--max-length=86400" }, [] (RenderOptions& o) { o.maxLengthSeconds = 86400.0; } },
         { { "--", "-dash.mid" }, [] (RenderOptions& o)
           {
               o.midiFile = kWorkingDirectory.getChildFile ("-dash.mid");
@@ -134,6 +137,13 @@ TEST (RenderOptionsParsing, RejectsBadCommandLinesWithAClearMessage)
         { { "--tail", "61" }, "--tail: 61 is out of range (0 to 60 seconds)" },
         { { "--tail", "nan" }, "--tail: 'nan' is not a number" },
         { { "--seed", "-3" }, "--seed: -3 is out of range" },
+        { { "--max-length", "0" }, "--max-length: 0 is out of range (more than 0, up to 86400 seconds)" },
+        { { "--max-length", "-10" }, "--max-length: -10 is out of range" },
+        { { "--max-length", "86401" }, "--max-length: 86401 is out of range" },
+        { { "--max-length", "1e300" }, "--max-length: 1e300 is out of range" },
+        { { "--max-length", "inf" }, "--max-length: 'inf' is not a number" },
+        { { "--max-length", "nan" }, "--max-length: 'nan' is not a number" },
+        { { "--max-length", "10 s" }, "--max-length: '10 s' is not a number" },
         { { "--frobnicate" }, "unknown option '--frobnicate' (see --help)" },
         { { "-x", "a.mid" }, "unknown option '-x' (see --help)" },
         { { "a.mid", "-o" }, "-o needs a value (FILE)" },

@@ -259,6 +259,13 @@ TEST (StateBlock, InvalidBlocksChangeNothing)
     cases.push_back ({ "unterminated xml", makeBlock ("<PARAMS><PARAM id=\"cutoff\" value=\"1\"") });
     cases.push_back ({ "other root", makeBlock (otherRoot) });
     cases.push_back ({ "absurd nesting", makeBlock (deep) });
+    cases.push_back ({ "cut inside the root tag", makeBlock ("<PARAMS ") });
+    cases.push_back ({ "final '>' missing", makeBlock ("<PARAMS><PARAM id=\"cutoff\" value=\"1\"/></PARAMS") });
+    cases.push_back ({ "root never closed", makeBlock ("<PARAMS><PARAM id=\"cutoff\" value=\"1\"/>") });
+    cases.push_back ({ "mismatched end tag", makeBlock ("<PARAMS><PARAM id=\"cutoff\" value=\"1\"></PARAMS>") });
+    cases.push_back ({ "repeated attribute", makeBlock ("<PARAMS><PARAM id=\"cutoff\" value=\"1\" value=\"2\"/></PARAMS>") });
+    cases.push_back ({ "garbage after the root", makeBlock (juce::String (kValidText) + "<") });
+    cases.push_back ({ "text cut by its length field", makeBlock (kValidText, glimmra::stateblock::kMagic, 80) });
 
     {
         auto bad = makeBlock (kValidText);
