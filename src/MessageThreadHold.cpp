@@ -21,6 +21,11 @@ bool MessageThreadHold::hold (int timeoutMs)
         || messageManager->currentThreadHasLockedMessageManager())
         return true;
 
+    // Once the loop has been told to stop, no new message can be posted: neither the lock's nor
+    // a timer's, so there is nothing to wait for.
+    if (messageManager->hasStopMessageBeenSent())
+        return true;
+
     // tryEnter waits until the message thread picks up the lock's message, or until abort() is
     // called; a watchdog calls it when the time is up.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds (timeoutMs);
@@ -36,8 +41,9 @@ bool MessageThreadHold::hold (int timeoutMs)
             lock.abort();
     });
 
-    // tryEnter can also return early without the lock; it is simply asked again.
-    while (! held && std::chrono::steady_clock::now() < deadline)
+    // tryEnter can also return early without the lock; it is simply asked again, unless the
+    // loop was told to stop meanwhile (the lock's message can then no longer be posted).
+    while (! held && std::chrono::steady_clock::now() < deadline && ! messageManager->hasStopMessageBeenSent())
         held = lock.tryEnter();
 
     {
