@@ -475,13 +475,15 @@ void checkWindowAndThreads (Checks& checks, const Options& options)
         ++opened;
         editor->setVisible (true);
 
-        for (int slice = 0; slice < (round % 2 == 0 ? 6 : 2); ++slice)
+        runMessageLoopFor (round % 2 == 0 ? 240 : 80);
+
         {
-            runMessageLoopFor (40);
             juce::Image canvas (juce::Image::RGB, editor->getWidth(), editor->getHeight(), true);
             juce::Graphics g (canvas);
             editor->paintEntireComponent (g, true);
         }
+
+        runMessageLoopFor (20);
 
         if (round % 3 == 1)
             instance->setCurrentProgram (round * 11);
