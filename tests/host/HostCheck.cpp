@@ -9,7 +9,7 @@
 //
 // Usage: glimmra_host_check [--long] [--seed N]
 //   --long   plays much longer at every rate, plays every program and repeats the threaded
-//            parts many more times (minutes rather than seconds)
+//            sections many more times (minutes rather than seconds)
 // The window needs a display (xvfb-run on headless machines). Exits with 1 on any failure.
 
 #include "state/StateBlock.h"
@@ -558,7 +558,7 @@ int main (int argc, char** argv)
     const juce::ScopedJuceInitialiser_GUI framework;
     Checks checks;
 
-    const std::pair<const char*, void (*) (Checks&, const Options&)> parts[] = {
+    const std::pair<const char*, void (*) (Checks&, const Options&)> sections[] = {
         { "every sample rate, block sizes 1 to 4096, automation every 32 samples", checkRatesAndBlockSizes },
         { "the program bank", checkProgramBank },
         { "prepare and release cycles", checkPrepareReleaseCycles },
@@ -566,7 +566,7 @@ int main (int argc, char** argv)
         { "instances freed on a host thread", checkLifetimes },
     };
 
-    for (const auto& [name, run] : parts)
+    for (const auto& [name, run] : sections)
     {
         const auto start = juce::Time::getMillisecondCounterHiRes();
         std::printf ("%s\n", name);
