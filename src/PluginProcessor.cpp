@@ -14,6 +14,7 @@ namespace
 {
 constexpr int kNumVoices = 8;
 constexpr float kMeterFloorDb = -60.0f;
+constexpr int kTeardownHoldTimeoutMs = 2000; ///< how long destruction waits for the message thread
 } // namespace
 
 KorvanGlimmraAudioProcessor::KorvanGlimmraAudioProcessor (EditorFactory factory)
@@ -48,7 +49,15 @@ void KorvanGlimmraAudioProcessor::seedRandomness (juce::int64 seed)
     mojoCircuit.seedDrifts (seed);
 }
 
-KorvanGlimmraAudioProcessor::~KorvanGlimmraAudioProcessor() = default;
+KorvanGlimmraAudioProcessor::~KorvanGlimmraAudioProcessor()
+{
+    // Hosts free instances from any thread, often while the message thread keeps running: the
+    // parameter tree's timer writes parameter values into the tree there. The message thread is
+    // parked from here until teardownHold, declared ahead of the tree, goes with the last member,
+    // so no such callback can run over members being destroyed. Should the message thread not
+    // answer (it may be blocked waiting for this very thread), destruction goes on unheld.
+    teardownHold.hold (kTeardownHoldTimeoutMs);
+}
 
 //==============================================================================
 const juce::String KorvanGlimmraAudioProcessor::getName() const { return "Korvan Glimmra"; }

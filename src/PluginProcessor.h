@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostTransport.h"
+#include "MessageThreadHold.h"
 #include "effects/ChorusStage.h"
 #include "effects/GlimmraHall.h"
 #include "effects/MojoCircuit.h"
@@ -125,6 +126,12 @@ public:
     GlimmraSynthesiser& getSynthesiser() noexcept { return synth; }
 
     //==============================================================================
+private:
+    /** Taken by the destructor and let go after the last member: declared ahead of everything
+        the message thread's callbacks reach (the parameter tree above all). */
+    MessageThreadHold teardownHold;
+
+public:
     std::atomic<int> currentPresetIndex { -1 }; ///< factory preset in force, -1 for none
     std::atomic<bool> isRandomPatch { false };  ///< the sound came from the randomiser
 

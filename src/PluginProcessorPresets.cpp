@@ -14,6 +14,7 @@ namespace
 const juce::Identifier kCurrentPreset ("currentPreset");
 const juce::Identifier kRandomPatch ("randomPatch");
 const juce::Identifier kUserPresetName ("userPresetName");
+constexpr int kTreeHoldTimeoutMs = 2000; ///< how long a program change waits for the message thread
 
 /** Each thread that randomises owns a generator, seeded once from the system's entropy. */
 juce::Random& threadRandom()
@@ -67,9 +68,18 @@ void KorvanGlimmraAudioProcessor::loadPreset (int index)
     currentPresetIndex.exchange (index);
     isRandomPatch.exchange (false);
 
-    apvts.state.setProperty (kCurrentPreset, index, nullptr);
-    apvts.state.setProperty (kRandomPatch, false, nullptr);
-    apvts.state.removeProperty (kUserPresetName, nullptr);
+    {
+        // The bookkeeping goes into the parameter tree, which the message thread writes too (its
+        // timer stores parameter values there, telling the same listeners). A host changing the
+        // program from another thread parks the message thread for these writes; should it not
+        // answer in time, they go ahead regardless, as they always did.
+        MessageThreadHold treeHold;
+        treeHold.hold (kTreeHoldTimeoutMs);
+
+        apvts.state.setProperty (kCurrentPreset, index, nullptr);
+        apvts.state.setProperty (kRandomPatch, false, nullptr);
+        apvts.state.removeProperty (kUserPresetName, nullptr);
+    }
 
     updateHostDisplay();
 }

@@ -60,6 +60,32 @@ void settleParameterEntries (juce::ValueTree& tree, juce::AudioProcessorValueTre
         tree.appendChild (entry, nullptr);
     }
 }
+
+/** Makes every parameter report exactly the value the restored tree holds for it. The parameter
+    tree skips an entry whose value equals the one it last saw from the parameter, but the
+    parameter itself may hold something else since: a host may have written a raw value the
+    tree reads as the same (0.72 into a switch reads as on, like the 1 stored), or written it
+    without telling anyone. Such a parameter is set once more here, and the host told. */
+void reportRestoredValues (const juce::ValueTree& tree, juce::AudioProcessorValueTreeState& apvts)
+{
+    for (auto* parameter : apvts.processor.getParameters())
+    {
+        auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter);
+
+        if (ranged == nullptr)
+            continue;
+
+        const auto entry = tree.getChildWithProperty (kIdAttribute, ranged->paramID);
+
+        if (! entry.hasProperty (kValueAttribute))
+            continue;
+
+        const float normalised = ranged->convertTo0to1 (static_cast<float> (entry.getProperty (kValueAttribute)));
+
+        if (ranged->getValue() != normalised)
+            ranged->setValueNotifyingHost (normalised);
+    }
+}
 } // namespace
 
 void KorvanGlimmraAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
@@ -91,6 +117,7 @@ void KorvanGlimmraAudioProcessor::replaceParameterTree (juce::ValueTree tree)
 {
     settleParameterEntries (tree, apvts);
     apvts.replaceState (tree);
+    reportRestoredValues (tree, apvts);
 }
 
 juce::String KorvanGlimmraAudioProcessor::getUserPresetName() const

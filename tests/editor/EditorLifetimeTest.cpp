@@ -2,6 +2,8 @@
 // host does when the user toggles the plug-in window during playback.
 
 #include "EditorFixture.h"
+#include "presets/FactoryBank.h"
+#include "support/MessageLoop.h"
 
 #include <atomic>
 #include <thread>
@@ -76,6 +78,63 @@ TEST (EditorLifetime, OpensAndClosesRepeatedlyWhileAudioRenders)
     audio.join();
     EXPECT_GT (blocks.load(), 0);
     processor.releaseResources();
+}
+TEST (EditorLifetime, PluginsWithTheirWindowComeAndGoOnAHostThread)
+{
+    // The host thread makes each instance through the plug-in's entry point, loads a program and
+    // plays while moving every parameter; the window opens and closes on the message thread,
+    // whose loop runs all along; then the host thread frees the instance.
+    constexpr int kLives = 16;
+    std::atomic<bool> done { false };
+    std::atomic<int> windowsOpened { 0 };
+
+    std::thread host ([&]
+    {
+        juce::Random random (5);
+        juce::AudioBuffer<float> buffer (2, 256);
+        juce::MidiBuffer midi;
+
+        for (int life = 0; life < kLives; ++life)
+        {
+            std::unique_ptr<juce::AudioProcessor> plugin (createPluginFilter());
+            plugin->setRateAndBufferSizeDetails (48000.0, 256);
+            plugin->prepareToPlay (48000.0, 256);
+            plugin->setCurrentProgram ((life * 53) % kNumPresets);
+
+            std::unique_ptr<juce::AudioProcessorEditor> editor;
+            const bool opened = callOnMessageThreadAndWait ([&]
+            {
+                editor.reset (plugin->createEditorIfNeeded());
+                windowsOpened += editor != nullptr ? 1 : 0;
+            });
+
+            for (int block = 0; block < 30; ++block)
+            {
+                midi.clear();
+                if (block % 10 == 0)
+                    midi.addEvent (juce::MidiMessage::noteOn (1, 40 + random.nextInt (40), 0.8f), 0);
+                for (auto* parameter : plugin->getParameters())
+                    parameter->setValueNotifyingHost (random.nextFloat());
+                plugin->processBlock (buffer, midi);
+            }
+
+            const bool closed = callOnMessageThreadAndWait ([&] { editor.reset(); });
+            EXPECT_TRUE (opened && closed) << "the message thread did not answer";
+
+            for (auto* parameter : plugin->getParameters())
+                parameter->setValueNotifyingHost (random.nextFloat());
+
+            plugin->releaseResources();
+            plugin.reset();
+        }
+
+        done = true;
+    });
+
+    const bool finished = runMessageLoopUntil ([&] { return done.load(); }, 120000);
+    host.join();
+    EXPECT_TRUE (finished);
+    EXPECT_EQ (windowsOpened.load(), kLives);
 }
 } // namespace
 } // namespace glimmra::test

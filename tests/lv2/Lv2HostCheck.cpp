@@ -31,6 +31,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -900,6 +901,53 @@ void writeBlockEvents (LV2_Atom_Forge& forge, const Urids& urids, UridTable& tab
         writeParameters();
 }
 
+/** Makes, plays and frees instances one after another, as hosts do when they audition sounds:
+    every block moves eight parameters by URI to random values within their declared ranges, so
+    the plug-in has parameter values to write into its tree on its own message thread while this
+    thread frees the instance. True when every instance was made and played finite samples. */
+bool instancesComeAndGo (const LilvPlugin* plugin, Nodes& nodes, UridTable& table, const Urids& urids,
+                         const HostFeatures& features, const std::map<std::string, DeclaredParameter>& declared, int lives)
+{
+    std::mt19937 random (3);
+    std::vector<std::pair<std::string, DeclaredParameter>> ranged;
+
+    for (const auto& [id, parameter] : declared)
+        if (parameter.minimum && parameter.maximum)
+            ranged.emplace_back (id, parameter);
+
+    if (ranged.empty())
+        return false;
+
+    for (int life = 0; life < lives; ++life)
+    {
+        PluginInstance instance (plugin, nodes, table, urids, features);
+
+        if (! instance.isValid())
+            return false;
+
+        instance.activate();
+
+        for (int block = 0; block < 4 + life % 12; ++block)
+        {
+            instance.run (kBlockLength, [&] (LV2_Atom_Forge& forge)
+            {
+                for (int i = 0; i < 8; ++i)
+                {
+                    const auto& [id, parameter] = ranged[random() % ranged.size()];
+                    const double position = std::uniform_real_distribution<double> (0.0, 1.0) (random);
+                    const double value = *parameter.minimum + position * (*parameter.maximum - *parameter.minimum);
+                    writePatchSet (forge, urids, table, i * 32, id, static_cast<float> (value));
+                }
+            });
+        }
+
+        if (! instance.allFinite)
+            return false;
+    }
+
+    return true;
+}
+
 //==============================================================================
 /** Samples where a note starts: the first sample above -40 dBFS after at least 500 samples
     below it. (After a short note the output's DC blocker settles for a few tens of milliseconds
@@ -1138,6 +1186,9 @@ int runChecks (LilvWorld* world, const char* bundlePath)
         lilv_free (text);
         lilv_state_free (saved);
     }
+
+    checks.check (instancesComeAndGo (plugin, nodes, table, urids, features, declared, 40),
+                  "forty instances made, played with parameters moving and freed one after another");
 
     // THE SKALD follows the host: with the transport running from beat 0.5, a key pressed at
     // 3000 samples plays at once and the next steps fall on the sixteenth grid (6000, 12000 ...);
