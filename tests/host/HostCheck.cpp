@@ -42,9 +42,8 @@ constexpr double kSampleRates[] = { 22050.0, 44100.0, 48000.0, 88200.0, 96000.0,
 constexpr int kMaxBlock = 4096;
 constexpr int kAutomationPeriod = 32; ///< samples between two automation writes
 
-/** The output ceiling is 1.25; the bound leaves room for any stage after it, while still
-    catching a runaway. */
-constexpr float kOutputBound = 2.0f;
+/** The output stage never lets a sample beyond +-1.25, whatever the automation does. */
+constexpr float kOutputBound = 1.25f;
 
 /** Block sizes every rate plays in this order: the smallest, odd ones around the powers of two,
     and the largest. */
