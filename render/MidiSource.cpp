@@ -323,9 +323,16 @@ juce::Result sequenceFromMidiFile (const juce::MidiFile& midiFile, RenderSequenc
             }
             else if (message.isTimeSignatureMetaEvent())
             {
-                int numerator = 4, denominator = 4;
-                message.getTimeSignatureInfo (numerator, denominator);
-                sequence.tempoMap.addTimeSignature (tick, numerator, denominator);
+                // The denominator is stored as a power of two; one beyond 1/64 notes means
+                // nothing (and the framework would shift by it unchecked): the event is ignored.
+                const auto* data = message.getMetaEventData();
+
+                if (message.getMetaEventLength() >= 2 && data[1] <= 6)
+                {
+                    int numerator = 4, denominator = 4;
+                    message.getTimeSignatureInfo (numerator, denominator);
+                    sequence.tempoMap.addTimeSignature (tick, numerator, denominator);
+                }
             }
             else if (isChannelMessage (message))
             {

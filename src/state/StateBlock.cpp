@@ -113,7 +113,9 @@ namespace
                     }
                     else if (startsWith ("<?"))
                     {
-                        if (! skipProcessingInstruction()) return false;
+                        // Never written inside an element by the instrument, and the framework's
+                        // parser loops for ever on one that text follows.
+                        return false;
                     }
                     else if (startsWith ("</"))
                     {

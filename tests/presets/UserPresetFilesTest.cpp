@@ -291,6 +291,9 @@ TEST_F (UserPresetFiles, TextThatIsNotWellFormedXmlIsRefusedWholeAndTheRestLoads
         "<?xml version=\"1.0\"?><!DOCTYPE PARAMS [<!ENTITY a \"100\">]><PARAMS/>",       // document type declaration
         "<?xml version=\"1.0\"",                                                         // only a broken declaration
         "<PARAMS>\x01</PARAMS>",                                                         // control character
+        "<PARAMS><?" "?>A",                                                              // processing instruction inside
+        "<PARAMS><?x?>x</PARAMS>",                                                       // the root (the framework's
+                                                                                         // parser never returns)
     };
 
     for (const auto* text : malformed)
@@ -312,7 +315,7 @@ TEST_F (UserPresetFiles, TextThatIsNotWellFormedXmlIsRefusedWholeAndTheRestLoads
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<PARAMS>\r\n  <PARAM id=\"cutoff\" value=\"700\"/>\r\n</PARAMS>\r\n",
         "<!-- saved by hand --><PARAMS ><PARAM id='cutoff' value='700' /></PARAMS >\n<!-- end -->\n",
         "<PARAMS userPresetName=\"R&amp;D &lt;1&gt; &quot;x&quot; &apos;y&apos; &#233;&#xE9;\"><PARAM id=\"cutoff\" value=\"700\"/></PARAMS>",
-        "<PARAMS>text<![CDATA[ <not markup> ]]><?note kept aside?><PARAM id=\"cutoff\" value=\"700\"></PARAM></PARAMS>",
+        "<PARAMS>text<![CDATA[ <not markup> ]]><PARAM id=\"cutoff\" value=\"700\"></PARAM></PARAMS>",
     };
 
     for (const auto* text : wellFormed)
