@@ -14,7 +14,7 @@ packages=(
 )
 
 if [ "${1:-}" = "--fuzz" ]; then
-    packages+=(clang-19 libclang-rt-19-dev)
+    packages+=(clang-19 libclang-rt-19-dev llvm-19)
 fi
 
 missing=()

@@ -60,13 +60,17 @@ void checkOutput (const juce::AudioBuffer<float>& buffer, int numSamples, const 
     }
 }
 
-std::unique_ptr<KorvanGlimmraAudioProcessor> makeProcessor (double sampleRate, int blockSize)
+std::unique_ptr<KorvanGlimmraAudioProcessor> makeProcessor()
 {
     auto processor = std::make_unique<KorvanGlimmraAudioProcessor>();
     processor->seedRandomness (20240611);
-    processor->setRateAndBufferSizeDetails (sampleRate, blockSize);
-    processor->prepareToPlay (sampleRate, blockSize);
     return processor;
+}
+
+void prepare (KorvanGlimmraAudioProcessor& processor, double sampleRate, int blockSize)
+{
+    processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
+    processor.prepareToPlay (sampleRate, blockSize);
 }
 
 void checkShortRender (KorvanGlimmraAudioProcessor& processor)
@@ -81,8 +85,7 @@ void checkShortRender (KorvanGlimmraAudioProcessor& processor)
     constexpr int blockSize = 256;
     constexpr int numBlocks = 6;
 
-    processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
-    processor.prepareToPlay (sampleRate, blockSize);
+    prepare (processor, sampleRate, blockSize);
 
     juce::AudioBuffer<float> buffer (processor.getTotalNumOutputChannels(), blockSize);
     juce::MidiBuffer midi;

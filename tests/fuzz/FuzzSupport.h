@@ -33,11 +33,15 @@ inline void check (bool condition, const char* what)
 /** Aborts unless every sample of the first numSamples is finite and within kOutputBound. */
 void checkOutput (const juce::AudioBuffer<float>& buffer, int numSamples, const char* where);
 
-/** A processor as a host makes one, with repeatable randomness, stereo, prepared. */
-std::unique_ptr<KorvanGlimmraAudioProcessor> makeProcessor (double sampleRate, int blockSize);
+/** A processor as a host makes one, with repeatable randomness; not yet prepared. */
+std::unique_ptr<KorvanGlimmraAudioProcessor> makeProcessor();
 
-/** Plays a short chord through the processor as it stands (a few blocks of 256 samples at
-    48 kHz) and checks every sample; also checks that every parameter holds a finite value. */
+/** Prepares the processor as a host does before it plays. */
+void prepare (KorvanGlimmraAudioProcessor& processor, double sampleRate, int blockSize);
+
+/** Checks that every parameter holds a normalised value in 0..1, then prepares the processor as
+    a host would after restoring a sound, plays a short chord through it (a few blocks of 256
+    samples at 48 kHz) and checks every sample. */
 void checkShortRender (KorvanGlimmraAudioProcessor& processor);
 
 /** The bytes as a file of this process's scratch folder, for loaders that read files. The

@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     settings.tailSeconds = kTailSeconds;
     settings.bitsPerSample = 32;
 
-    auto processor = fuzz::makeProcessor (settings.sampleRate, settings.blockSize);
+    auto processor = fuzz::makeProcessor(); // the renderer prepares it
     render::OfflineRenderer renderer (*processor, settings);
     render::RenderReport report;
     const auto rendered = renderer.render (firstPart (sequence), file.withFileExtension ("wav"), report);

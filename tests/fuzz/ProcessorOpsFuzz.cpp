@@ -80,7 +80,8 @@ public:
     {
         sampleRate = kSampleRates[reader.byte() % std::size (kSampleRates)];
         largestBlock = reader.u16() % kLargestBlock + 1;
-        processor = fuzz::makeProcessor (sampleRate, largestBlock);
+        processor = fuzz::makeProcessor();
+        fuzz::prepare (*processor, sampleRate, largestBlock);
         processor->setPlayHead (&playHead);
         buffer.setSize (processor->getTotalNumOutputChannels(), kLargestBlock);
     }
@@ -144,8 +145,7 @@ private:
         sampleRate = kSampleRates[reader.byte() % std::size (kSampleRates)];
         largestBlock = reader.u16() % kLargestBlock + 1;
         processor->releaseResources();
-        processor->setRateAndBufferSizeDetails (sampleRate, largestBlock);
-        processor->prepareToPlay (sampleRate, largestBlock);
+        fuzz::prepare (*processor, sampleRate, largestBlock);
     }
 
     void changeTransport()

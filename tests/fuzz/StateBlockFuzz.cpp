@@ -1,7 +1,7 @@
 // Fuzz target: the bytes are a state block as a host hands it back to the instrument. The block
 // parser sees them on its own, then a fresh processor restores them. Whatever the bytes, the
-// processor must keep working: what it saves afterwards reads back as a block, saving again
-// after restoring that gives the same block, and a short chord renders finite and bounded.
+// processor must keep working: what it saves afterwards reads back as a block, restoring that
+// and saving again gives the same block, and a short chord renders finite and bounded.
 
 #include "FuzzSupport.h"
 #include "state/StateBlock.h"
@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         fuzz::check (tree.isValid(), "a parsed block gave no tree");
     }
 
-    auto processor = fuzz::makeProcessor (48000.0, 256);
+    // As a host reopening a session: restore first, prepare and play afterwards.
+    auto processor = fuzz::makeProcessor();
     processor->setStateInformation (data, sizeInBytes);
 
     juce::MemoryBlock saved;
@@ -35,10 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
                  "the block saved after a restore does not read back");
 
     // Restoring what was just saved changes nothing that a further save would show.
-    auto second = fuzz::makeProcessor (48000.0, 256);
-    second->setStateInformation (saved.getData(), static_cast<int> (saved.getSize()));
+    processor->setStateInformation (saved.getData(), static_cast<int> (saved.getSize()));
     juce::MemoryBlock savedAgain;
-    second->getStateInformation (savedAgain);
+    processor->getStateInformation (savedAgain);
     fuzz::check (saved == savedAgain, "saving a restored block does not give the same block");
 
     fuzz::checkShortRender (*processor);

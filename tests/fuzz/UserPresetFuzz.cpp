@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     fuzz::check (tree.isValid() && tree.hasType ("PARAMS"), "an accepted preset file gave no tree of the right type");
     juce::ignoreUnused (UserPresetFiles::presetNameForLoad (tree, file));
 
-    auto processor = fuzz::makeProcessor (48000.0, 256);
+    auto processor = fuzz::makeProcessor();
     fuzz::check (processor->loadUserPreset (file).wasOk(), "the processor refused a preset file the loader accepted");
 
     juce::MemoryBlock saved;
