@@ -98,7 +98,7 @@ public:
                 case 1: addMidi(); break;
                 case 2: changeParameter(); break;
                 case 3: processBlock (reader.u16() % (largestBlock + 1)); break;
-                case 4: for (int n = reader.byte() % 8 + 1; n > 0; --n) processBlock (largestBlock); break;
+                case 4: for (int n = reader.byte() % 8 + 1; n > 0 && samplesLeft > 0; --n) processBlock (largestBlock); break;
                 case 5: prepare(); break;
                 case 6: changeTransport(); break;
                 case 7: processor->reset(); break;
@@ -165,7 +165,7 @@ private:
 
     void processBlock (int numSamples)
     {
-        numSamples = juce::jmin (numSamples, samplesLeft);
+        numSamples = juce::jmin (numSamples, juce::jmax (samplesLeft, 0));
         samplesLeft -= juce::jmax (numSamples, 1); // empty blocks count too, so sessions end
 
         juce::AudioBuffer<float> block (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), numSamples);
