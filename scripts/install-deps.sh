@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing the instrument need,
 # and only when one of them is missing.
+#   --fuzz   also the compiler and runtime that coverage-guided fuzzing needs (scripts/fuzz.sh)
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,10 @@ packages=(
     xvfb xauth
     python3
 )
+
+if [ "${1:-}" = "--fuzz" ]; then
+    packages+=(clang-19 libclang-rt-19-dev llvm-19)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
