@@ -119,6 +119,7 @@ void KorvanGlimmraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
 {
     juce::ScopedNoDenormals noDenormals;
     const int numSamples = buffer.getNumSamples();
+    audioThread.store (juce::Thread::getCurrentThreadId(), std::memory_order_relaxed);
 
     // The block's MIDI works in room reserved by prepareToPlay, so that what the keyboard, the
     // arpeggiator and the voice modes add never has to grow the host's buffer.

@@ -145,6 +145,9 @@ public:
     std::atomic<float> mojoHeat { 0.0f };       ///< glow of the mojo medallion, 0..1
 
 private:
+    /** The thread that last called processBlock: a program change made there must not wait for
+        the message thread. */
+    std::atomic<juce::Thread::ThreadID> audioThread { nullptr };
     const EditorFactory editorFactory;
 
     void handleArp (juce::MidiBuffer& midi, const HostTransport& transport, int numSamples);

@@ -72,9 +72,12 @@ void KorvanGlimmraAudioProcessor::loadPreset (int index)
         // The bookkeeping goes into the parameter tree, which the message thread writes too (its
         // timer stores parameter values there, telling the same listeners). A host changing the
         // program from another thread parks the message thread for these writes; should it not
-        // answer in time, they go ahead regardless, as they always did.
+        // answer in time, they go ahead regardless, as they always did. The audio thread never
+        // waits for it (a host may change the program there, as automation): it goes ahead.
         MessageThreadHold treeHold;
-        treeHold.hold (kTreeHoldTimeoutMs);
+
+        if (juce::Thread::getCurrentThreadId() != audioThread.load (std::memory_order_relaxed))
+            treeHold.hold (kTreeHoldTimeoutMs);
 
         apvts.state.setProperty (kCurrentPreset, index, nullptr);
         apvts.state.setProperty (kRandomPatch, false, nullptr);
