@@ -55,7 +55,10 @@ TEST (ParameterBoundary, NoValueFromOutsideBreaksTheSoundOrSticks)
 {
     for (const char* id : glimmra::kParameterIds)
     {
+        // A seeded instrument: the arpeggio's level from one window to the next depends on the
+        // oscillators' start phases, and the comparison must not depend on the draw.
         ProcessorHarness h (kRate, 256);
+        h.processor().seedRandomness (11);
         playEverything (h);
 
         auto& parameter = *h.processor().apvts.getParameter (id);
