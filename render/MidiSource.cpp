@@ -101,10 +101,9 @@ bool readStandardMidiFile (const juce::uint8* data, size_t size, juce::MidiFile&
 
     juce::MidiFile midiFile;
 
-    if ((division & 0x8000) != 0)
-        midiFile.setSmpteTimeFormat (-static_cast<int> (static_cast<juce::int8> (division >> 8)), division & 0xff);
-    else
-        midiFile.setTicksPerQuarterNote (division);
+    // The header's division is kept as it stands, SMPTE form included (minus the frame rate in
+    // its upper byte): the framework's SMPTE setter would shift a negative number to rebuild it.
+    midiFile.setTicksPerQuarterNote (division);
 
     for (int track = 0; track < numTracks; ++track)
     {

@@ -244,8 +244,10 @@ TEST_F (RenderHostileInput, SigtermEndsARenderAtOnceAndLeavesNoFile)
 
     bool writing = false;
 
+    // Mid-render: the length has been said and the output has begun (the working directory
+    // holds the test's named pipe from the start, so it is the output's file that counts).
     for (int poll = 0; poll < 600 && ! writing; ++poll, juce::Thread::sleep (50))
-        writing = work.listFileNames().size() > 0;
+        writing = leftovers().size() > 0 && process.errorText().contains ("rendering");
 
     ASSERT_TRUE (writing) << process.errorText();
     process.send (SIGTERM);
