@@ -143,7 +143,10 @@ TEST (EffectChain, MojoKeepsTheLevelOfAHeldChord)
     // The same held chord, first clean and then with the circuit fully in. The sustain level
     // puts the chord at about -7 dBFS RMS (the default patch's chord at full sustain sums to
     // about +11 dBFS before the ceiling, beyond what the loudness match's gain range can make up).
+    // Seeded: the oscillators' starting phases decide how the chord's partials beat, and with
+    // them how hard the circuit is driven, so an unseeded run wanders by about a decibel.
     ProcessorHarness h (48000.0, 256);
+    h.processor().seedRandomness (5);
     h.set ("asus", 0.1f);
     std::vector<TimedMidi> chord;
 
