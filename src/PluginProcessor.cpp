@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace glimmra
 {
@@ -31,6 +32,8 @@ KorvanGlimmraAudioProcessor::KorvanGlimmraAudioProcessor (EditorFactory factory)
         synth.addVoice (new GlimmraVoice (i, instrumentSeed, &voiceParams, &voiceContext));
 
     synth.setNoteStealingEnabled (true);
+    synth.setExpression (&voiceContext.expression, &midiLearn);
+    midiLearn.setParameters (getParameters());
 
     voiceContext.clocked = true;
 }
@@ -131,9 +134,11 @@ void KorvanGlimmraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
     if (clearRequested.exchange (false, std::memory_order_acq_rel))
         clearPerformanceState();
 
+    followPlayerSettings();
     buffer.clear();
 
     const auto transport = readHostTransport (getPlayHead());
+    blockBpm = transport.bpm;
 
     keyboardState.processNextMidiBuffer (midi, 0, numSamples, true);
 
@@ -142,6 +147,10 @@ void KorvanGlimmraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
     handleVoiceMode (midi, numSamples);
 
     renderVoices (buffer, midi, numSamples);
+
+    // An MPE configuration message set new zones or a new per-note range: the instance keeps them.
+    if (synth.takeMpeSetupChange())
+        playerSettings.followSetup (voiceContext.expression.mpe);
 
     processMojo (buffer, numSamples);
     processChorus (buffer, numSamples);
@@ -168,6 +177,17 @@ void KorvanGlimmraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
     }
 
     publishMeters (report.peak[0], buffer.getNumChannels() >= 2 ? report.peak[1] : report.peak[0]);
+}
+
+void KorvanGlimmraAudioProcessor::followPlayerSettings()
+{
+    // Turning MPE on or off changes what every channel means: the notes of the old reading stop.
+    const auto setup = playerSettings.toSetup();
+    const bool switched = setup.enabled != voiceContext.expression.mpe.enabled;
+    voiceContext.expression.mpe = setup;
+
+    if (switched)
+        clearPerformanceState();
 }
 
 void KorvanGlimmraAudioProcessor::publishMeters (float peakLeft, float peakRight) noexcept
@@ -226,11 +246,18 @@ void KorvanGlimmraAudioProcessor::refreshVoiceParams (double bpm)
 void KorvanGlimmraAudioProcessor::renderVoices (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int numSamples)
 {
     // The voices render in pieces that end on the control grid, so that every tick falls on the
-    // same sample of the stream whatever the host's block size.
+    // same sample of the stream whatever the host's block size. A learned controller moves its
+    // parameter at the first tick after it arrives, like the voices' own controllers.
+    int learnedFrom = 0;
+
     for (int position = 0; position < numSamples;)
     {
         if (samplesToTick <= 0)
         {
+            if (playLearnedControllers (midi, learnedFrom, position))
+                refreshVoiceParams (blockBpm);
+
+            learnedFrom = position;
             samplesToTick = voiceContext.controlPeriod;
             controlTick();
         }
@@ -243,6 +270,38 @@ void KorvanGlimmraAudioProcessor::renderVoices (juce::AudioBuffer<float>& buffer
     }
 
     synth.takeEventsFrom (midi, numSamples);
+
+    // The rest moves its parameter now; the voices hear it at the next tick, in the next block.
+    playLearnedControllers (midi, learnedFrom, std::numeric_limits<int>::max());
+}
+
+bool KorvanGlimmraAudioProcessor::playLearnedControllers (const juce::MidiBuffer& midi, int from, int to)
+{
+    if (midiLearn.isIdle() || from >= to)
+        return false;
+
+    bool moved = false;
+
+    for (auto it = midi.findNextSamplePosition (from); it != midi.cend(); ++it)
+    {
+        const auto event = *it;
+
+        if (event.samplePosition >= to)
+            break;
+
+        if (event.numBytes != 3 || (event.data[0] & 0xf0) != 0xb0)
+            continue;
+
+        // Under MPE a member channel's controllers belong to its note.
+        const int channel = (event.data[0] & 0x0f) + 1;
+
+        if (voiceContext.expression.zoneOfMember (channel) != nullptr)
+            continue;
+
+        moved = midiLearn.handle (event.data[1] & 0x7f, event.data[2] & 0x7f) || moved;
+    }
+
+    return moved;
 }
 
 void KorvanGlimmraAudioProcessor::controlTick()
@@ -285,7 +344,7 @@ void KorvanGlimmraAudioProcessor::rebuildNoteCents()
 
 void KorvanGlimmraAudioProcessor::handleVoiceMode (juce::MidiBuffer& midi, int)
 {
-    voiceModeStage.process (midi, targetParams.voiceMode, synth);
+    voiceModeStage.process (midi, targetParams.voiceMode, synth, &voiceContext.expression);
 }
 
 void KorvanGlimmraAudioProcessor::processMojo (juce::AudioBuffer<float>& buffer, int numSamples)

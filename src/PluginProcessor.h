@@ -8,7 +8,9 @@
 #include "effects/OutputStage.h"
 #include "effects/PingPongEcho.h"
 #include "params/ParameterReader.h"
+#include "play/MidiLearn.h"
 #include "play/MidiWorkspace.h"
+#include "play/PlayerSettings.h"
 #include "play/SkaldArpeggiator.h"
 #include "play/VoiceModeStage.h"
 #include "voice/GlimmraSynthesiser.h"
@@ -61,7 +63,8 @@ public:
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
     //==============================================================================
-    /** The 69 parameters in host index order. Called once, by the constructor. */
+    /** The parameters in host index order (the 69 of the first release, then those appended
+        since). Called once, by the constructor. */
     static juce::AudioProcessorValueTreeState::ParameterLayout createLayout();
 
     /** Stops every note at once and returns the arpeggiator, voice modes and effect tails to
@@ -122,6 +125,13 @@ public:
     /** The voice record as refreshed by the last control tick (audio thread data; for inspection). */
     const VoiceParams& getVoiceParams() const noexcept { return voiceParams; }
 
+    /** The MIDI learn map: kept in the instance's state, not in presets. */
+    glimmra::MidiLearn& getMidiLearn() noexcept { return midiLearn; }
+
+    /** MPE and the other ways this instance reads a player's controller: kept in the instance's
+        state, not in presets. */
+    glimmra::PlayerSettings& getPlayerSettings() noexcept { return playerSettings; }
+
     juce::MidiKeyboardState& getKeyboardState() noexcept { return keyboardState; }
     GlimmraSynthesiser& getSynthesiser() noexcept { return synth; }
 
@@ -154,6 +164,8 @@ private:
     void refreshVoiceParams (double bpm);
     void handleVoiceMode (juce::MidiBuffer& midi, int numSamples);
     void renderVoices (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int numSamples);
+    bool playLearnedControllers (const juce::MidiBuffer& midi, int from, int to);
+    void followPlayerSettings();
     void controlTick();
     void rebuildNoteCents();
     void processChorus (juce::AudioBuffer<float>& buffer, int numSamples);
@@ -162,6 +174,9 @@ private:
     void publishMeters (float peakLeft, float peakRight) noexcept;
 
     glimmra::ParameterReader params { apvts };
+    glimmra::MidiLearn midiLearn;
+    glimmra::PlayerSettings playerSettings;
+    double blockBpm = 120.0; ///< the host tempo of the block being processed
     juce::MidiKeyboardState keyboardState;
     glimmra::MidiWorkspace midiWorkspace;
 

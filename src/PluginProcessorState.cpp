@@ -16,6 +16,8 @@ const juce::Identifier kCurrentPreset ("currentPreset");
 const juce::Identifier kRandomPatch ("randomPatch");
 const juce::Identifier kUserPresetName ("userPresetName");
 const juce::Identifier kStateVersion (glimmra::stateblock::kStateVersionAttribute);
+constexpr const char* kPlayerElement = "PLAYER";
+constexpr const char* kLearnElement = "MIDILEARN";
 
 /** Brings a restored tree of the given version to what this version reads. Version 1 stored the
     same parameter tree without stating its version, so it needs no change. A tree from a later
@@ -24,6 +26,8 @@ const juce::Identifier kStateVersion (glimmra::stateblock::kStateVersionAttribut
     not drop them. The version itself stays out of the live tree: each save states its own. */
 void upgradeRestoredTree (juce::ValueTree& tree, int version)
 {
+    // Version 3 only added the instance's own elements, which are taken out before this point;
+    // parameters missing from an older state return to their defaults.
     juce::ignoreUnused (version); // nothing has changed meaning since version 1
     tree.removeProperty (kStateVersion, nullptr);
 }
@@ -93,6 +97,15 @@ void KorvanGlimmraAudioProcessor::getStateInformation (juce::MemoryBlock& destDa
     if (auto xml = apvts.copyState().createXml())
     {
         xml->setAttribute (kStateVersion, glimmra::stateblock::kStateVersion);
+
+        // Beside the parameters, what belongs to this instance and not to a sound (replacing any
+        // such element that a hand-made preset file may have carried into the tree).
+        for (auto* name : { kPlayerElement, kLearnElement })
+            while (auto* stale = xml->getChildByName (name))
+                xml->removeChildElement (stale, true);
+
+        xml->addChildElement (playerSettings.toXml().release());
+        xml->addChildElement (midiLearn.toXml().release());
         glimmra::stateblock::write (*xml, destData);
     }
 }
@@ -103,6 +116,19 @@ void KorvanGlimmraAudioProcessor::setStateInformation (const void* data, int siz
 
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (apvts.state.getType().toString()))
         return;
+
+    // The instance's own setup comes out before the rest becomes the parameter tree, so that it
+    // never travels on into a preset. A state saved before it existed gives a new instance's.
+    auto* player = xml->getChildByName (kPlayerElement);
+    auto* learn = xml->getChildByName (kLearnElement);
+    playerSettings.restore (player);
+    midiLearn.restore (learn);
+
+    while (auto* extra = xml->getChildByName (kPlayerElement))
+        xml->removeChildElement (extra, true);
+
+    while (auto* extra = xml->getChildByName (kLearnElement))
+        xml->removeChildElement (extra, true);
 
     // The root keeps the tree's own type even when the stored tag differs in letter case.
     auto restored = glimmra::stateblock::toTree (*xml, apvts.state.getType());

@@ -3,7 +3,8 @@
 #include <array>
 #include <cstddef>
 
-/** Every automatable parameter's ID, in host index order. This list feeds the ID constants, the
+/** Every automatable parameter's ID, in host index order. New parameters are only ever appended,
+    so that hosts' automation lanes, saved states and presets keep pointing at the same controls. This list feeds the ID constants, the
     index enum and the ordered ID array; the parameter table (ParameterTable.h) gives each one its
     name, range, default and text, and checks at compile time that its rows follow this order. */
 #define GLIMMRA_PARAMETER_LIST(X) \
@@ -14,7 +15,8 @@
     X(aadiv) X(addiv) X(ardiv) X(fenvon) X(lfoon) X(lforate) X(lfosync) X(lfodiv) X(lfopitch) \
     X(lfocut) X(arpon) X(arpmode) X(arpdiv) X(arpoct) X(arpgate) X(arpswing) X(arpsaga) \
     X(bloom) X(settle) X(breath) X(bridge) X(age) X(chorus) X(mojo) X(echodiv) X(echofb) \
-    X(echomix) X(rvbsize) X(rvbmix) X(out)
+    X(echomix) X(rvbsize) X(rvbmix) X(out) \
+    X(bendup) X(benddown) X(mwvib) X(mwcut) X(atcut) X(atvib) X(vellevel)
 
 namespace glimmra
 {

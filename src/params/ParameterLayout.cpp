@@ -9,11 +9,11 @@ namespace glimmra
 {
 namespace
 {
-std::unique_ptr<juce::RangedAudioParameter> makeParameter (const glimmra::ParameterInfo& info)
+std::unique_ptr<juce::RangedAudioParameter> makeParameter (const glimmra::ParameterInfo& info, int versionHint)
 {
-    // Version hint 1 for every parameter: hosts have stored automation against it since the
-    // first release.
-    const juce::ParameterID id { info.id, 1 };
+    // Version hint 1 for the original parameters, which hosts have stored automation against
+    // since the first release; 2 for those appended with the player's controllers.
+    const juce::ParameterID id { info.id, versionHint };
 
     switch (info.kind)
     {
@@ -57,8 +57,10 @@ juce::AudioProcessorValueTreeState::ParameterLayout KorvanGlimmraAudioProcessor:
 {
     juce::AudioProcessorValueTreeState::ParameterLayout layout;
 
-    for (const auto& info : glimmra::kParameterTable)
-        layout.add (makeParameter (info));
+    const auto firstOfVersion2 = static_cast<std::size_t> (glimmra::kFirstVersion2Parameter);
+
+    for (std::size_t i = 0; i < glimmra::kParameterTable.size(); ++i)
+        layout.add (makeParameter (glimmra::kParameterTable[i], i < firstOfVersion2 ? 1 : 2));
 
     return layout;
 }

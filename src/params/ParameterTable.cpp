@@ -113,6 +113,7 @@ const char* groupName (ParameterGroup group) noexcept
         case ParameterGroup::effects:        return "effects";
         case ParameterGroup::character:      return "character";
         case ParameterGroup::performance:    return "performance";
+        case ParameterGroup::expression:     return "expression";
     }
 
     return "";

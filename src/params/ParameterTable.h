@@ -52,7 +52,8 @@ enum class ParameterGroup
     skald,       ///< THE SKALD, the arpeggiator
     effects,     ///< mojo, chorus, echo, hall and the output
     character,   ///< THE BRIDGE, age and the just-intonation controls
-    performance  ///< how notes are played: voice mode and glide
+    performance, ///< how notes are played: voice mode and glide
+    expression   ///< how the player's hands shape a note: bend, wheel, pressure, velocity
 };
 
 /** The labels of a choice parameter, in item order. */
@@ -215,9 +216,23 @@ inline constexpr std::array<ParameterInfo, kNumParameters> kParameterTable = []
         unit (ids::rvbsize, "Reverb Size", 0.5f, G::effects),
         unit (ids::rvbmix, "Reverb", 0.0f, G::effects),
         number (ids::out, "Output", -24.0f, 6.0f, 0.1f, 1.0f, 0.0f, F::decibels, G::effects),
+        // Added with the player's controllers. Their defaults reproduce the earlier sound while no
+        // controller is sent: a two-semitone bend each way, velocity on today's level curve, and
+        // a wheel that brings in a moderate vibrato.
+        integer (ids::bendup, "Bend Range Up", 0, 48, 2, G::expression),
+        integer (ids::benddown, "Bend Range Down", 0, 48, 2, G::expression),
+        unit (ids::mwvib, "Wheel to Vibrato", 0.2f, G::expression),
+        number (ids::mwcut, "Wheel to Cutoff", -1.0f, 1.0f, 0.001f, 1.0f, 0.0f, F::signedPercent, G::expression),
+        number (ids::atcut, "Pressure to Cutoff", -1.0f, 1.0f, 0.001f, 1.0f, 0.0f, F::signedPercent, G::expression),
+        unit (ids::atvib, "Pressure to Vibrato", 0.0f, G::expression),
+        unit (ids::vellevel, "Velocity to Level", 0.75f, G::expression),
     } };
 }();
 // clang-format on
+
+/** The first parameter added after the original set: it and every later one carry parameter
+    version hint 2, the ones before it 1. */
+inline constexpr Param kFirstVersion2Parameter = Param::bendup;
 
 /** The row of a parameter. */
 constexpr const ParameterInfo& infoOf (Param p) noexcept { return kParameterTable[static_cast<std::size_t> (p)]; }

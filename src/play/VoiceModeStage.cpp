@@ -49,8 +49,15 @@ const MonoHeldNote* VoiceModeStage::mostRecentHeld() const noexcept
     return best;
 }
 
-void VoiceModeStage::process (juce::MidiBuffer& midi, int voiceMode, GlimmraSynthesiser& synth) noexcept
+void VoiceModeStage::process (juce::MidiBuffer& midi, int voiceMode, GlimmraSynthesiser& synth,
+                              const Expression* expression) noexcept
 {
+    // Under MPE the pedal on a zone's master channel holds the notes of its member channels.
+    const auto pedalOf = [expression] (int channel)
+    {
+        return expression != nullptr ? expression->pedalChannelOf (channel) : channel;
+    };
+
     synth.clearLegatoNoteOns();
 
     const int mode = juce::jlimit ((int) poly, (int) legato, voiceMode);
@@ -99,7 +106,7 @@ void VoiceModeStage::process (juce::MidiBuffer& midi, int voiceMode, GlimmraSynt
 
             keyDown = false;
 
-            if (sustain[(size_t) channel])
+            if (sustain[(size_t) pedalOf (channel)])
                 continue; // the pedal holds the note
 
             if (const auto* previous = mostRecentHeld())
@@ -118,7 +125,7 @@ void VoiceModeStage::process (juce::MidiBuffer& midi, int voiceMode, GlimmraSynt
             sustain[(size_t) channel] = value >= 64;
             rewritten.addEvent (data, metadata.numBytes, position);
 
-            if (wasDown && ! sustain[(size_t) channel] && channel == soundingChannel && ! keyDown)
+            if (wasDown && ! sustain[(size_t) channel] && channel == pedalOf (soundingChannel) && ! keyDown)
             {
                 if (const auto* previous = mostRecentHeld())
                 {

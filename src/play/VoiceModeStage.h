@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/MidiWorkspace.h"
+#include "voice/Expression.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -38,7 +39,8 @@ public:
 
     /** Runs the stage on one block: empties the synthesiser's legato list, stops every voice when
         the mode changed since the last block, then rewrites midi in MONO and LEGATO. */
-    void process (juce::MidiBuffer& midi, int voiceMode, GlimmraSynthesiser& synth) noexcept;
+    void process (juce::MidiBuffer& midi, int voiceMode, GlimmraSynthesiser& synth,
+                  const Expression* expression = nullptr) noexcept;
 
     int getSoundingNote() const noexcept { return soundingNote; }
 

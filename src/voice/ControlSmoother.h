@@ -71,14 +71,16 @@ public:
 
 private:
     /** The fields that follow through the smoother. */
-    static constexpr std::array<float VoiceParams::*, 21> kSmoothed {
+    static constexpr std::array<float VoiceParams::*, 25> kSmoothed {
         &VoiceParams::osc1Shape,    &VoiceParams::osc2Shape,       &VoiceParams::osc2FineCents,
         &VoiceParams::oscMix,       &VoiceParams::subLevel,        &VoiceParams::noiseLevel,
         &VoiceParams::pulseWidth,   &VoiceParams::ringMod,         &VoiceParams::crossMod,
         &VoiceParams::unisonDetune, &VoiceParams::stereoWidth,     &VoiceParams::resonance,
         &VoiceParams::filterEnvAmount, &VoiceParams::filterDrive,  &VoiceParams::keyTrack,
         &VoiceParams::velocityToFilter, &VoiceParams::lfoToPitch,  &VoiceParams::lfoToCutoff,
-        &VoiceParams::breathAmount, &VoiceParams::bridge,       &VoiceParams::age
+        &VoiceParams::breathAmount, &VoiceParams::bridge,       &VoiceParams::age,
+        &VoiceParams::wheelToVibrato, &VoiceParams::wheelToCutoff, &VoiceParams::pressureToCutoff,
+        &VoiceParams::pressureToVibrato
     };
 
     /** The record is plain data: the bytes before and after the just-intonation table. */

@@ -1,5 +1,6 @@
 #include "voice/GlimmraSynthesiser.h"
 
+#include "play/MidiLearn.h"
 #include "voice/GlimmraVoice.h"
 
 #include <array>
@@ -47,6 +48,145 @@ void GlimmraSynthesiser::takeEventsFrom (const juce::MidiBuffer& midi, int posit
 
     for (auto it = midi.findNextSamplePosition (position); it != midi.cend(); ++it)
         handleMidiEvent ((*it).getMessage());
+}
+
+void GlimmraSynthesiser::handleMidiEvent (const juce::MidiMessage& message)
+{
+    if (expression != nullptr && message.isController())
+    {
+        const int channel = message.getChannel();
+        const int controller = message.getControllerNumber();
+
+        if (expression->mpe.enabled)
+        {
+            juce::MidiRPNMessage rpn;
+
+            if (rpnDetector.parseControllerMessage (channel, controller, message.getControllerValue(), rpn))
+                applyRpn (rpn);
+
+            if ((controller == 120 || controller == 123) && expression->zoneOfMaster (channel) != nullptr)
+            {
+                allNotesOff (0, true);
+                return;
+            }
+        }
+    }
+
+    juce::Synthesiser::handleMidiEvent (message);
+}
+
+void GlimmraSynthesiser::applyRpn (const juce::MidiRPNMessage& rpn) noexcept
+{
+    // Both messages carry their number in the coarse byte; a fine byte, when sent, is ignored.
+    const int coarse = rpn.is14BitValue ? (rpn.value >> 7) : rpn.value;
+    auto& mpe = expression->mpe;
+
+    if (rpn.isNRPN)
+        return;
+
+    if (rpn.parameterNumber == 6 && coarse >= 0 && coarse <= 15)
+    {
+        // A configuration message: the zone gets this many member channels (none turns it off)
+        // and the standard bend ranges; an overlapping other zone gives way.
+        juce::MPEZoneLayout layout (mpe.lower, mpe.upper);
+
+        if (rpn.channel == 1)
+            layout.setLowerZone (coarse);
+        else if (rpn.channel == 16)
+            layout.setUpperZone (coarse);
+        else
+            return;
+
+        mpe.lower = layout.getLowerZone();
+        mpe.upper = layout.getUpperZone();
+        mpeSetupChanged = true;
+    }
+    else if (rpn.parameterNumber == 0)
+    {
+        // Pitch bend sensitivity sent on a member channel sets the per-note range; the master
+        // channel's range is the instrument's own bend range parameters.
+        if (expression->zoneOfMember (rpn.channel) == nullptr)
+            return;
+
+        const int semitones = juce::jlimit (0, 96, coarse);
+        mpe.lower.perNotePitchbendRange = semitones;
+        mpe.upper.perNotePitchbendRange = semitones;
+        mpeSetupChanged = true;
+    }
+}
+
+void GlimmraSynthesiser::handleController (int midiChannel, int controllerNumber, int controllerValue)
+{
+    if (midiLearn != nullptr && ! midiLearn->isIdle() && midiLearn->takes (controllerNumber)
+        && (expression == nullptr || expression->zoneOfMember (midiChannel) == nullptr))
+        return; // the learned control has it
+
+    if (expression != nullptr)
+    {
+        if (auto* channel = expression->find (midiChannel))
+        {
+            const int value = juce::jlimit (0, 127, controllerValue);
+
+            switch (controllerNumber)
+            {
+                case 1:
+                    channel->wheelCoarse = value;
+                    channel->wheel = (float) value / 127.0f;
+                    break;
+                case 33:
+                    channel->wheel = (float) (channel->wheelCoarse * 128 + value) / 16383.0f;
+                    break;
+                case 74:
+                    channel->timbre = (float) value / 127.0f;
+                    break;
+                case 121:
+                    // Reset all controllers: the wheel, pressure, timbre and bend of the channel.
+                    *channel = ChannelControllers {};
+                    juce::Synthesiser::handlePitchWheel (midiChannel, 8192);
+                    lastPitchWheelValues[midiChannel - 1] = 8192;
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+
+    juce::Synthesiser::handleController (midiChannel, controllerNumber, controllerValue);
+}
+
+void GlimmraSynthesiser::handlePitchWheel (int midiChannel, int wheelValue)
+{
+    if (expression != nullptr)
+        if (auto* channel = expression->find (midiChannel))
+            channel->bend = juce::jlimit (0, 16383, wheelValue);
+
+    juce::Synthesiser::handlePitchWheel (midiChannel, wheelValue);
+}
+
+void GlimmraSynthesiser::handleChannelPressure (int midiChannel, int channelPressureValue)
+{
+    if (expression != nullptr)
+        if (auto* channel = expression->find (midiChannel))
+            channel->pressure = (float) juce::jlimit (0, 127, channelPressureValue) / 127.0f;
+
+    juce::Synthesiser::handleChannelPressure (midiChannel, channelPressureValue);
+}
+
+void GlimmraSynthesiser::handleSustainPedal (int midiChannel, bool isDown)
+{
+    juce::Synthesiser::handleSustainPedal (midiChannel, isDown);
+
+    if (expression == nullptr)
+        return;
+
+    if (const auto* zone = expression->zoneOfMaster (midiChannel))
+    {
+        const int first = juce::jmin (zone->getFirstMemberChannel(), zone->getLastMemberChannel());
+        const int last = juce::jmax (zone->getFirstMemberChannel(), zone->getLastMemberChannel());
+
+        for (int channel = first; channel <= last; ++channel)
+            juce::Synthesiser::handleSustainPedal (channel, isDown);
+    }
 }
 
 void GlimmraSynthesiser::noteOn (int midiChannel, int midiNoteNumber, float velocity)

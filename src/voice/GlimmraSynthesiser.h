@@ -1,14 +1,18 @@
 #pragma once
 
+#include "voice/Expression.h"
 #include "voice/StealMode.h"
 #include "voice/VoiceParams.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <array>
+#include <utility>
 
 namespace glimmra
 {
+class MidiLearn;
+
 /** The instrument's synthesiser: eight GlimmraVoices sharing one GlimmraSound. It tells a voice
     that it takes over how to hand over (a polyphonic steal, a mono retrigger or a legato
     transfer), from the voice mode and the legato list that the voice-mode stage fills. */
@@ -16,6 +20,18 @@ class GlimmraSynthesiser final : public juce::Synthesiser
 {
 public:
     explicit GlimmraSynthesiser (const VoiceParams* voiceParams = nullptr) : params (voiceParams) {}
+
+    /** Where the player's controllers are kept (read by the voices), and the MIDI learn map,
+        whose controllers are not read as anything else. Either may be null. */
+    void setExpression (Expression* expressionState, const MidiLearn* learn) noexcept
+    {
+        expression = expressionState;
+        midiLearn = learn;
+    }
+
+    /** True once after an MPE configuration message changed the zones or the per-note bend
+        range, so the instance's settings can follow. */
+    bool takeMpeSetupChange() noexcept { return std::exchange (mpeSetupChanged, false); }
 
     /** Prepares every voice for the sample rate and largest block. */
     void prepareVoices (double sampleRate, int maxBlockSize);
@@ -54,6 +70,20 @@ public:
     static constexpr int kMaxLegatoNoteOns = 512;
 
 protected:
+    /** Reads the MPE configuration messages (RPN 6 sets a zone, RPN 0 on a member channel its
+        per-note bend range) and, with MPE on, lets all-notes-off and all-sound-off on a zone's
+        master channel end every note of the zone. Everything else as the framework does. */
+    void handleMidiEvent (const juce::MidiMessage&) override;
+
+    /** Keeps each channel's wheel, timbre and reset of controllers; a controller of the MIDI
+        learn map is the map's alone. */
+    void handleController (int midiChannel, int controllerNumber, int controllerValue) override;
+    void handlePitchWheel (int midiChannel, int wheelValue) override;
+    void handleChannelPressure (int midiChannel, int channelPressureValue) override;
+
+    /** With MPE on, the pedal on a zone's master channel holds the notes of all its channels. */
+    void handleSustainPedal (int midiChannel, bool isDown) override;
+
     /** Chooses the voice that a new note takes over when all are busy: the oldest voice already
         playing the same note, else the oldest released one, else the oldest without a key down,
         else the oldest one; the lowest and the highest held notes are protected as long as
@@ -66,7 +96,13 @@ protected:
 private:
     juce::SynthesiserVoice* chooseVoiceToSteal (juce::SynthesiserSound* soundToPlay, int midiNoteNumber) const;
 
+    void applyRpn (const juce::MidiRPNMessage&) noexcept;
+
     const VoiceParams* params;
+    Expression* expression = nullptr;
+    const MidiLearn* midiLearn = nullptr;
+    juce::MidiRPNDetector rpnDetector;
+    bool mpeSetupChanged = false;
     std::array<LegatoNoteOn, kMaxLegatoNoteOns> legatoNoteOns {};
     int numLegatoNoteOns = 0;
     bool currentNoteIsLegato = false;

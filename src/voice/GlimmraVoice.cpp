@@ -120,14 +120,31 @@ void GlimmraVoice::startNote (int midiNoteNumber, float noteVelocity, juce::Synt
     }
 
     context->lastStartedHz = targetHz;
-    velocityGain = 0.25f + 0.75f * velocity;
+
+    // The note's channel carries its bend, wheel, timbre and pressure (its own under MPE).
+    noteChannel = 1;
+
+    for (int channel = 1; channel <= 16; ++channel)
+    {
+        if (isPlayingChannel (channel))
+        {
+            noteChannel = channel;
+            break;
+        }
+    }
+
+    keyPressure = context->expression.at (noteChannel).pressure;
+
+    // Velocity sets the part of the level that velocityToLevel gives it (0.75: a quarter stays).
+    const float velocityShare = params->velocityToLevel;
+    velocityGain = (1.0f - velocityShare) + velocityShare * velocity;
 
     if (! legato)
         jiCents = (params->overtoneArp && params->arpNoteCents != nullptr && midiNoteNumber >= 0 && midiNoteNumber <= 127)
                       ? params->arpNoteCents->cents[(size_t) midiNoteNumber]
                       : 0.0f;
 
-    pitchWheelMoved (currentPitchWheelPosition);
+    juce::ignoreUnused (currentPitchWheelPosition); // the channel's bend is read at every tick
     setEnvelopes();
 
     // The note's modulation is worked out at once, not at the next tick. A fresh note sets its
@@ -211,9 +228,52 @@ void GlimmraVoice::stopNote (float, bool allowTailOff)
     clearCurrentNote();
 }
 
-void GlimmraVoice::pitchWheelMoved (int newPitchWheelValue)
+void GlimmraVoice::aftertouchChanged (int newAftertouchValue)
 {
-    bendSemitones = (float) (newPitchWheelValue - 8192) / 8192.0f * 2.0f;
+    keyPressure = (float) juce::jlimit (0, 127, newAftertouchValue) / 127.0f;
+}
+
+void GlimmraVoice::channelPressureChanged (int newChannelPressureValue)
+{
+    keyPressure = (float) juce::jlimit (0, 127, newChannelPressureValue) / 127.0f;
+}
+
+GlimmraVoice::Expressed GlimmraVoice::readExpression() const noexcept
+{
+    const auto& p = *params;
+    const auto& table = context->expression;
+    const auto& own = table.at (noteChannel);
+    const auto share = Expression::wheelShare;
+    const auto bendOf = [&p, share] (int wheel)
+    {
+        const float s = share (wheel);
+        return s >= 0.0f ? s * p.bendUpSemitones : s * p.bendDownSemitones;
+    };
+
+    Expressed e;
+    float wheel = own.wheel;
+    float pressure = keyPressure;
+
+    if (const auto* zone = table.zoneOfMember (noteChannel))
+    {
+        // An MPE note: its own channel bends it over the per-note range, the zone's master channel
+        // bends every note of the zone over the instrument's range; the wheel and pressure of the
+        // master channel reach every note too. Timbre and pressure have their own routes.
+        const auto& master = table.at (zone->getMasterChannel());
+        e.bendSemitones = share (own.bend) * (float) juce::jlimit (0, 96, zone->perNotePitchbendRange) + bendOf (master.bend);
+        wheel = std::max (wheel, master.wheel);
+        pressure = std::max (pressure, master.pressure);
+        e.cutoffSemitones = 48.0f * table.mpe.timbreToCutoff * (own.timbre - 0.5f) * 2.0f;
+        e.levelGain = (1.0f - table.mpe.pressureToLevel) + table.mpe.pressureToLevel * pressure;
+    }
+    else
+    {
+        e.bendSemitones = bendOf (own.bend);
+    }
+
+    e.vibratoDepth = p.lfoToPitch + p.wheelToVibrato * wheel + p.pressureToVibrato * pressure;
+    e.cutoffSemitones += 48.0f * (p.wheelToCutoff * wheel + p.pressureToCutoff * pressure);
+    return e;
 }
 
 
@@ -294,7 +354,9 @@ void GlimmraVoice::beginSlice (int length) noexcept
     while (lfoPhase > kTwoPi)
         lfoPhase -= kTwoPi;
 
-    if (p.lfoToPitch != 0.0f || p.lfoToCutoff != 0.0f)
+    const auto expressed = readExpression();
+
+    if (expressed.vibratoDepth != 0.0f || p.lfoToCutoff != 0.0f)
         lfoValue = (float) std::sin (lfoPhase);
 
     // Just intonation: move towards this note's target with the settle time constant.
@@ -319,7 +381,7 @@ void GlimmraVoice::beginSlice (int length) noexcept
     const float age = bridge.effectiveAge;
 
     // Pitch at the slice's end.
-    const double pitchSemitones = 2.0 * p.lfoToPitch * lfoValue + bendSemitones
+    const double pitchSemitones = 2.0 * expressed.vibratoDepth * lfoValue + expressed.bendSemitones
                                   + (drift * (0.5f + 2.5f * age) + jiCents + 4.0f * p.breathAmount * breathWander) / 100.0;
     const double newRatio1 = std::exp2 ((card[0] * 7.0 * age / 100.0 + pitchSemitones) / 12.0 + p.osc1Octave);
     const double newRatio2 = std::exp2 (((7.0 * age * card[1] + p.osc2FineCents) / 100.0 + pitchSemitones) / 12.0 + p.osc2Octave);
@@ -385,7 +447,8 @@ void GlimmraVoice::beginSlice (int length) noexcept
                                   + card[2] * 0.7f * age
                                   + (float) (noteNumber - 60) * p.keyTrack
                                   + velocity * p.velocityToFilter * 48.0f
-                                  - 7.0f * bridge.vintage + 6.0f * bridge.modern;
+                                  - 7.0f * bridge.vintage + 6.0f * bridge.modern
+                                  + expressed.cutoffSemitones;
 
     const float cutoff = juce::jlimit (20.0f, 19000.0f, p.cutoffHz * std::exp2 (offsetSemitones / 12.0f));
     const float resonance = juce::jlimit (0.0f, 1.0f, p.resonance);
@@ -424,7 +487,7 @@ void GlimmraVoice::beginSlice (int length) noexcept
         levelGain = std::pow (10.0f, card[4] * 0.8f * age / 20.0f);
     }
 
-    gainRamp.to (velocityGain * levelGain, length, jumpLevels);
+    gainRamp.to (velocityGain * levelGain * expressed.levelGain, length, jumpLevels);
 }
 
 void GlimmraVoice::advanceWander (int n) noexcept

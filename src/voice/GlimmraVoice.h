@@ -37,8 +37,12 @@ public:
     bool canPlaySound (juce::SynthesiserSound*) override;
     void startNote (int midiNoteNumber, float velocity, juce::SynthesiserSound*, int currentPitchWheelPosition) override;
     void stopNote (float velocity, bool allowTailOff) override;
-    void pitchWheelMoved (int newPitchWheelValue) override;
+    /** The bend, wheel and timbre of the note's channel are read from the instrument's
+        controller table at every tick; these only keep the note's own pressure. */
+    void pitchWheelMoved (int) override {}
     void controllerMoved (int, int) override {}
+    void aftertouchChanged (int newAftertouchValue) override;
+    void channelPressureChanged (int newChannelPressureValue) override;
     void renderNextBlock (juce::AudioBuffer<float>& output, int startSample, int numSamples) override;
     using juce::SynthesiserVoice::renderNextBlock;
 
@@ -100,6 +104,13 @@ private:
     void applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int numSamples) noexcept;
     void setEnvelopes() noexcept;
 
+    /** What the player's controllers do to this note at the tick that begins now. */
+    struct Expressed
+    {
+        float bendSemitones = 0.0f, vibratoDepth = 0.0f, cutoffSemitones = 0.0f, levelGain = 1.0f;
+    };
+    Expressed readExpression() const noexcept;
+
     const VoiceParams* params;
     glimmra::VoiceContext ownContext;
     glimmra::VoiceContext* context;
@@ -124,7 +135,9 @@ private:
     juce::Random noiseRandomL, noiseRandomR, wanderRandom, phaseRandom;
 
     double targetHz = 440.0, currentHz = 440.0, lfoPhase = 0.0;
-    float velocityGain = 1.0f, velocity = 1.0f, bendSemitones = 0.0f, lastFilterEnv = 0.0f, lfoValue = 0.0f;
+    float velocityGain = 1.0f, velocity = 1.0f, lastFilterEnv = 0.0f, lfoValue = 0.0f;
+    float keyPressure = 0.0f; ///< this note's pressure: its channel's, or its own key's, whichever came last
+    int noteChannel = 1;
     float toneStateL = 0.0f, toneStateR = 0.0f;
     float crossModSample = 0.0f;
     float lastOutL = 0.0f, lastOutR = 0.0f, stealDeltaL = 0.0f, stealDeltaR = 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlRate.h"
+#include "Expression.h"
 
 #include <juce_core/juce_core.h>
 
@@ -16,7 +17,10 @@ namespace glimmra
     controlPeriod samples of its own.
 
     The glide memory: the pitch of the most recently started note of this instrument, from which
-    a polyphonic glide starts. Audio thread only. */
+    a polyphonic glide starts.
+
+    The player's controllers: what each MIDI channel's wheel, pressure, timbre and bend hold,
+    which the voices read at their ticks. Audio thread only. */
 struct VoiceContext
 {
     int controlPeriod = 32;       ///< samples between ticks
@@ -24,5 +28,6 @@ struct VoiceContext
     juce::uint32 tickSerial = 0;  ///< counts the processor's ticks
     int nextTickSample = 0;       ///< position of the next tick in the output buffer being rendered
     double lastStartedHz = 0.0;   ///< pitch of the most recently started note, 0 before the first
+    Expression expression;        ///< every channel's wheel, pressure, timbre and bend, and MPE
 };
 } // namespace glimmra

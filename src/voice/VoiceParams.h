@@ -57,6 +57,15 @@ struct VoiceParams
     float breathAmount = 0.0f; ///< 0..1
     bool overtoneArp = false;
 
+    // How the player's controllers reach a note.
+    float bendUpSemitones = 2.0f;   ///< a full upward bend of the wheel
+    float bendDownSemitones = 2.0f; ///< a full downward bend
+    float wheelToVibrato = 0.2f;    ///< added to the LFO's pitch depth at full wheel (1 = two semitones)
+    float wheelToCutoff = 0.0f;     ///< -1..1: four octaves at full wheel
+    float pressureToCutoff = 0.0f;  ///< -1..1: four octaves at full pressure
+    float pressureToVibrato = 0.0f; ///< added to the LFO's pitch depth at full pressure
+    float velocityToLevel = 0.75f;  ///< how much of a note's level its velocity controls
+
     /** The arpeggiator's tuning of its notes as it stands now (its note-ons come after their
         tuning), read by a voice at the start of an OVERTONE note; null when there is none. */
     const glimmra::ArpNoteCents* arpNoteCents = nullptr;

@@ -83,5 +83,13 @@ void fillVoiceParams (VoiceParams& vp, const ParameterReader& p, double hostBpm)
     vp.settleTime = p[Param::settle];
     vp.breathAmount = p[Param::breath];
     vp.overtoneArp = p.isOn (Param::arpon) && choice (Param::arpmode) == 4;
+
+    vp.bendUpSemitones = static_cast<float> (choice (Param::bendup));
+    vp.bendDownSemitones = static_cast<float> (choice (Param::benddown));
+    vp.wheelToVibrato = p[Param::mwvib];
+    vp.wheelToCutoff = p[Param::mwcut];
+    vp.pressureToCutoff = p[Param::atcut];
+    vp.pressureToVibrato = p[Param::atvib];
+    vp.velocityToLevel = p[Param::vellevel];
 }
 } // namespace glimmra

@@ -93,7 +93,16 @@ const ParameterRow kRows[] = {
     { "rvbsize", "Reverb Size", 'f', 0, 1, 0.001f, 1, 0.5f },
     { "rvbmix", "Reverb", 'f', 0, 1, 0.001f, 1, 0 },
     { "out", "Output", 'f', -24, 6, 0.1f, 1, 0 },
+    // Appended with the player's controllers (version hint 2).
+    { "bendup", "Bend Range Up", 'i', 0, 48, 1, 1, 2 },
+    { "benddown", "Bend Range Down", 'i', 0, 48, 1, 1, 2 },
+    { "mwvib", "Wheel to Vibrato", 'f', 0, 1, 0.001f, 1, 0.2f },
+    { "mwcut", "Wheel to Cutoff", 'f', -1, 1, 0.001f, 1, 0 },
+    { "atcut", "Pressure to Cutoff", 'f', -1, 1, 0.001f, 1, 0 },
+    { "atvib", "Pressure to Vibrato", 'f', 0, 1, 0.001f, 1, 0 },
+    { "vellevel", "Velocity to Level", 'f', 0, 1, 0.001f, 1, 0.75f },
 };
+constexpr int kFirstAppended = 69; ///< the first release had 69 parameters, all with version hint 1
 // clang-format on
 
 char kindOf (juce::AudioProcessorParameter* p)
@@ -141,7 +150,7 @@ TEST_F (ParameterLayoutTest, HostSeesEveryParameterInTableOrderWithItsRangeAndDe
         EXPECT_EQ (p->getParameterID(), row.id);
         EXPECT_STREQ (glimmra::kParameterIds[(size_t) i], row.id);
         EXPECT_EQ (p->getName (100), row.name);
-        EXPECT_EQ (p->getVersionHint(), 1);
+        EXPECT_EQ (p->getVersionHint(), i < kFirstAppended ? 1 : 2);
         EXPECT_EQ (kindOf (p), row.kind);
 
         const auto& range = p->getNormalisableRange();
@@ -169,7 +178,7 @@ TEST_F (ParameterLayoutTest, LayoutBuildsEveryRowOfTheParameterTable)
 
         EXPECT_EQ (p->getParameterID(), info.id);
         EXPECT_EQ (p->getName (100), info.name);
-        EXPECT_EQ (p->getVersionHint(), 1);
+        EXPECT_EQ (p->getVersionHint(), i < (size_t) kFirstAppended ? 1 : 2);
         EXPECT_EQ (kindOf (p), glimmra::kindName (info.kind)[0]);
 
         const auto& range = p->getNormalisableRange();

@@ -90,7 +90,7 @@ TEST_F (UserPresetFiles, SaveWritesTheNamedTreeAsCrLfTextAndMakesItTheUserPreset
     EXPECT_EQ (xml->getIntAttribute ("currentPreset"), -1);
     EXPECT_EQ (xml->getStringAttribute ("randomPatch"), "0");
     EXPECT_EQ (xml->getIntAttribute ("userPresetFormat"), 1);
-    EXPECT_EQ (xml->getNumChildElements(), 69);
+    EXPECT_EQ (xml->getNumChildElements(), (int) glimmra::kNumParameters); // the sound, not the instance's setup
 
     EXPECT_EQ (processor.getUserPresetName(), "Night Pad");
     EXPECT_EQ (processor.currentPresetIndex.load(), -1);

@@ -1,5 +1,5 @@
 #include "PluginProcessor.h"
-#include "params/ParameterIds.h"
+#include "params/ParameterTable.h"
 #include "state/StateBlock.h"
 #include "support/ProcessorHarness.h"
 
@@ -125,9 +125,12 @@ TEST (StateBlock, SavesTheTreeBehindMagicAndLengthAsOneLineOfXml)
 
     auto xml = juce::parseXML (text);
     ASSERT_NE (xml, nullptr);
-    EXPECT_EQ (xml->getNumChildElements(), 69);
+    // Every parameter, then the instance's own playing setup and MIDI learn map.
+    EXPECT_EQ (xml->getNumChildElements(), (int) glimmra::kNumParameters + 2);
+    EXPECT_NE (xml->getChildByName ("PLAYER"), nullptr);
+    EXPECT_NE (xml->getChildByName ("MIDILEARN"), nullptr);
     EXPECT_FALSE (xml->hasAttribute ("currentPreset")); // nothing loaded yet
-    EXPECT_EQ (xml->getStringAttribute ("stateVersion"), "2");
+    EXPECT_EQ (xml->getStringAttribute ("stateVersion"), "3");
 }
 
 TEST (StateBlock, LoadsAStateSavedBeforeStatesCarriedAVersion)
@@ -158,13 +161,27 @@ TEST (StateBlock, LoadsAStateSavedBeforeStatesCarriedAVersion)
     EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("cutoff")->load(), 2345.0f);
     EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("out")->load(), -3.5f);
 
-    // Saved again, it is the same state under the current version.
+    // Saved again, it is the same state under the current version, with the parameters added
+    // since at their defaults and a new instance's playing setup beside them.
     juce::MemoryBlock saved;
     p.getStateInformation (saved);
     const auto resaved = glimmra::stateblock::read (saved.getData(), (int) saved.getSize());
     ASSERT_NE (resaved, nullptr);
     EXPECT_EQ (glimmra::stateblock::versionOf (*resaved), glimmra::stateblock::kStateVersion);
     resaved->removeAttribute ("stateVersion");
+
+    for (auto* name : { "PLAYER", "MIDILEARN" })
+        resaved->deleteAllChildElementsWithTagName (name);
+
+    for (size_t i = 69; i < glimmra::kNumParameters; ++i)
+    {
+        const auto* info = &glimmra::kParameterTable[i];
+        auto* entry = resaved->getChildByAttribute ("id", info->id);
+        ASSERT_NE (entry, nullptr) << info->id;
+        EXPECT_FLOAT_EQ ((float) entry->getDoubleAttribute ("value"), info->defaultValue) << info->id;
+        resaved->removeChildElement (entry, true);
+    }
+
     EXPECT_TRUE (resaved->isEquivalentTo (stored.get(), false));
 }
 
@@ -187,7 +204,7 @@ TEST (StateBlock, AStateFromALaterVersionLoadsWhatThisVersionKnows)
     p.getStateInformation (saved);
     const auto xml = glimmra::stateblock::read (saved.getData(), (int) saved.getSize());
     ASSERT_NE (xml, nullptr);
-    EXPECT_EQ (xml->getStringAttribute ("stateVersion"), "2");
+    EXPECT_EQ (xml->getStringAttribute ("stateVersion"), "3");
     EXPECT_EQ (xml->getStringAttribute ("moonPhase"), "waxing");
     EXPECT_NE (xml->getChildByName ("MODMATRIX"), nullptr);
     EXPECT_NE (xml->getChildByAttribute ("id", "hologram"), nullptr);
@@ -340,7 +357,7 @@ TEST (StateBlock, MissingEntriesReturnToDefaultsAndUnknownEntriesAreKept)
     ASSERT_NE (xml, nullptr);
 
     int futureEntries = 0, paramEntries = 0;
-    for (auto* child : xml->getChildIterator())
+    for (auto* child : xml->getChildWithTagNameIterator ("PARAM"))
     {
         ++paramEntries;
         if (child->getStringAttribute ("id") == "futureknob")
@@ -351,7 +368,7 @@ TEST (StateBlock, MissingEntriesReturnToDefaultsAndUnknownEntriesAreKept)
     }
 
     EXPECT_EQ (futureEntries, 1);
-    EXPECT_EQ (paramEntries, 70);
+    EXPECT_EQ (paramEntries, (int) glimmra::kNumParameters + 1);
 }
 
 TEST (StateBlock, NonFiniteStoredValuesFallBackToDefaults)
