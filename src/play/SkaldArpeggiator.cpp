@@ -33,6 +33,7 @@ void SkaldArpeggiator::reset() noexcept
 {
     held.fill (0);
     velocity.fill (0);
+    channel.fill (0);
     noteCents.clear();
     numPending = 0;
     heldCount = 0;
@@ -64,9 +65,11 @@ bool SkaldArpeggiator::trackKeys (const juce::MidiMessageMetadata& event) noexce
 
         held[(size_t) note] = 1;
         velocity[(size_t) note] = (std::uint8_t) value;
+        channel[(size_t) note] = (std::uint8_t) (event.data[0] & 0x0f);
         return true;
     }
 
+    // A release ends the key whatever channel it comes on.
     if (type == 0x80 || type == 0x90)
     {
         if (held[(size_t) note] != 0)
@@ -82,7 +85,7 @@ bool SkaldArpeggiator::trackKeys (const juce::MidiMessageMetadata& event) noexce
 void SkaldArpeggiator::sendNoteOff (int index, int samplePosition) noexcept
 {
     const int note = pending[(size_t) index].note;
-    addShortEvent (rewritten, 0x80, note, 0, samplePosition);
+    addShortEvent (rewritten, 0x80 | pending[(size_t) index].channel, note, 0, samplePosition);
     noteCents.inUse[(size_t) note] = 0;
 
     // Keep the list in the order the notes were scheduled.
@@ -204,7 +207,7 @@ void SkaldArpeggiator::process (juce::MidiBuffer& midi, const SkaldSettings& set
         {
             // Switching off ends every note the arpeggiator started, at the top of the block.
             for (int i = 0; i < numPending; ++i)
-                addShortEvent (rewritten, 0x80, pending[(size_t) i].note, 0, 0);
+                addShortEvent (rewritten, 0x80 | pending[(size_t) i].channel, pending[(size_t) i].note, 0, 0);
 
             numPending = 0;
             noteCents.inUse.fill (0);
@@ -332,6 +335,7 @@ void SkaldArpeggiator::fireArpStep (int samplePosition, std::uint32_t step, doub
     const int mode = (int) std::lround (current.mode);
     const int octaves = juce::jlimit (0, 2, (int) std::lround (current.octaves));
     const int lowest = keys[0];
+    int source = lowest; // the key this step comes from; the step goes out on its channel
     int note = 0;
     float cents = 0.0f;
 
@@ -377,7 +381,8 @@ void SkaldArpeggiator::fireArpStep (int samplePosition, std::uint32_t step, doub
             patternIndex = (int) (((h >> 8) ^ (h >> 23)) % (std::uint32_t) total);
         }
 
-        note = (patternIndex / count) * 12 + keys[(size_t) (patternIndex % count)];
+        source = keys[(size_t) (patternIndex % count)];
+        note = (patternIndex / count) * 12 + source;
     }
     else
     {
@@ -419,7 +424,8 @@ void SkaldArpeggiator::fireArpStep (int samplePosition, std::uint32_t step, doub
         noteCents.inUse[(size_t) note] = 1;
     }
 
-    addShortEvent (rewritten, 0x90, note, juce::jmin (vel, 127), samplePosition);
-    pending[(size_t) numPending++] = { note, samplePosition + juce::jmax ((double) current.gate, 0.05) * stepLen };
+    const int ch = channel[(size_t) source];
+    addShortEvent (rewritten, 0x90 | ch, note, juce::jmin (vel, 127), samplePosition);
+    pending[(size_t) numPending++] = { note, ch, samplePosition + juce::jmax ((double) current.gate, 0.05) * stepLen };
 }
 } // namespace glimmra

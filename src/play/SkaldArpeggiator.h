@@ -27,7 +27,9 @@ struct SkaldSettings
     locked to the host's beat grid while the transport runs, otherwise on its own swinging clock.
     Embellishments and the RANDOM order come from hashes of the step number, so a passage is told
     the same way every time. The OVERTONE pattern plays the harmonic series of the lowest key and
-    publishes each partial's exact offset in cents for the voices.
+    publishes each partial's exact offset in cents for the voices. Each step, and its end, goes out
+    on the MIDI channel of the key it comes from (the lowest key for OVERTONE), so a key played on a
+    channel of its own keeps the bend and pressure sent on that channel.
 
     Everything happens at its own sample: key presses and releases, steps and the ends of notes are
     taken in time order within a block, so the result does not depend on how a host cuts its
@@ -62,6 +64,7 @@ private:
     struct PendingNoteOff
     {
         int note = 0;
+        int channel = 0;   ///< channel nibble of the note-on, so the note-off goes out on it
         double time = 0.0; ///< samples from the start of the current block
     };
 
@@ -78,6 +81,7 @@ private:
 
     std::array<std::uint8_t, 128> held {};
     std::array<std::uint8_t, 128> velocity {};
+    std::array<std::uint8_t, 128> channel {}; ///< channel nibble of the note-on that pressed each key
     ArpNoteCents noteCents;
     std::array<PendingNoteOff, kMaxPendingNoteOffs> pending {};
     int numPending = 0;

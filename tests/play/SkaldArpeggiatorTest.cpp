@@ -21,15 +21,21 @@ struct Note
     long time;
     int note;
     int velocity;
+    int channel = 1;
 
-    bool operator== (const Note& o) const { return time == o.time && note == o.note && velocity == o.velocity; }
+    bool operator== (const Note& o) const
+    {
+        return time == o.time && note == o.note && velocity == o.velocity && channel == o.channel;
+    }
 };
 
+/** Channels other than 1 are spelled out, so every comparison also checks the channel. */
 std::string describe (const std::vector<Note>& notes)
 {
     std::string s;
     for (const auto& n : notes)
-        s += std::to_string (n.time) + ":" + std::to_string (n.note) + "/" + std::to_string (n.velocity) + " ";
+        s += std::to_string (n.time) + ":" + std::to_string (n.note) + "/" + std::to_string (n.velocity)
+           + (n.channel != 1 ? "@" + std::to_string (n.channel) : std::string()) + " ";
     return s;
 }
 
@@ -57,8 +63,8 @@ public:
 
             for (const auto& k : keys)
                 if (k.time >= t && k.time < t + n)
-                    midi.addEvent (k.velocity > 0 ? juce::MidiMessage::noteOn (1, k.note, (juce::uint8) k.velocity)
-                                                  : juce::MidiMessage::noteOff (1, k.note),
+                    midi.addEvent (k.velocity > 0 ? juce::MidiMessage::noteOn (k.channel, k.note, (juce::uint8) k.velocity)
+                                                  : juce::MidiMessage::noteOff (k.channel, k.note),
                                    (int) (k.time - t));
 
             HostTransport transport;
@@ -72,7 +78,8 @@ public:
             {
                 const auto m = metadata.getMessage();
                 if (m.isNoteOnOrOff())
-                    out.push_back ({ t + metadata.samplePosition, m.getNoteNumber(), m.isNoteOn() ? m.getVelocity() : 0 });
+                    out.push_back ({ t + metadata.samplePosition, m.getNoteNumber(), m.isNoteOn() ? m.getVelocity() : 0,
+                                     m.getChannel() });
             }
 
             t += n;
@@ -314,6 +321,73 @@ TEST (Skald, KeysAreTrackedWhileOffAndConsumedWhileOn)
     rig.settings.on = true;
     rig.run (2 * kSixteenth);
     EXPECT_EQ (rig.onNotes(), (std::vector<int> { 60, 64, 60, 64 }));
+}
+
+TEST (Skald, EachStepAndItsEndGoOutOnTheChannelOfItsKey)
+{
+    struct Case
+    {
+        const char* name;
+        float mode, octaves;
+    };
+
+    // Every embellishment is on, so leaps (an octave above the pattern's note) are among the steps.
+    const Case cases[] = {
+        { "UP", 0, 1 }, { "DOWN", 1, 1 }, { "UP-DOWN", 2, 0 }, { "RANDOM", 3, 1 }, { "OVERTONE", 4, 1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        Rig rig;
+        rig.settings.mode = c.mode;
+        rig.settings.octaves = c.octaves;
+        rig.settings.saga = 1.0f;
+
+        // C on channel 3 is the lowest key, E on channel 2; the octave copies and leaps of each
+        // keep its pitch class. The partials of OVERTONE all come from the lowest key.
+        const bool overtone = c.mode == 4;
+        const auto channelOf = [overtone] (int note) { return overtone || note % 12 == 0 ? 3 : 2; };
+
+        // Switched off in the middle of a note, so one end is flushed at the top of that block.
+        rig.run (12 * kSixteenth + 1000, { { 0, 48, 100, 3 }, { 0, 64, 100, 2 } });
+        rig.settings.on = false;
+        rig.run (14 * kSixteenth);
+
+        std::vector<Note> open;
+        bool heardChannel2 = false, heardChannel3 = false;
+
+        for (const auto& n : rig.out)
+        {
+            if (n.velocity > 0)
+            {
+                EXPECT_EQ (n.channel, channelOf (n.note)) << c.name << ", note " << n.note << " at " << n.time;
+                heardChannel2 = heardChannel2 || n.channel == 2;
+                heardChannel3 = heardChannel3 || n.channel == 3;
+                open.push_back (n);
+                continue;
+            }
+
+            const auto on = std::find_if (open.begin(), open.end(),
+                                          [&n] (const Note& o) { return o.note == n.note && o.channel == n.channel; });
+            EXPECT_TRUE (on != open.end()) << c.name << ": note-off " << describe ({ n }) << "matches no note-on";
+            if (on != open.end())
+                open.erase (on);
+        }
+
+        EXPECT_TRUE (open.empty()) << c.name << ": left sounding " << describe (open);
+        EXPECT_TRUE (heardChannel3) << c.name;
+        EXPECT_EQ (heardChannel2, ! overtone) << c.name;
+    }
+}
+
+TEST (Skald, AKeyReleasedOnAnotherChannelThanItsPressStopsPlaying)
+{
+    Rig rig;
+    rig.run (5 * kSixteenth - 100, { { 0, 60, 100, 5 }, { 0, 64, 100, 1 }, { 9000, 60, 0, 1 } });
+
+    EXPECT_FALSE (rig.arp.isKeyHeld (60));
+    EXPECT_EQ (describe (rig.noteOns()), describe ({ { 0, 60, 100, 5 }, { 6000, 64, 100 }, { 12000, 64, 100 },
+                                                     { 18000, 64, 100 }, { 24000, 64, 100 } }));
 }
 
 #include "support/ProcessorHarness.h"
