@@ -25,7 +25,9 @@ inline constexpr PresetValue p303[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.6f }, { ids::settle, 5.0f },
     { ids::breath, 0.35f }, { ids::bridge, 0.3f }, { ids::age, 0.45f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
-    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 304 Glimmra Aurora
 inline constexpr PresetValue p304[] = {
@@ -45,7 +47,9 @@ inline constexpr PresetValue p304[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.7f }, { ids::settle, 5.0f },
     { ids::breath, 0.35f }, { ids::bridge, 0.5f }, { ids::age, 0.45f }, { ids::chorus, 3.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
-    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 305 Well of Urd 2
 inline constexpr PresetValue p305[] = {
@@ -65,7 +69,9 @@ inline constexpr PresetValue p305[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.95f }, { ids::settle, 6.0f },
     { ids::breath, 0.35f }, { ids::bridge, 0.5f }, { ids::age, 0.45f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 4.0f }, { ids::echofb, 0.65f }, { ids::echomix, 0.2f },
-    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 306 Frostmarrow
 inline constexpr PresetValue p306[] = {
@@ -85,7 +91,9 @@ inline constexpr PresetValue p306[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.6f }, { ids::settle, 5.0f }, { ids::breath, 0.35f },
     { ids::bridge, 0.85f }, { ids::age, 0.1f }, { ids::chorus, 1.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f }, { ids::rvbsize, 0.95f },
-    { ids::rvbmix, 0.42f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 307 Mimir's Whisper
 inline constexpr PresetValue p307[] = {
@@ -105,7 +113,9 @@ inline constexpr PresetValue p307[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.6f }, { ids::settle, 5.0f }, { ids::breath, 0.5f },
     { ids::bridge, 0.5f }, { ids::age, 0.45f }, { ids::chorus, 1.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f }, { ids::rvbsize, 0.95f },
-    { ids::rvbmix, 0.42f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 308 Luminous Fathom
 inline constexpr PresetValue p308[] = {
@@ -125,7 +135,9 @@ inline constexpr PresetValue p308[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.6f }, { ids::settle, 5.0f },
     { ids::breath, 0.35f }, { ids::bridge, 0.5f }, { ids::age, 0.45f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.7f }, { ids::echomix, 0.2f },
-    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 309 Helheim Mist
 inline constexpr PresetValue p309[] = {
@@ -145,7 +157,9 @@ inline constexpr PresetValue p309[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.6f }, { ids::settle, 5.0f },
     { ids::breath, 0.35f }, { ids::bridge, 0.05f }, { ids::age, 0.9f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.1f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
-    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 310 Yggdrasil Hum
 inline constexpr PresetValue p310[] = {
@@ -165,7 +179,9 @@ inline constexpr PresetValue p310[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.8f }, { ids::settle, 7.0f },
     { ids::breath, 0.35f }, { ids::bridge, 0.5f }, { ids::age, 0.45f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
-    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 311 Static Nebula
 inline constexpr PresetValue p311[] = {
@@ -185,7 +201,9 @@ inline constexpr PresetValue p311[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.6f }, { ids::settle, 5.0f },
     { ids::breath, 0.35f }, { ids::bridge, 0.5f }, { ids::age, 0.45f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
-    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 312 Vanaheim Glow
 inline constexpr PresetValue p312[] = {
@@ -205,7 +223,9 @@ inline constexpr PresetValue p312[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.9f }, { ids::settle, 5.0f },
     { ids::breath, 0.35f }, { ids::bridge, 0.5f }, { ids::age, 0.35f }, { ids::chorus, 2.0f },
     { ids::mojo, 0.1f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
-    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 313 Breath of Embla
 inline constexpr PresetValue p313[] = {
@@ -225,7 +245,9 @@ inline constexpr PresetValue p313[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.6f }, { ids::settle, 5.0f },
     { ids::breath, 0.6f }, { ids::bridge, 0.5f }, { ids::age, 0.45f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
-    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 314 Aurora Over Glimmra
 inline constexpr PresetValue p314[] = {
@@ -245,7 +267,9 @@ inline constexpr PresetValue p314[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.6f }, { ids::settle, 5.0f },
     { ids::breath, 0.35f }, { ids::bridge, 0.7f }, { ids::age, 0.45f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
-    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.48f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.48f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 315 Hall of Echoes
 inline constexpr PresetValue p315[] = {
@@ -265,7 +289,9 @@ inline constexpr PresetValue p315[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.6f }, { ids::settle, 5.0f },
     { ids::breath, 0.35f }, { ids::bridge, 0.5f }, { ids::age, 0.45f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.7f }, { ids::echomix, 0.28f },
-    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.35f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.35f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 316 Mist of Niflheim
 inline constexpr PresetValue p316[] = {
@@ -285,6 +311,8 @@ inline constexpr PresetValue p316[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.6f }, { ids::settle, 5.0f },
     { ids::breath, 0.45f }, { ids::bridge, 0.35f }, { ids::age, 0.6f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
-    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.46f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.46f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 } // namespace glimmra

@@ -45,7 +45,9 @@ inline constexpr PresetValue p1[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.2f }, { ids::age, 0.4f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.25f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 2 Juno Fjord
 inline constexpr PresetValue p2[] = {
@@ -65,7 +67,9 @@ inline constexpr PresetValue p2[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.3f }, { ids::age, 0.35f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 3 Oberheim Oak
 inline constexpr PresetValue p3[] = {
@@ -85,7 +89,9 @@ inline constexpr PresetValue p3[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.25f }, { ids::age, 0.45f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 4 Jotun Stomp
 inline constexpr PresetValue p4[] = {
@@ -105,7 +111,9 @@ inline constexpr PresetValue p4[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.42f }, { ids::age, 0.35f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.4f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 5 Sub of Ymir
 inline constexpr PresetValue p5[] = {
@@ -125,7 +133,9 @@ inline constexpr PresetValue p5[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.5f }, { ids::age, 0.2f }, { ids::chorus, 0.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
-    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 6 Acid Runa
 inline constexpr PresetValue p6[] = {
@@ -145,7 +155,9 @@ inline constexpr PresetValue p6[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.42f }, { ids::age, 0.35f }, { ids::chorus, 0.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 2.0f }, { ids::echofb, 0.3f }, { ids::echomix, 0.12f }, { ids::rvbsize, 0.35f },
-    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 7 Jupiter Keel
 inline constexpr PresetValue p7[] = {
@@ -165,7 +177,9 @@ inline constexpr PresetValue p7[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.35f }, { ids::age, 0.35f }, { ids::chorus, 1.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
-    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 8 Pluck of Ratatosk
 inline constexpr PresetValue p8[] = {
@@ -185,7 +199,9 @@ inline constexpr PresetValue p8[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.6f }, { ids::age, 0.35f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 9 Rune Round
 inline constexpr PresetValue p9[] = {
@@ -205,7 +221,9 @@ inline constexpr PresetValue p9[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.38f }, { ids::age, 0.4f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 10 Prophet Peat
 inline constexpr PresetValue p10[] = {
@@ -225,7 +243,9 @@ inline constexpr PresetValue p10[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.28f }, { ids::age, 0.5f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 11 Gungnir Growl
 inline constexpr PresetValue p11[] = {
@@ -245,7 +265,9 @@ inline constexpr PresetValue p11[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.42f }, { ids::age, 0.35f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.3f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 12 Midgard Deep
 inline constexpr PresetValue p12[] = {
@@ -265,7 +287,9 @@ inline constexpr PresetValue p12[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.42f }, { ids::age, 0.35f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 13 Jotun Acid
 inline constexpr PresetValue p13[] = {
@@ -285,7 +309,9 @@ inline constexpr PresetValue p13[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.42f }, { ids::age, 0.5f }, { ids::chorus, 0.0f }, { ids::mojo, 0.25f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
-    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 14 Glimmra Reese
 inline constexpr PresetValue p14[] = {
@@ -305,7 +331,9 @@ inline constexpr PresetValue p14[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.42f }, { ids::age, 0.35f }, { ids::chorus, 0.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
-    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 15 Muspel Growl
 inline constexpr PresetValue p15[] = {
@@ -325,7 +353,9 @@ inline constexpr PresetValue p15[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.3f }, { ids::age, 0.35f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.4f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 16 Draugr Depths
 inline constexpr PresetValue p16[] = {
@@ -345,7 +375,9 @@ inline constexpr PresetValue p16[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.1f }, { ids::age, 0.8f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 17 Squelch Serpent
 inline constexpr PresetValue p17[] = {
@@ -365,7 +397,9 @@ inline constexpr PresetValue p17[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.42f }, { ids::age, 0.35f }, { ids::chorus, 0.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
-    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 18 Yggdrasil Wobble
 inline constexpr PresetValue p18[] = {
@@ -385,7 +419,9 @@ inline constexpr PresetValue p18[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.42f }, { ids::age, 0.35f }, { ids::chorus, 0.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
-    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 19 Iron Fenrir
 inline constexpr PresetValue p19[] = {
@@ -405,7 +441,9 @@ inline constexpr PresetValue p19[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.75f }, { ids::age, 0.15f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 20 Nidhogg Prowl
 inline constexpr PresetValue p20[] = {
@@ -425,7 +463,9 @@ inline constexpr PresetValue p20[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.42f }, { ids::age, 0.6f }, { ids::chorus, 0.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
-    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 21 Ginnungagap
 inline constexpr PresetValue p21[] = {
@@ -445,7 +485,9 @@ inline constexpr PresetValue p21[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.42f }, { ids::age, 0.5f }, { ids::chorus, 0.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.9f },
-    { ids::rvbmix, 0.22f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.22f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 22 Ashen Reese
 inline constexpr PresetValue p22[] = {
@@ -465,7 +507,9 @@ inline constexpr PresetValue p22[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.15f }, { ids::age, 0.7f }, { ids::chorus, 0.0f }, { ids::mojo, 0.3f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
-    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 23 Ragnarok Scream
 inline constexpr PresetValue p23[] = {
@@ -485,7 +529,9 @@ inline constexpr PresetValue p23[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.42f }, { ids::age, 0.35f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.5f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 24 Pulse Warg
 inline constexpr PresetValue p24[] = {
@@ -505,7 +551,9 @@ inline constexpr PresetValue p24[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.42f }, { ids::age, 0.35f }, { ids::chorus, 0.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
-    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 25 Neuro Glimmra
 inline constexpr PresetValue p25[] = {
@@ -525,7 +573,9 @@ inline constexpr PresetValue p25[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.42f }, { ids::age, 0.35f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.2f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 26 Twin Saga
 inline constexpr PresetValue p26[] = {
@@ -545,7 +595,9 @@ inline constexpr PresetValue p26[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.42f }, { ids::age, 0.35f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 27 Grendel Snarl
 inline constexpr PresetValue p27[] = {
@@ -565,7 +617,9 @@ inline constexpr PresetValue p27[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.42f }, { ids::age, 0.6f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 28 Midgard Sub
 inline constexpr PresetValue p28[] = {
@@ -585,7 +639,9 @@ inline constexpr PresetValue p28[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.8f }, { ids::age, 0.05f }, { ids::chorus, 0.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
-    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 29 R&B Pillow
 inline constexpr PresetValue p29[] = {
@@ -605,7 +661,9 @@ inline constexpr PresetValue p29[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.4f }, { ids::age, 0.3f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 30 House Foundation
 inline constexpr PresetValue p30[] = {
@@ -625,7 +683,9 @@ inline constexpr PresetValue p30[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.55f }, { ids::age, 0.35f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 31 Glimmra Root
 inline constexpr PresetValue p31[] = {
@@ -645,7 +705,9 @@ inline constexpr PresetValue p31[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.5f }, { ids::age, 0.35f }, { ids::chorus, 1.0f }, { ids::mojo, 0.2f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
-    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 32 Pop Round
 inline constexpr PresetValue p32[] = {
@@ -665,7 +727,9 @@ inline constexpr PresetValue p32[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.7f }, { ids::age, 0.35f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 33 FM Kiss
 inline constexpr PresetValue p33[] = {
@@ -685,7 +749,9 @@ inline constexpr PresetValue p33[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.7f }, { ids::age, 0.35f }, { ids::chorus, 0.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
-    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 34 Velvet Fingers
 inline constexpr PresetValue p34[] = {
@@ -705,7 +771,9 @@ inline constexpr PresetValue p34[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.42f }, { ids::age, 0.35f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 35 Clean Machine
 inline constexpr PresetValue p35[] = {
@@ -725,7 +793,9 @@ inline constexpr PresetValue p35[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.9f }, { ids::age, 0.02f }, { ids::chorus, 0.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
-    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 36 Night Drive
 inline constexpr PresetValue p36[] = {
@@ -745,7 +815,9 @@ inline constexpr PresetValue p36[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.6f }, { ids::age, 0.35f }, { ids::chorus, 1.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
-    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 37 Sine Cathedral
 inline constexpr PresetValue p37[] = {
@@ -765,7 +837,9 @@ inline constexpr PresetValue p37[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.42f }, { ids::age, 0.35f }, { ids::chorus, 0.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.8f },
-    { ids::rvbmix, 0.2f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.2f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 38 Tape Warmth
 inline constexpr PresetValue p38[] = {
@@ -785,6 +859,8 @@ inline constexpr PresetValue p38[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.15f }, { ids::age, 0.6f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.35f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 } // namespace glimmra

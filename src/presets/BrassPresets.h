@@ -25,7 +25,9 @@ inline constexpr PresetValue p173[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.3f }, { ids::age, 0.4f }, { ids::chorus, 2.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 174 Oberheim Section
 inline constexpr PresetValue p174[] = {
@@ -45,7 +47,9 @@ inline constexpr PresetValue p174[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.25f }, { ids::age, 0.5f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 175 Glimmra Brass Stab
 inline constexpr PresetValue p175[] = {
@@ -65,7 +69,9 @@ inline constexpr PresetValue p175[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.4f }, { ids::age, 0.4f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 176 Valkyrie Horns
 inline constexpr PresetValue p176[] = {
@@ -85,7 +91,9 @@ inline constexpr PresetValue p176[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.5f }, { ids::age, 0.4f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.85f }, { ids::rvbmix, 0.25f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.85f }, { ids::rvbmix, 0.25f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 177 Analog Powerbrass
 inline constexpr PresetValue p177[] = {
@@ -105,7 +113,9 @@ inline constexpr PresetValue p177[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.3f }, { ids::age, 0.4f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.3f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 178 Solitude Trumpet
 inline constexpr PresetValue p178[] = {
@@ -125,7 +135,9 @@ inline constexpr PresetValue p178[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.4f }, { ids::age, 0.4f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 4.0f }, { ids::echofb, 0.3f }, { ids::echomix, 0.1f },
-    { ids::rvbsize, 0.9f }, { ids::rvbmix, 0.3f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.9f }, { ids::rvbmix, 0.3f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 179 Midgard Muscle
 inline constexpr PresetValue p179[] = {
@@ -145,7 +157,9 @@ inline constexpr PresetValue p179[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.4f }, { ids::age, 0.4f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.25f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 180 Prophet Brass V
 inline constexpr PresetValue p180[] = {
@@ -165,7 +179,9 @@ inline constexpr PresetValue p180[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.28f }, { ids::age, 0.5f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 181 Ragnarok Blast
 inline constexpr PresetValue p181[] = {
@@ -185,7 +201,9 @@ inline constexpr PresetValue p181[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.4f }, { ids::age, 0.6f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.4f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.25f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.25f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 182 Fjord Ensemble
 inline constexpr PresetValue p182[] = {
@@ -205,7 +223,9 @@ inline constexpr PresetValue p182[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.3f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.4f }, { ids::age, 0.4f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.26f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.26f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 183 Neon Horn Line
 inline constexpr PresetValue p183[] = {
@@ -225,7 +245,9 @@ inline constexpr PresetValue p183[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.8f }, { ids::age, 0.1f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 2.0f }, { ids::echofb, 0.25f }, { ids::echomix, 0.12f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 184 Skald Brass Riff
 inline constexpr PresetValue p184[] = {
@@ -245,7 +267,9 @@ inline constexpr PresetValue p184[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.45f }, { ids::age, 0.4f }, { ids::chorus, 2.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 185 Valhalla Stab
 inline constexpr PresetValue p185[] = {
@@ -265,7 +289,9 @@ inline constexpr PresetValue p185[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.4f }, { ids::age, 0.4f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.35f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.35f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 186 Rainbow Bridge Section
 inline constexpr PresetValue p186[] = {
@@ -285,7 +311,9 @@ inline constexpr PresetValue p186[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.25f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.6f }, { ids::age, 0.4f }, { ids::chorus, 3.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 187 Fenrir Lead
 inline constexpr PresetValue p187[] = {
@@ -305,7 +333,9 @@ inline constexpr PresetValue p187[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.4f }, { ids::age, 0.4f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.3f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.22f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.22f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 188 Gungnir Funk Hit
 inline constexpr PresetValue p188[] = {
@@ -325,7 +355,9 @@ inline constexpr PresetValue p188[] = {
     { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f }, { ids::breath, 0.0f },
     { ids::bridge, 0.55f }, { ids::age, 0.4f }, { ids::chorus, 1.0f }, { ids::mojo, 0.0f },
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.65f },
-    { ids::rvbmix, 0.16f }, { ids::out, 0.0f }
+    { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
+    { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
+    { ids::vellevel, 0.75f }
 };
 // 189 Reed and Ember
 inline constexpr PresetValue p189[] = {
@@ -345,7 +377,9 @@ inline constexpr PresetValue p189[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.2f }, { ids::bridge, 0.4f }, { ids::age, 0.55f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.15f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.22f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.22f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 190 Jotun Power Brass
 inline constexpr PresetValue p190[] = {
@@ -365,7 +399,9 @@ inline constexpr PresetValue p190[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.4f }, { ids::age, 0.4f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.35f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 191 Asgard Ensemble
 inline constexpr PresetValue p191[] = {
@@ -385,7 +421,9 @@ inline constexpr PresetValue p191[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.5f }, { ids::settle, 1.5f },
     { ids::breath, 0.0f }, { ids::bridge, 0.4f }, { ids::age, 0.4f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.9f }, { ids::rvbmix, 0.3f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.9f }, { ids::rvbmix, 0.3f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 192 Nightfjord Brass
 inline constexpr PresetValue p192[] = {
@@ -405,7 +443,9 @@ inline constexpr PresetValue p192[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.3f }, { ids::age, 0.5f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.3f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.3f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 193 Skald's Cry
 inline constexpr PresetValue p193[] = {
@@ -425,7 +465,9 @@ inline constexpr PresetValue p193[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.4f }, { ids::age, 0.4f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.35f }, { ids::echomix, 0.14f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.22f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.22f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 194 Gjallarhorn Fanfare
 inline constexpr PresetValue p194[] = {
@@ -445,7 +487,9 @@ inline constexpr PresetValue p194[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.4f }, { ids::age, 0.4f }, { ids::chorus, 0.0f },
     { ids::mojo, 0.0f }, { ids::echodiv, 4.0f }, { ids::echofb, 0.3f }, { ids::echomix, 0.12f },
-    { ids::rvbsize, 1.0f }, { ids::rvbmix, 0.35f }, { ids::out, 0.0f }
+    { ids::rvbsize, 1.0f }, { ids::rvbmix, 0.35f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 195 Golden Horns
 inline constexpr PresetValue p195[] = {
@@ -465,7 +509,9 @@ inline constexpr PresetValue p195[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.4f }, { ids::settle, 1.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.4f }, { ids::age, 0.4f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.2f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 196 Mjolnir Brass
 inline constexpr PresetValue p196[] = {
@@ -485,7 +531,9 @@ inline constexpr PresetValue p196[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.4f }, { ids::age, 0.4f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.45f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 // 197 Vintage 1976
 inline constexpr PresetValue p197[] = {
@@ -505,6 +553,8 @@ inline constexpr PresetValue p197[] = {
     { ids::arpswing, 0.0f }, { ids::arpsaga, 0.25f }, { ids::bloom, 0.0f }, { ids::settle, 2.0f },
     { ids::breath, 0.0f }, { ids::bridge, 0.0f }, { ids::age, 0.85f }, { ids::chorus, 1.0f },
     { ids::mojo, 0.15f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
-    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }
+    { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
+    { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
 };
 } // namespace glimmra
