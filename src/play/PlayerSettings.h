@@ -97,9 +97,10 @@ struct PlayerSettings
         lowerZoneMembers.store (readInt (*element, "lowerZone", 0, 15, 15));
         upperZoneMembers.store (readInt (*element, "upperZone", 0, 15, 0));
 
-        // Two zones share the 15 member channels: the lower one keeps its own.
-        if (lowerZoneMembers.load() + upperZoneMembers.load() > 15)
-            upperZoneMembers.store (15 - lowerZoneMembers.load());
+        // Two zones leave channels 1 and 16 to their masters and share the 14 between: the lower
+        // zone keeps its own.
+        if (upperZoneMembers.load() > 0 && lowerZoneMembers.load() + upperZoneMembers.load() > 14)
+            upperZoneMembers.store (juce::jmax (0, 14 - lowerZoneMembers.load()));
 
         bendRange.store (readInt (*element, "bendRange", 0, 96, kDefaultBendRange));
         pressureToLevel.store (readUnit (*element, "pressureToLevel", 0.5f));
