@@ -181,6 +181,13 @@ void KorvanGlimmraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
 
 void KorvanGlimmraAudioProcessor::followPlayerSettings()
 {
+    const auto serial = playerSettings.changes.load (std::memory_order_acquire);
+
+    if (serial == seenPlayerChanges)
+        return;
+
+    seenPlayerChanges = serial;
+
     // Turning MPE on or off changes what every channel means: the notes of the old reading stop.
     const auto setup = playerSettings.toSetup();
     const bool switched = setup.enabled != voiceContext.expression.mpe.enabled;

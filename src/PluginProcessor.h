@@ -177,6 +177,7 @@ private:
     glimmra::MidiLearn midiLearn;
     glimmra::PlayerSettings playerSettings;
     double blockBpm = 120.0; ///< the host tempo of the block being processed
+    juce::uint32 seenPlayerChanges = ~0u; ///< the player settings' change count last followed
     juce::MidiKeyboardState keyboardState;
     glimmra::MidiWorkspace midiWorkspace;
 

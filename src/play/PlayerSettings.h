@@ -36,8 +36,12 @@ struct PlayerSettings
         MpeSetup setup;
         setup.enabled = mpe.load (std::memory_order_acquire);
         const int range = juce::jlimit (0, 96, bendRange.load (std::memory_order_acquire));
-        setup.lower = juce::MPEZone (juce::MPEZone::Type::lower, juce::jlimit (0, 15, lowerZoneMembers.load()), range);
-        setup.upper = juce::MPEZone (juce::MPEZone::Type::upper, juce::jlimit (0, 15, upperZoneMembers.load()), range);
+        // The framework's layout keeps the zones apart; set last, the lower zone keeps its own.
+        juce::MPEZoneLayout layout;
+        layout.setUpperZone (juce::jlimit (0, 15, upperZoneMembers.load()), range);
+        layout.setLowerZone (juce::jlimit (0, 15, lowerZoneMembers.load()), range);
+        setup.lower = layout.getLowerZone();
+        setup.upper = layout.getUpperZone();
         setup.pressureToLevel = juce::jlimit (0.0f, 1.0f, pressureToLevel.load());
         setup.timbreToCutoff = juce::jlimit (0.0f, 1.0f, timbreToCutoff.load());
         return setup;

@@ -92,7 +92,7 @@ public:
     {
         while (! reader.empty() && samplesLeft > 0)
         {
-            switch (reader.byte() % 9)
+            switch (reader.byte() % 11)
             {
                 case 0: addMidi(); break;
                 case 1: addMidi(); break;
@@ -102,7 +102,9 @@ public:
                 case 5: prepare(); break;
                 case 6: changeTransport(); break;
                 case 7: processor->reset(); break;
-                default: processor->loadPreset (static_cast<int> (reader.u16() % 400) - 20); break;
+                case 8: processor->loadPreset (static_cast<int> (reader.u16() % 400) - 20); break;
+                case 9: changePlayerSetup(); break;
+                default: changeMidiLearn(); break;
             }
         }
     }
@@ -138,6 +140,48 @@ private:
         const auto& parameters = processor->getParameters();
         auto* parameter = parameters[reader.byte() % parameters.size()];
         parameter->setValueNotifyingHost (decodeValue (reader));
+    }
+
+    /** MPE on or off, any zones and bend range (the setters and the audio thread must cope). */
+    void changePlayerSetup()
+    {
+        auto& player = processor->getPlayerSettings();
+        const auto flags = reader.byte();
+
+        if ((flags & 1) != 0)
+            player.setMpe ((flags & 2) != 0);
+
+        if ((flags & 4) != 0)
+            player.setBendRange (static_cast<int> (reader.u16()) - 1000);
+
+        if ((flags & 8) != 0)
+            player.lowerZoneMembers.store (reader.byte() % 20 - 2);
+
+        if ((flags & 16) != 0)
+            player.upperZoneMembers.store (reader.byte() % 20 - 2);
+
+        if ((flags & 32) != 0)
+            player.setPressureToLevel (decodeValue (reader));
+
+        if ((flags & 64) != 0)
+            player.setTimbreToCutoff (decodeValue (reader));
+    }
+
+    /** Arms, forgets or restores mappings, with soft takeover on or off; the controllers that
+        arrive then move parameters from the audio thread. */
+    void changeMidiLearn()
+    {
+        auto& learn = processor->getMidiLearn();
+        const auto choice = reader.byte();
+        const int parameter = static_cast<int> (reader.byte()) - 8; // some indices are out of range
+
+        switch (choice % 4)
+        {
+            case 0:  learn.arm (parameter); break;
+            case 1:  learn.forget (parameter); break;
+            case 2:  learn.setSoftTakeover ((choice & 4) != 0); break;
+            default: learn.forgetAll(); break;
+        }
     }
 
     void prepare()

@@ -52,7 +52,7 @@ TEST (FactoryBank, EveryListIsWellFormed)
         const auto& preset = glimmra::kPresets[i];
         EXPECT_TRUE (names.insert (preset.name).second) << "duplicate name " << preset.name;
         EXPECT_GE (preset.count, 35) << preset.name;
-        EXPECT_LE (preset.count, 69) << preset.name;
+        EXPECT_LE (preset.count, (int) glimmra::kNumParameters) << preset.name;
 
         std::set<std::string> seen;
         bool namesOut = false;
