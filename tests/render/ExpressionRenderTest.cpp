@@ -304,6 +304,10 @@ TEST (RenderedExpression, MpePressureOpensThePressedNotesFilterOnly)
         { "poly key pressure", { { 1.0, juce::MidiMessage::aftertouchChange (2, pressedNote, 127) } }, 30.0, 100.0 },
         { "poly key pressure on another channel", { { 1.0, juce::MidiMessage::aftertouchChange (3, pressedNote, 127) } },
           -0.5, 0.5 },
+        // Reset all controllers takes the channel's pressure back to none: the filter closes again.
+        { "pressure, then reset all controllers",
+          { { 0.15, juce::MidiMessage::channelPressureChange (2, 127) },
+            { 1.0, juce::MidiMessage::controllerEvent (2, 121, 0) } }, -100.0, -30.0 },
     };
 
     const auto levelOfNoteDb = [] (const juce::AudioBuffer<float>& audio, double from, int note)
