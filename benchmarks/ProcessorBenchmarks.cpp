@@ -31,7 +31,8 @@ constexpr int kBlockSize = 256;
 /** A named way of playing the instrument: parameter settings and a chord struck again every
     restrikeSeconds (0: held throughout), or a melody played legato (each key pressed before the
     previous one is released) with one note every melodyStepSeconds. hostBpm > 0 runs a host
-    transport at that tempo. */
+    transport at that tempo. With mpe, MPE is on and each note of the chord has a member channel
+    of its own (2, 3, ...), whose pitch bend moves on every block. */
 struct Scenario
 {
     const char* name;
@@ -41,6 +42,7 @@ struct Scenario
     double hostBpm = 0.0;
     std::vector<int> melody {};
     double melodyStepSeconds = 0.0;
+    bool mpe = false;
 };
 
 /** A host whose transport runs at a fixed tempo, advanced by the benchmark after every block. */
@@ -61,6 +63,7 @@ public:
 };
 
 const std::vector<int> kWideChord { 36, 43, 48, 55, 60, 67, 72, 79 }; // four octaves
+const std::vector<int> kEightNotes { 48, 52, 55, 59, 62, 65, 69, 72 };  // two octaves, held
 
 using Settings = std::vector<std::pair<const char*, float>>;
 
@@ -91,6 +94,9 @@ const std::vector<Scenario>& scenarios()
           { 48, 55, 60, 63, 67 }, 0.0, 128.0 },
         { "legato-line", { { "voicemode", 2 }, { "glide", 0.12f } }, {}, 0.0, 0.0,
           { 48, 51, 55, 58, 60, 63, 62, 58, 55, 53, 51, 50 }, 0.25 },
+        // Eight held notes, once plain on one channel and once as MPE notes each bending on its own.
+        { "plain-eight", {}, kEightNotes },
+        { "mpe-bends", {}, kEightNotes, 0.0, 0.0, {}, 0.0, true },
     };
 
     return list;
@@ -175,6 +181,8 @@ void renderScenario (benchmark::State& state, const Scenario& scenario)
     for (const auto& [id, value] : scenario.settings)
         processor->setParameterValue (id, value);
 
+    processor->getPlayerSettings().setMpe (scenario.mpe);
+
     RunningPlayHead host;
 
     if (scenario.hostBpm > 0.0)
@@ -187,10 +195,12 @@ void renderScenario (benchmark::State& state, const Scenario& scenario)
     juce::MidiBuffer strike, silence, melodyStep;
     melodyStep.ensureSize (256);
 
-    for (int note : scenario.notes)
+    const auto channelOf = [&scenario] (size_t index) { return scenario.mpe ? 2 + (int) index : 1; };
+
+    for (size_t i = 0; i < scenario.notes.size(); ++i)
     {
-        strike.addEvent (juce::MidiMessage::noteOff (1, note), 0);
-        strike.addEvent (juce::MidiMessage::noteOn (1, note, 0.8f), 1);
+        strike.addEvent (juce::MidiMessage::noteOff (channelOf (i), scenario.notes[i]), 0);
+        strike.addEvent (juce::MidiMessage::noteOn (channelOf (i), scenario.notes[i], 0.8f), 1);
     }
 
     const long blocksPerStrike = scenario.restrikeSeconds > 0.0
@@ -231,6 +241,13 @@ void renderScenario (benchmark::State& state, const Scenario& scenario)
 
             if (restrike)
                 silence.addEvents (strike, 0, -1, 0);
+
+            // Each member channel's bend swings a few semitones, every channel at its own phase.
+            if (scenario.mpe)
+                for (size_t i = 0; i < scenario.notes.size(); ++i)
+                    silence.addEvent (juce::MidiMessage::pitchWheel (
+                                          channelOf (i), 8192 + (int) std::lround (1500.0 * std::sin (0.05 * (double) block + (double) i))),
+                                      (int) i);
 
             processor->processBlock (buffer, silence);
         }

@@ -122,6 +122,17 @@ int runRender (const RenderOptions& options, const CommandContext& context)
         if (auto result = loadPresetFile (*processor, options.presetFile); result.failed())
             return fail (context, result.getErrorMessage(), exitRenderFailed);
 
+    // How the file is read is the instance's own setting, which a preset leaves alone: on over
+    // whatever the state said, with its zones as the state (or a new instance) has them.
+    if (options.mpe)
+    {
+        auto& player = processor->getPlayerSettings();
+        player.setMpe (true);
+
+        if (options.mpeBendRange >= 0)
+            player.setBendRange (options.mpeBendRange);
+    }
+
     const auto renderSamples = OfflineRenderer::getFileLengthSamples (sequence, options.settings);
     const double renderSeconds = static_cast<double> (renderSamples) / options.settings.sampleRate;
 

@@ -20,6 +20,7 @@ constexpr juce::int64 kMaxSampleRate = 192000;
 constexpr juce::int64 kMaxBlockSize = 8192;
 constexpr double kMaxTailSeconds = 60.0;
 constexpr double kMaxMaxLengthSeconds = 86400.0; // a day of audio
+constexpr juce::int64 kMaxMpeBendRange = 96;
 
 //==============================================================================
 // Strict number reading: the whole argument must be the number, in the C locale.
@@ -103,6 +104,29 @@ const CommandOption kOptions[] = {
           }
 
           return juce::Result::fail ("no category '" + v + "'");
+      } },
+
+    // How the MIDI file is read.
+    { "--mpe", nullptr, nullptr,
+      "read the MIDI file as MPE: each note on a member channel (the lower zone's channels 2 to 16 unless the "
+      "state or the file's configuration messages say otherwise) has its own bend, pressure and timbre",
+      [] (RenderOptions& o, const juce::String&, const juce::File&)
+      {
+          o.mpe = true;
+          return juce::Result::ok();
+      } },
+    { "--mpe-bend-range", nullptr, "N",
+      "with --mpe: per-note pitch bend range, 0 to 96 semitones (default: the state's, or 48); a range sent "
+      "in the file still changes it",
+      [] (RenderOptions& o, const juce::String& v, const juce::File&)
+      {
+          juce::int64 semitones = 0;
+          const auto result = readWholeNumberInRange (v, 0, kMaxMpeBendRange, "semitones", semitones);
+
+          if (result.wasOk())
+              o.mpeBendRange = static_cast<int> (semitones);
+
+          return result;
       } },
 
     // How to render.
@@ -306,6 +330,12 @@ ParsedOptions parseRenderOptions (const juce::StringArray& args, const juce::Fil
 
     if (options.auditionCategory.isNotEmpty() && ! options.isAudition())
         return failure ("--category needs --audition");
+
+    if (options.mpeBendRange >= 0 && ! options.mpe)
+        return failure ("--mpe-bend-range needs --mpe");
+
+    if (options.isAudition() && options.mpe)
+        return failure ("--audition plays its phrases without MPE; it takes no --mpe");
 
     if (options.isAudition() && (options.hasMidiFile() || options.hasStateFile() || options.presetIndex >= 0 || options.hasPresetFile()))
         return failure ("--audition renders the factory bank with its own phrases; it takes no MIDI file, state or preset");

@@ -17,6 +17,8 @@ struct RenderOptions
     juce::File auditionFolder;  ///< audition the factory bank into this folder, or none
     juce::String auditionCategory; ///< audition only this category (empty: every preset)
     RenderSettings settings;
+    bool mpe = false;      ///< read the MIDI file as MPE (on whatever a saved state says)
+    int mpeBendRange = -1; ///< per-note bend range in semitones, 0 to 96; -1 keeps the instance's
     double maxLengthSeconds = 600.0; ///< a render whose file would be longer is refused
     bool quiet = false;    ///< no progress bar
     bool showHelp = false; ///< print the usage text and do nothing else

@@ -133,7 +133,8 @@ void VoiceModeStage::process (juce::MidiBuffer& midi, int voiceMode, GlimmraSynt
                 }
                 else if (soundingNote >= 0)
                 {
-                    addNoteEvent (rewritten, 0x80, channel, soundingNote, 0, position);
+                    // The note sounds on its own channel, which under MPE is not the pedal's.
+                    addNoteEvent (rewritten, 0x80, soundingChannel, soundingNote, 0, position);
                     soundingNote = -1;
                 }
             }

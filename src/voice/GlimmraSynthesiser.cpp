@@ -140,9 +140,11 @@ void GlimmraSynthesiser::handleController (int midiChannel, int controllerNumber
                     channel->timbre = (float) value / 127.0f;
                     break;
                 case 121:
-                    // Reset all controllers: the wheel, pressure, timbre and bend of the channel.
+                    // Reset all controllers: the wheel, pressure, timbre and bend of the channel,
+                    // and the pressure its sounding notes keep (from channel or key pressure).
                     *channel = ChannelControllers {};
                     juce::Synthesiser::handlePitchWheel (midiChannel, 8192);
+                    juce::Synthesiser::handleChannelPressure (midiChannel, 0);
                     lastPitchWheelValues[midiChannel - 1] = 8192;
                     break;
                 default:

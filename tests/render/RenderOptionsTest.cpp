@@ -33,6 +33,8 @@ void expectSameOptions (const RenderOptions& actual, const RenderOptions& expect
     EXPECT_EQ (actual.settings.bitsPerSample, expected.settings.bitsPerSample);
     EXPECT_EQ (actual.maxLengthSeconds, expected.maxLengthSeconds);
     EXPECT_EQ (actual.quiet, expected.quiet);
+    EXPECT_EQ (actual.mpe, expected.mpe);
+    EXPECT_EQ (actual.mpeBendRange, expected.mpeBendRange);
     EXPECT_EQ (actual.showHelp, expected.showHelp);
 }
 } // namespace
@@ -89,6 +91,9 @@ TEST (RenderOptionsParsing, AcceptsGoodCommandLines)
           } },
         { { "--max-length", "0.5" }, [] (RenderOptions& o) { o.maxLengthSeconds = 0.5; } },
         { { "--max-length=86400" }, [] (RenderOptions& o) { o.maxLengthSeconds = 86400.0; } },
+        { { "--mpe" }, [] (RenderOptions& o) { o.mpe = true; } },
+        { { "--mpe-bend-range", "0", "--mpe" }, [] (RenderOptions& o) { o.mpe = true; o.mpeBendRange = 0; } },
+        { { "--mpe", "--mpe-bend-range=96" }, [] (RenderOptions& o) { o.mpe = true; o.mpeBendRange = 96; } },
         { { "--", "-dash.mid" }, [] (RenderOptions& o)
           {
               o.midiFile = kWorkingDirectory.getChildFile ("-dash.mid");
@@ -144,6 +149,13 @@ TEST (RenderOptionsParsing, RejectsBadCommandLinesWithAClearMessage)
         { { "--max-length", "inf" }, "--max-length: 'inf' is not a number" },
         { { "--max-length", "nan" }, "--max-length: 'nan' is not a number" },
         { { "--max-length", "10 s" }, "--max-length: '10 s' is not a number" },
+        { { "--mpe", "--mpe-bend-range", "97" }, "--mpe-bend-range: 97 is out of range (0 to 96 semitones)" },
+        { { "--mpe", "--mpe-bend-range", "-1" }, "--mpe-bend-range: -1 is out of range (0 to 96 semitones)" },
+        { { "--mpe", "--mpe-bend-range", "12.5" }, "--mpe-bend-range: '12.5' is not a whole number" },
+        { { "--mpe", "--mpe-bend-range" }, "--mpe-bend-range needs a value (N)" },
+        { { "--mpe-bend-range", "24" }, "--mpe-bend-range needs --mpe" },
+        { { "--mpe=1" }, "--mpe takes no value" },
+        { { "--audition", "out", "--mpe" }, "--audition plays its phrases without MPE" },
         { { "--frobnicate" }, "unknown option '--frobnicate' (see --help)" },
         { { "-x", "a.mid" }, "unknown option '-x' (see --help)" },
         { { "a.mid", "-o" }, "-o needs a value (FILE)" },

@@ -2,6 +2,7 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 
@@ -68,31 +69,48 @@ std::vector<float> magnitudeSpectrum (const float* samples, int order)
     return data;
 }
 
-double peakFrequencyNear (const float* samples, int numSamples, double sampleRate, double guessHz, double searchHz)
+namespace
+{
+std::vector<double> blackmanHarris (const float* samples, int numSamples, double* windowSum = nullptr)
 {
     std::vector<double> windowed ((size_t) numSamples);
+    double sum = 0.0;
 
     for (int i = 0; i < numSamples; ++i)
     {
         const double phase = juce::MathConstants<double>::twoPi * i / (numSamples - 1);
         const double window = 0.35875 - 0.48829 * std::cos (phase) + 0.14128 * std::cos (2 * phase) - 0.01168 * std::cos (3 * phase);
         windowed[(size_t) i] = samples[i] * window;
+        sum += window;
     }
 
-    const auto magnitude = [&] (double hz)
+    if (windowSum != nullptr)
+        *windowSum = sum;
+
+    return windowed;
+}
+
+/** Magnitude of the windowed segment's transform at hz: a rotating phasor, one complex multiply
+    per sample. */
+double magnitudeAt (const std::vector<double>& windowed, double sampleRate, double hz)
+{
+    const std::complex<double> step = std::polar (1.0, -juce::MathConstants<double>::twoPi * hz / sampleRate);
+    std::complex<double> phasor (1.0, 0.0), sum (0.0, 0.0);
+
+    for (double x : windowed)
     {
-        // Rotating phasor: one complex multiply per sample.
-        const std::complex<double> step = std::polar (1.0, -juce::MathConstants<double>::twoPi * hz / sampleRate);
-        std::complex<double> phasor (1.0, 0.0), sum (0.0, 0.0);
+        sum += x * phasor;
+        phasor *= step;
+    }
 
-        for (double x : windowed)
-        {
-            sum += x * phasor;
-            phasor *= step;
-        }
+    return std::abs (sum);
+}
+} // namespace
 
-        return std::abs (sum);
-    };
+double peakFrequencyNear (const float* samples, int numSamples, double sampleRate, double guessHz, double searchHz)
+{
+    const auto windowed = blackmanHarris (samples, numSamples);
+    const auto magnitude = [&] (double hz) { return magnitudeAt (windowed, sampleRate, hz); };
 
     // Coarse scan at a quarter of the window's resolution, then golden-section refinement.
     const double resolution = sampleRate / numSamples;
@@ -118,6 +136,43 @@ double peakFrequencyNear (const float* samples, int numSamples, double sampleRat
     }
 
     return 0.5 * (lo + hi);
+}
+
+std::vector<double> cycleFrequencies (const float* x, int n, double sampleRate, std::vector<double>* times)
+{
+    std::vector<double> frequencies;
+    double previous = -1.0;
+
+    if (times != nullptr)
+        times->clear();
+
+    for (int i = 1; i < n; ++i)
+    {
+        if (x[i - 1] < 0.0f && x[i] >= 0.0f)
+        {
+            const double position = (i - 1) + (double) -x[i - 1] / ((double) x[i] - (double) x[i - 1]);
+
+            if (previous >= 0.0 && position > previous)
+            {
+                frequencies.push_back (sampleRate / (position - previous));
+
+                if (times != nullptr)
+                    times->push_back (0.5 * (position + previous));
+            }
+
+            previous = position;
+        }
+    }
+
+    return frequencies;
+}
+
+double levelAtDb (const float* samples, int numSamples, double sampleRate, double hz)
+{
+    double windowSum = 0.0;
+    const auto windowed = blackmanHarris (samples, numSamples, &windowSum);
+    const double amplitude = 2.0 * magnitudeAt (windowed, sampleRate, hz) / windowSum;
+    return 20.0 * std::log10 (std::max (amplitude, 1.0e-12));
 }
 
 double centsBetween (double hz, double referenceHz) { return 1200.0 * std::log2 (hz / referenceHz); }

@@ -24,6 +24,17 @@ std::vector<float> magnitudeSpectrum (const float* samples, int order);
     few bins away from its neighbours is found to within hundredths of a cent. */
 double peakFrequencyNear (const float* samples, int numSamples, double sampleRate, double guessHz, double searchHz);
 
+/** A pitch tracker for a clean tone: the frequency of each cycle, from one rising zero crossing
+    (linearly interpolated) to the next. The i-th value belongs to the time of its cycle's middle,
+    given by times (in samples) when that is not null. */
+std::vector<double> cycleFrequencies (const float* samples, int numSamples, double sampleRate,
+                                      std::vector<double>* times = nullptr);
+
+/** Level in dB (0 dB: a full-scale sine) of the component at exactly hz in a Blackman-Harris
+    windowed segment, evaluated directly; the window's main lobe is 4 bins (4 sampleRate /
+    numSamples) wide on each side, so components further off than that hardly leak into it. */
+double levelAtDb (const float* samples, int numSamples, double sampleRate, double hz);
+
 /** Cents between two frequencies. */
 double centsBetween (double hz, double referenceHz);
 } // namespace glimmra::test
