@@ -1029,6 +1029,96 @@ std::vector<int64_t> playSkald (const LilvPlugin* plugin, Nodes& nodes, UridTabl
     return onsets (instance.recordedLeft);
 }
 
+/** Plays one held A (220 Hz) on a plain sine patch with the given parameters set by URI and the
+    given MIDI bytes sent at their frames, and returns the left output. */
+std::vector<float> playHeldNote (const LilvPlugin* plugin, Nodes& nodes, UridTable& table, const Urids& urids,
+                                 const HostFeatures& features, const std::vector<std::pair<const char*, float>>& extra,
+                                 const std::vector<std::pair<int64_t, std::vector<uint8_t>>>& midi, int64_t length)
+{
+    PluginInstance instance (plugin, nodes, table, urids, features);
+
+    if (! instance.isValid())
+        return {};
+
+    // One sine, no sub, open filter, no card tolerances: the pitch is the note's alone.
+    std::vector<std::pair<const char*, float>> settings { { "o1shape", 0.0f }, { "o2on", 0.0f }, { "sub", 0.0f },
+                                                          { "cutoff", 19000.0f }, { "fenv", 0.0f }, { "age", 0.0f },
+                                                          { "asus", 1.0f }, { "out", -12.0f } };
+    settings.insert (settings.end(), extra.begin(), extra.end());
+
+    instance.activate();
+    instance.recordLeft = true;
+
+    for (int64_t start = 0; start < length; start += kBlockLength)
+    {
+        instance.run (kBlockLength, [&] (LV2_Atom_Forge& forge)
+        {
+            if (start == 0)
+                for (const auto& [id, value] : settings)
+                    writePatchSet (forge, urids, table, 0, id, value);
+
+            for (const auto& [time, bytes] : midi)
+            {
+                if (time < start || time >= start + kBlockLength)
+                    continue;
+
+                lv2_atom_forge_frame_time (&forge, time - start);
+                lv2_atom_forge_atom (&forge, static_cast<uint32_t> (bytes.size()), urids.midiEvent);
+                lv2_atom_forge_write (&forge, bytes.data(), static_cast<uint32_t> (bytes.size()));
+            }
+        });
+    }
+
+    return instance.recordedLeft;
+}
+
+/** The length of every cycle between rising zero crossings in [from, to), found to a fraction of
+    a sample by linear interpolation. */
+std::vector<double> cyclePeriods (const std::vector<float>& signal, size_t from, size_t to)
+{
+    std::vector<double> periods;
+    double previous = -1.0;
+
+    for (size_t i = std::max<size_t> (from, 1); i < std::min (to, signal.size()); ++i)
+    {
+        if (signal[i - 1] < 0.0f && signal[i] >= 0.0f)
+        {
+            const double crossing = (double) (i - 1) + signal[i - 1] / (double) (signal[i - 1] - signal[i]);
+
+            if (previous >= 0.0)
+                periods.push_back (crossing - previous);
+
+            previous = crossing;
+        }
+    }
+
+    return periods;
+}
+
+/** The mean frequency in [from, to) at 48 kHz, or 0 without two crossings. */
+double meanFrequency (const std::vector<float>& signal, size_t from, size_t to)
+{
+    const auto periods = cyclePeriods (signal, from, to);
+    double sum = 0.0;
+
+    for (const double p : periods)
+        sum += p;
+
+    return periods.empty() ? 0.0 : 48000.0 * (double) periods.size() / sum;
+}
+
+/** The spread of the cycle-by-cycle frequency in [from, to), in cents from its lowest to its highest. */
+double vibratoCents (const std::vector<float>& signal, size_t from, size_t to)
+{
+    const auto periods = cyclePeriods (signal, from, to);
+
+    if (periods.size() < 2)
+        return 0.0;
+
+    const auto [shortest, longest] = std::minmax_element (periods.begin(), periods.end());
+    return 1200.0 * std::log2 (*longest / *shortest);
+}
+
 /** Whether onsets lie at first, first + firstGap, then every gap samples. An onset is found a
     little after its note starts, by up to about a millisecond, depending on the random phase at
     which the oscillators start. */
@@ -1201,6 +1291,31 @@ int runChecks (LilvWorld* world, const char* bundlePath)
     const auto free = playSkald (plugin, nodes, table, urids, features, false);
     checks.check (stepsFollow (free, 3000, 6000, 6000),
                   "with the transport stopped the arpeggio runs on its own clock from the key press", listTimes (free));
+
+    // The player's controllers reach the plug-in through the host's MIDI: with the bend range set
+    // to 12 by URI, a full bend up is an octave and a full bend down (range 12 too) one below; the
+    // mod wheel, swept up, brings in the vibrato its default depth gives (about 40 cents either way).
+    const auto bent = playHeldNote (plugin, nodes, table, urids, features, { { "bendup", 12.0f }, { "benddown", 12.0f } },
+                                    { { 0, { 0x90, 57, 100 } }, { 24000, { 0xe0, 0x7f, 0x7f } }, { 48000, { 0xe0, 0x00, 0x00 } } },
+                                    72000);
+    const double plain = meanFrequency (bent, 4800, 23000);
+    const double up = meanFrequency (bent, 28800, 47000);
+    const double down = meanFrequency (bent, 52800, 71000);
+    checks.check (std::abs (1200.0 * std::log2 (up / plain) - 1200.0) < 2.0 && std::abs (1200.0 * std::log2 (down / plain) + 1200.0) < 2.0,
+                  "with the bend range at 12, a full bend moves the note an octave up or down",
+                  formatValue (plain) + " Hz, bent up " + formatValue (up) + " Hz, down " + formatValue (down) + " Hz");
+
+    std::vector<std::pair<int64_t, std::vector<uint8_t>>> sweep { { 0, { 0x90, 57, 100 } } };
+
+    for (int step = 0; step <= 127; ++step)
+        sweep.push_back ({ 24000 + step * 188, { 0xb0, 1, static_cast<uint8_t> (step) } });
+
+    const auto swept = playHeldNote (plugin, nodes, table, urids, features, { { "lfopitch", 0.0f } }, sweep, 96000);
+    const double still = vibratoCents (swept, 2400, 23000);
+    const double full = vibratoCents (swept, 72000, 96000);
+    checks.check (still < 2.0 && full > 60.0 && full < 100.0,
+                  "the mod wheel widens the vibrato from none to its default depth",
+                  "wheel down " + formatValue (still) + " cents, full " + formatValue (full) + " cents peak to peak");
 
     return checks.finish();
 }
