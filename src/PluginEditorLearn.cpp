@@ -30,12 +30,16 @@ void KorvanGlimmraAudioProcessorEditor::setPlayPanelOpen (bool open)
 
     playButton.setToggleState (open, juce::dontSendNotification);
 
+    // A mark partly under the card comes and goes with it.
+    if (markedControl != nullptr)
+        repaint (markArea (*markedControl));
+
     if (open)
     {
         playPanel.refresh();
         playPanel.toFront (false);
         playPanel.setVisible (true);
-        playPanel.firstControl().grabKeyboardFocus();
+        playPanel.grabKeyboardFocus(); // Escape closes it, Tab walks into it
     }
     else
     {

@@ -251,6 +251,13 @@ bool PlayPanel::keyPressed (const juce::KeyPress& key)
             onClose();
         return true;
     }
+
+    // The card holds its own Tab order; from the card itself, Tab enters it at the first knob.
+    if (key.getKeyCode() == juce::KeyPress::tabKey && hasKeyboardFocus (false))
+    {
+        firstControl().grabKeyboardFocus();
+        return true;
+    }
     return false;
 }
 } // namespace glimmra

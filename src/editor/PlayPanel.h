@@ -51,7 +51,7 @@ public:
     juce::ToggleButton& getSoftTakeoverToggle() noexcept { return softTakeoverToggle; }
     juce::TextButton& getCloseButton() noexcept { return closeButton; }
 
-    /** The first control Tab reaches, which takes the focus when the card opens. */
+    /** The first control Tab reaches from the card, which itself takes the focus when it opens. */
     juce::Component& firstControl() noexcept { return knobs[0].slider; }
 
     void paint (juce::Graphics&) override;
