@@ -1,6 +1,5 @@
 #include "PluginEditor.h"
 #include "editor/ControlTable.h"
-#include "params/ParameterTable.h"
 
 #include <BinaryData.h>
 
