@@ -28,7 +28,8 @@ const SyncGroup kAmpEnvSync { "async", { "aa", "ad", "ar" }, { "aadiv", "addiv",
 KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlimmraAudioProcessor& p)
     : juce::AudioProcessorEditor (p),
       processor (p),
-      meter (p.meterLeftDb, p.meterRightDb, "LEVEL")
+      meter (p.meterLeftDb, p.meterRightDb, "LEVEL"),
+      playPanel (p.apvts, p.getPlayerSettings(), p.getMidiLearn(), *this)
 {
     setLookAndFeel (&lookAndFeel);
     setOpaque (true);
@@ -63,6 +64,8 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
                 knob.slider.setTooltip (tooltip);
                 knobOf[row] = &knob;
                 component = &knob.slider;
+                knob.slider.onPopupMenu = [this, &knob] { openLearnMenu (knob.slider); };
+                addLearnTarget (knob.slider, knob.slider, tooltip);
                 break;
             }
             case ControlKind::combo:
@@ -71,6 +74,9 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
                 setupCombo (box, control.id, comboAttachments[(size_t) comboIndex]);
                 ++comboIndex;
                 box.setTooltip (tooltip);
+                box.getProperties().set (kParameterProperty, control.id);
+                box.onPopupMenu = [this, &box] { openLearnMenu (box); };
+                addLearnTarget (box, box, tooltip);
                 component = &box;
                 break;
             }
@@ -84,13 +90,16 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
                 toggleAttachments[(size_t) toggleIndex]
                     = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (processor.apvts, control.id, toggle);
                 ++toggleIndex;
+                toggle.getProperties().set (kParameterProperty, control.id);
+                toggle.onPopupMenu = [this, &toggle] { openLearnMenu (toggle); };
+                addLearnTarget (toggle, toggle, tooltip);
                 component = &toggle;
                 break;
             }
         }
 
         component->setComponentID (control.id);
-        component->setExplicitFocusOrder ((int) row + 3); // after the preset bar and RND
+        component->setExplicitFocusOrder ((int) row + 4); // after the preset bar, RND and PLAY
         describeForAccessibility (*component, control.id, tooltip);
         controlOf[row] = component;
     }
@@ -107,7 +116,7 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
         infoPanel.setVisible (true);
         infoPanel.grabKeyboardFocus();
     };
-    bridgeInfoButton.setExplicitFocusOrder ((int) kControls.size() + 3);
+    bridgeInfoButton.setExplicitFocusOrder ((int) kControls.size() + 4);
     addAndMakeVisible (bridgeInfoButton);
     addChildComponent (infoPanel);
 
@@ -139,6 +148,22 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
     };
     addAndMakeVisible (randomiseButton);
 
+    playButton.setTooltip ("How you play it: bend range, mod wheel, pressure and velocity, MPE and MIDI learn");
+    playButton.setHelpText (playButton.getTooltip());
+    playButton.setTitle ("Play settings");
+    playButton.setExplicitFocusOrder (3);
+    playButton.onClick = [this] { setPlayPanelOpen (! playPanel.isVisible()); };
+    addAndMakeVisible (playButton);
+
+    for (size_t i = 0; i < PlayPanel::kKnobRows.size(); ++i)
+    {
+        auto& slider = playPanel.getKnobs()[i].slider;
+        slider.onPopupMenu = [this, &slider] { openLearnMenu (slider); };
+        addLearnTarget (slider, slider, PlayPanel::kKnobRows[i].tooltip);
+    }
+    playPanel.onClose = [this] { setPlayPanelOpen (false); };
+    addChildComponent (playPanel);
+
     presetBrowser.onSelect = [this] (int index) { loadFactoryPreset (index); };
     presetBrowser.onClose = [this]
     {
@@ -156,6 +181,11 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
     setResizeLimits (760, 505, 1470, 976);
     getConstrainer()->setFixedAspectRatio (kAspectRatio);
     setSize (980, 651);
+
+    lastPlayerChanges = processor.getPlayerSettings().changes.load();
+    playPanel.refresh();
+    lastLearnChanges = processor.getMidiLearn().getChangeCount();
+    refreshLearnState();
 
     startTimer (kTimerMs);
     timerCallback();
@@ -177,21 +207,7 @@ void KorvanGlimmraAudioProcessorEditor::describeForAccessibility (juce::Componen
 
 void KorvanGlimmraAudioProcessorEditor::setupKnob (Knob& knob, const juce::String& id, const juce::String& caption)
 {
-    auto& slider = knob.slider;
-    slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-    slider.setPopupDisplayEnabled (true, true, this, 2000);
-    slider.setMouseClickGrabsKeyboardFocus (false);
-    addAndMakeVisible (slider);
-
-    knob.label.setText (caption, juce::dontSendNotification);
-    knob.label.setJustificationType (juce::Justification::centred);
-    knob.label.setColour (juce::Label::textColourId, korvan::textDim);
-    knob.label.setInterceptsMouseClicks (false, false);
-    knob.label.setMinimumHorizontalScale (0.5f);
-    knob.label.setAccessible (false); // the slider itself carries the parameter's name
-    addAndMakeVisible (knob.label);
-
+    initKnob (knob, *this, *this, caption);
     attachKnob (knob, id);
 }
 
@@ -200,7 +216,7 @@ void KorvanGlimmraAudioProcessorEditor::attachKnob (Knob& knob, const juce::Stri
     auto previous = std::move (knob.attachment);
     previous.reset();
     knob.attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (processor.apvts, id, knob.slider);
-    knob.slider.getProperties().set ("parameterId", id);
+    knob.slider.getProperties().set (kParameterProperty, id);
 
     if (auto* parameter = processor.apvts.getParameter (id))
         knob.slider.setTitle (parameter->getName (64));
@@ -208,7 +224,7 @@ void KorvanGlimmraAudioProcessorEditor::attachKnob (Knob& knob, const juce::Stri
 
 juce::String KorvanGlimmraAudioProcessorEditor::attachedParameter (const Knob& knob) const
 {
-    return knob.slider.getProperties()["parameterId"].toString();
+    return knob.slider.getProperties()[kParameterProperty].toString();
 }
 
 void KorvanGlimmraAudioProcessorEditor::setupCombo (juce::ComboBox& box, const juce::String& id,
@@ -231,7 +247,7 @@ KorvanGlimmraAudioProcessorEditor::Knob* KorvanGlimmraAudioProcessorEditor::find
     for (size_t row = 0; row < kControls.size(); ++row)
         if (knobOf[row] != nullptr && parameterId == juce::StringRef (kControls[row].id))
             return knobOf[row];
-    return nullptr;
+    return playPanel.findKnob (parameterId);
 }
 
 juce::Component* KorvanGlimmraAudioProcessorEditor::findControl (juce::StringRef parameterId)
@@ -239,24 +255,9 @@ juce::Component* KorvanGlimmraAudioProcessorEditor::findControl (juce::StringRef
     for (size_t row = 0; row < kControls.size(); ++row)
         if (parameterId == juce::StringRef (kControls[row].id))
             return controlOf[row];
+    if (auto* knob = playPanel.findKnob (parameterId))
+        return &knob->slider;
     return nullptr;
-}
-
-void KorvanGlimmraAudioProcessorEditor::placeKnob (Knob& knob, juce::Rectangle<int> area)
-{
-    const int h = area.getHeight();
-    const int captionHeight = juce::jmin (h, h / 5);
-    knob.slider.setBounds (area.getX(), area.getY(), area.getWidth(), h - captionHeight);
-
-    const auto font = korvan::labelFont (juce::jmax (0.72f * (float) captionHeight, 9.0f));
-    if (knob.label.getFont() != font)
-        knob.label.setFont (font);
-
-    // Knob boxes of neighbours overlap a little, so each caption keeps a tenth of its width free
-    // on either side; a long word narrows instead of touching the next one.
-    const int inset = area.getWidth() / 10;
-    knob.label.setBorderSize ({ 0, inset, 0, inset });
-    knob.label.setBounds (area.getX(), area.getY() + h - captionHeight, area.getWidth(), captionHeight);
 }
 
 void KorvanGlimmraAudioProcessorEditor::resized()
@@ -290,6 +291,8 @@ void KorvanGlimmraAudioProcessorEditor::resized()
     meter.setBounds (bounds (0.74f, 0.826f, 0.09f, 0.128f));
     presetBar.setBounds (bounds (0.075f, 0.044f, 0.27f, 0.052f));
     randomiseButton.setBounds (bounds (0.832f, 0.044f, 0.054f, 0.034f));
+    playButton.setBounds (bounds (0.772f, 0.044f, 0.054f, 0.034f));
+    playPanel.setBounds (PlayPanel::boundsIn (getWidth(), getHeight()));
     studioSaveButton.setBounds (bounds (0.353f, 0.05f, 0.05f, 0.04f));
     presetBrowser.setBounds (getLocalBounds());
 
@@ -310,14 +313,16 @@ void KorvanGlimmraAudioProcessorEditor::repaintMedallion()
         repaint (area);
 }
 
-void KorvanGlimmraAudioProcessorEditor::updateSyncAttachments()
+bool KorvanGlimmraAudioProcessorEditor::updateSyncAttachments()
 {
+    bool changed = false;
     const auto synced = [this] (const char* id) { return processor.apvts.getRawParameterValue (id)->load() > 0.5f; };
 
     const bool lfo = synced ("lfosync");
     if (lfo != lfoSynced)
     {
         lfoSynced = lfo;
+        changed = true;
         if (auto* rate = findKnob ("lforate"))
         {
             attachKnob (*rate, lfo ? "lfodiv" : "lforate");
@@ -333,15 +338,30 @@ void KorvanGlimmraAudioProcessorEditor::updateSyncAttachments()
             continue;
 
         *flag = now;
+        changed = true;
         for (size_t i = 0; i < 3; ++i)
             if (auto* knob = findKnob (group->freeIds[i]))
                 attachKnob (*knob, now ? group->beatIds[i] : group->freeIds[i]);
     }
+    return changed;
 }
 
 void KorvanGlimmraAudioProcessorEditor::timerCallback()
 {
-    updateSyncAttachments();
+    const auto learnChanges = processor.getMidiLearn().getChangeCount();
+    // A sync knob that changed its parameter shows the new one's controller and mark.
+    if (updateSyncAttachments() || learnChanges != lastLearnChanges)
+    {
+        lastLearnChanges = learnChanges;
+        refreshLearnState();
+    }
+
+    const auto playerChanges = processor.getPlayerSettings().changes.load();
+    if (playerChanges != lastPlayerChanges)
+    {
+        lastPlayerChanges = playerChanges;
+        playPanel.refresh();
+    }
 
     ++tickCount;
     if (! devToolsEnabled && tickCount % kDevToolsPollTicks == 0)

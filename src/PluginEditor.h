@@ -2,8 +2,11 @@
 
 #include "PluginProcessor.h"
 #include "editor/BridgeInfoPanel.h"
+#include "editor/Knob.h"
 #include "editor/KorvanLookAndFeel.h"
 #include "editor/LcdMeter.h"
+#include "editor/MenuClick.h"
+#include "editor/PlayPanel.h"
 #include "editor/PresetBar.h"
 #include "editor/PresetBrowser.h"
 #include "editor/SnapSlider.h"
@@ -14,8 +17,10 @@ namespace glimmra
 {
 /** The instrument's window: 62 controls bound to the parameters, laid out as fixed fractions of
     the window, over a painted panel; the level meter, the preset bar and browser, the info
-    overlay and the hidden studio-tweak tool. A 60 ms timer keeps the tempo-sync knobs, the mojo
-    medallion and the preset bar in step with the processor. Message thread only. */
+    overlay, the PLAY card with the expression parameters and the player settings, and the hidden
+    studio-tweak tool. Every parameter's control learns a MIDI controller from its right-click
+    menu. A 60 ms timer keeps the tempo-sync knobs, the mojo medallion, the preset bar, the PLAY
+    card and the MIDI learn marks in step with the processor. Message thread only. */
 class KorvanGlimmraAudioProcessorEditor final : public juce::AudioProcessorEditor,
                                                 public juce::Timer
 {
@@ -27,15 +32,7 @@ public:
     void resized() override;
     void timerCallback() override;
 
-    /** A rotary control with its caption; the attachment goes first when it is destroyed. */
-    struct Knob
-    {
-        SnapSlider slider;
-        juce::Label label;
-        std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> attachment;
-    };
-
-    static void placeKnob (Knob&, juce::Rectangle<int> area);
+    using Knob = glimmra::Knob;
 
     void syncPresetBar();
     void updateDevTools();
@@ -48,8 +45,10 @@ public:
     juce::File proposedPresetFile() const;
     juce::String proposedPresetName() const;
 
-    /** The knob first attached to parameterId (sync knobs keep their free-time ID here). */
+    /** The knob first attached to parameterId (sync knobs keep their free-time ID here), on the
+        main panel or the PLAY card. */
     Knob* findKnob (juce::StringRef parameterId);
+    /** The control of a control table row, or the PLAY card's knob of an expression parameter. */
     juce::Component* findControl (juce::StringRef parameterId);
     /** The parameter a knob's slider is attached to right now. */
     juce::String attachedParameter (const Knob&) const;
@@ -59,6 +58,39 @@ public:
     BridgeInfoPanel& getInfoPanel() noexcept { return infoPanel; }
     LcdMeter& getMeter() noexcept { return meter; }
     juce::TextButton& getRandomiseButton() noexcept { return randomiseButton; }
+    juce::TextButton& getPlayButton() noexcept { return playButton; }
+    PlayPanel& getPlayPanel() noexcept { return playPanel; }
+    void setPlayPanelOpen (bool open);
+
+    //==============================================================================
+    // MIDI learn.
+
+    /** The items of a control's right-click menu. */
+    enum LearnMenuItem
+    {
+        learnItem = 1,  ///< "Learn MIDI CC": arm the parameter
+        cancelItem = 2, ///< "Cancel MIDI learn", in place of learnItem while the parameter is armed
+        forgetItem = 3  ///< "Forget MIDI CC", enabled while the parameter has a controller
+    };
+
+    /** The parameter a learnable control drives right now (a sync knob's current one), or empty. */
+    juce::String learnParameterOf (const juce::Component&) const;
+
+    /** The right-click menu for a parameter, as the map stands now. */
+    juce::PopupMenu learnMenu (const juce::String& parameterId) const;
+
+    /** Carries out a choice from learnMenu (0 for none). */
+    void applyLearnChoice (const juce::String& parameterId, int itemId);
+
+    /** Opens the right-click menu of a learnable control. */
+    void openLearnMenu (juce::Component& control);
+
+    /** When set, stands in for the person choosing from the right-click menu: it gets the menu and
+        returns the chosen item's ID at once, instead of the menu opening on screen. */
+    std::function<int (const juce::PopupMenu&)> chooseFromMenu;
+
+    /** The control marked as waiting for a controller, or null. */
+    juce::Component* getMarkedControl() const noexcept { return markedControl; }
     juce::TextButton& getInfoButton() noexcept { return bridgeInfoButton; }
     juce::TextButton& getStudioSaveButton() noexcept { return studioSaveButton; }
     bool isDevToolsEnabled() const noexcept { return devToolsEnabled; }
@@ -82,11 +114,17 @@ private:
     void setupCombo (juce::ComboBox&, const juce::String& id,
                      std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment>& holder);
     void attachKnob (Knob&, const juce::String& id);
-    void updateSyncAttachments();
+    bool updateSyncAttachments();
     void openBrowser();
     void loadFactoryPreset (int index);
     void repaintMedallion();
     void describeForAccessibility (juce::Component&, const juce::String& id, const juce::String& tooltip);
+    void addLearnTarget (juce::Component&, juce::SettableTooltipClient&, const juce::String& tooltip);
+    void refreshLearnState();
+    juce::Component* controlShowing (int parameterIndex) const;
+    juce::Rectangle<int> markArea (const juce::Component&) const;
+    bool isMarkCovered (const juce::Component&) const;
+    void paintOverChildren (juce::Graphics&) override;
 
     void renderStaticLayer (float scale);
     void paintStaticLayer (juce::Graphics&);
@@ -101,9 +139,9 @@ private:
     float lastMojoHeat = -1.0f;
 
     std::array<Knob, 50> knobs;
-    std::array<juce::ComboBox, 3> combos;
+    std::array<MenuCombo, 3> combos;
     std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment>, 3> comboAttachments;
-    std::array<juce::ToggleButton, 9> toggles;
+    std::array<MenuToggle, 9> toggles;
     std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment>, 9> toggleAttachments;
     std::array<juce::Component*, 62> controlOf {}; ///< the component of each control table row
     std::array<Knob*, 62> knobOf {};               ///< the knob of each row, null for the others
@@ -116,6 +154,19 @@ private:
     PresetBar presetBar;
     PresetBrowser presetBrowser;
     juce::TextButton randomiseButton { "RND" };
+    juce::TextButton playButton { "PLAY" };
+    PlayPanel playPanel;
+
+    /** A control whose tooltip names its parameter's controller: the table's text plus a note. */
+    struct LearnTarget
+    {
+        juce::Component* control;
+        juce::SettableTooltipClient* tooltipClient;
+        juce::String tooltip;
+    };
+    std::vector<LearnTarget> learnTargets;
+    juce::uint32 lastLearnChanges = 0, lastPlayerChanges = 0;
+    juce::Component* markedControl = nullptr;
     juce::TextButton studioSaveButton { "SAVE" };
     bool devToolsEnabled = false;
     juce::File devToolsFolder;

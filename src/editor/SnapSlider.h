@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/MenuClick.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace glimmra
@@ -7,8 +9,9 @@ namespace glimmra
 /** A rotary knob that lands on musically meaningful positions while the user drags it.
     Values from the host, a preset or the attachment are never snapped. The arrow keys move it by
     a hundredth of its travel (one step on a stepped parameter), Page Up/Down by a tenth and
-    Home/End to its ends, so every knob can be played from the keyboard. */
-class SnapSlider final : public juce::Slider
+    Home/End to its ends, so every knob can be played from the keyboard. A right-click goes to
+    onPopupMenu and never turns it. */
+class SnapSlider final : public MenuClick<juce::Slider>
 {
 public:
     SnapSlider();

@@ -40,5 +40,24 @@ struct EditorFixture : ::testing::Test
                                       &component, &component, now, position, now, 1, false);
         component.mouseDown (event);
     }
+
+    /** A whole right-button gesture on a component: press in its middle, a drag of dragBy px
+        upward (none for 0) and the release, delivered straight to its handlers as the window would. */
+    static void rightClick (juce::Component& component, float dragBy = 0.0f)
+    {
+        auto source = juce::Desktop::getInstance().getMainMouseSource();
+        const auto now = juce::Time::getCurrentTime();
+        const auto down = component.getLocalBounds().getCentre().toFloat();
+        const auto moved = down.translated (0.0f, -dragBy);
+        const auto mods = juce::ModifierKeys::rightButtonModifier;
+        auto event = [&] (juce::Point<float> at, juce::ModifierKeys m, bool dragged)
+        {
+            return juce::MouseEvent (source, at, m, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &component, &component, now, down, now, 1, dragged);
+        };
+        component.mouseDown (event (down, mods, false));
+        if (dragBy != 0.0f)
+            component.mouseDrag (event (moved, mods, true));
+        component.mouseUp (event (moved, mods, dragBy != 0.0f)); // a release carries the button it releases
+    }
 };
 } // namespace glimmra::test

@@ -15,14 +15,21 @@ TEST_F (Layout, OpensAtItsDefaultSizeWithEveryParameterOnAControl)
     EXPECT_EQ (editor->getWidth(), 980);
     EXPECT_EQ (editor->getHeight(), 651);
 
-    // 62 controls, plus the seven beat-division parameters that the sync knobs switch to.
+    // 62 controls, the seven beat-division parameters that the sync knobs switch to and the
+    // seven expression knobs of the PLAY card.
     juce::StringArray attached;
     for (const auto& entry : glimmra::editor::kControls)
         attached.add (entry.id);
     for (auto* id : { "fadiv", "fddiv", "frdiv", "aadiv", "addiv", "ardiv", "lfodiv" })
         attached.add (id);
+    for (const auto& row : PlayPanel::kKnobRows)
+    {
+        EXPECT_NE (editor->findKnob (row.id), nullptr) << row.id;
+        attached.add (row.id);
+    }
     attached.removeDuplicates (false);
-    EXPECT_EQ (attached.size(), 69);
+    EXPECT_EQ (attached.size(), 76);
+    EXPECT_EQ (processor->getParameters().size(), 76);
 
     for (auto* parameter : processor->getParameters())
         EXPECT_TRUE (attached.contains (dynamic_cast<juce::RangedAudioParameter*> (parameter)->paramID));
@@ -124,19 +131,31 @@ TEST_F (Layout, EveryControlNamesItsParameterExplainsItselfAndTakesTheKeyboard)
         EXPECT_TRUE (control->isAccessible()) << entry.id;
     }
 
+    for (const auto& row : PlayPanel::kKnobRows)
+    {
+        auto* control = editor->findControl (row.id);
+        ASSERT_NE (control, nullptr) << row.id;
+        EXPECT_EQ (control->getTitle(), processor->apvts.getParameter (row.id)->getName (64)) << row.id;
+        EXPECT_EQ (control->getHelpText(), juce::String (row.tooltip)) << row.id;
+        EXPECT_TRUE (control->getWantsKeyboardFocus()) << row.id;
+        EXPECT_TRUE (control->isAccessible()) << row.id;
+    }
+
     for (juce::Component* other : { (juce::Component*) &editor->getPresetBar(), (juce::Component*) &editor->getRandomiseButton(),
-                                    (juce::Component*) &editor->getInfoButton() })
+                                    (juce::Component*) &editor->getPlayButton(), (juce::Component*) &editor->getInfoButton() })
         EXPECT_TRUE (other->getWantsKeyboardFocus());
 }
 
-TEST_F (Layout, TabWalksFromThePresetBarAndRandomiseIntoTheControlsInTableOrder)
+TEST_F (Layout, TabWalksFromThePresetBarRandomiseAndPlayIntoTheControlsInTableOrder)
 {
     auto traverser = editor->createKeyboardFocusTraverser();
     auto* first = traverser->getDefaultComponent (editor.get());
     EXPECT_EQ (first, &editor->getPresetBar());
     auto* second = traverser->getNextComponent (first);
     EXPECT_EQ (second, &editor->getRandomiseButton());
-    auto* current = traverser->getNextComponent (second);
+    auto* third = traverser->getNextComponent (second);
+    EXPECT_EQ (third, &editor->getPlayButton());
+    auto* current = traverser->getNextComponent (third);
 
     for (const auto& entry : glimmra::editor::kControls)
     {

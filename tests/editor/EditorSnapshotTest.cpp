@@ -1,8 +1,9 @@
-// Paints the window at its default size into PNG files, plain, with the preset browser open and
-// with the info panel open, so anyone can look at the editor without a display:
+// Paints the window at its default size into PNG files, plain, with the preset browser open, with
+// the info panel open, with the PLAY card open and with a knob waiting for a MIDI controller, so
+// anyone can look at the editor without a display:
 //   xvfb-run -a build/tests/glimmra_editor_tests --gtest_filter='EditorSnapshot.*'
-// writes build/editor-snapshots/{editor,editor-browser,editor-info,editor-760,editor-1470}.png
-// (or into the folder named by GLIMMRA_SNAPSHOT_DIR).
+// writes build/editor-snapshots/{editor,editor-browser,editor-info,editor-play,editor-learn,
+// editor-760,editor-1470}.png (or into the folder named by GLIMMRA_SNAPSHOT_DIR).
 
 #include "EditorFixture.h"
 
@@ -49,6 +50,16 @@ TEST_F (EditorSnapshot, PaintsTheWindowIntoPngFiles)
     editor->getInfoButton().onClick();
     writeSnapshot (*editor, "editor-info");
     editor->getInfoPanel().setVisible (false);
+
+    processor->getPlayerSettings().setMpe (true);
+    editor->getPlayButton().onClick();
+    editor->timerCallback();
+    writeSnapshot (*editor, "editor-play");
+    editor->getPlayButton().onClick();
+
+    editor->applyLearnChoice ("cutoff", KorvanGlimmraAudioProcessorEditor::learnItem);
+    writeSnapshot (*editor, "editor-learn");
+    editor->applyLearnChoice ("cutoff", KorvanGlimmraAudioProcessorEditor::cancelItem);
 
     // The smallest and the largest window.
     editor->setSize (760, 505);

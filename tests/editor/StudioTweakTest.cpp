@@ -69,7 +69,7 @@ TEST (DevTools, AppearOnceTheFlagFileExists)
     const auto tweak = bank["tweaks"]["Mimir's Root"];
     ASSERT_TRUE (tweak.isObject());
     EXPECT_EQ (tweak["category"].toString(), "Bass");
-    EXPECT_EQ (tweak["params"].getDynamicObject()->getProperties().size(), (int) glimmra::kNumParameters);
+    EXPECT_EQ (tweak["params"].getDynamicObject()->getProperties().size(), (int) kNumParameters);
 }
 
 struct TweakBank : ::testing::Test
@@ -148,7 +148,7 @@ TEST_F (TweakBank, ValuesRoundedToFourDecimals)
     KorvanGlimmraAudioProcessor processor;
     processor.setParameterValue ("out", -24.0f);
     const auto captured = studio::captureParameters (processor);
-    EXPECT_EQ (captured.getDynamicObject()->getProperties().size(), (int) glimmra::kNumParameters);
+    EXPECT_EQ (captured.getDynamicObject()->getProperties().size(), (int) kNumParameters);
     EXPECT_EQ (captured.getDynamicObject()->getProperties().getName (0).toString(), "o1on");
     EXPECT_DOUBLE_EQ ((double) captured["out"], -24.0);
     EXPECT_DOUBLE_EQ ((double) captured["o1oct"], 2.0);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "editor/SnapSlider.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+
+namespace glimmra
+{
+/** The property of a control that names the parameter it drives right now. */
+inline const juce::Identifier kParameterProperty { "parameterId" };
+
+/** A rotary control with its caption; the attachment goes first when it is destroyed. */
+struct Knob
+{
+    SnapSlider slider;
+    juce::Label label;
+    std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> attachment;
+};
+
+/** Gives a knob the panel's look, a dim caption and a value bubble shown in bubbleParent, and
+    adds slider and caption to parent. */
+void initKnob (Knob&, juce::Component& parent, juce::Component& bubbleParent, const juce::String& caption);
+
+/** Places the slider in area with its caption in the lower fifth; the caption's font follows. */
+void placeKnob (Knob&, juce::Rectangle<int> area);
+} // namespace glimmra
