@@ -125,6 +125,9 @@ TEST (PatchRandomiser, ThroughTheProcessorKeepsTheSetUpAndIsOneBulkChange)
     processor.setParameterValue (glimmra::ids::lfosync, 1.0f);
     processor.setParameterValue (glimmra::ids::arpmode, 4.0f);
     processor.setParameterValue (glimmra::ids::arpgate, 0.33f);
+    processor.setParameterValue (glimmra::ids::bendup, 12.0f); // how the player plays stays
+    processor.setParameterValue (glimmra::ids::mwvib, 0.6f);
+    processor.setParameterValue (glimmra::ids::vellevel, 0.3f);
     processor.apvts.state.setProperty ("userPresetName", "Mine", nullptr);
 
     auto raw = [&processor] (const char* id) { return processor.apvts.getRawParameterValue (id)->load(); };
@@ -145,6 +148,9 @@ TEST (PatchRandomiser, ThroughTheProcessorKeepsTheSetUpAndIsOneBulkChange)
         EXPECT_EQ (raw ("arpmode"), 4.0f); // the arpeggiator is off: its settings stay
         EXPECT_NEAR (raw ("arpgate"), 0.33f, 1e-6f);
         EXPECT_EQ (std::fmod (raw ("cutoff"), 1.0f), 0.0f); // snapped to whole hertz
+        EXPECT_EQ (raw ("bendup"), 12.0f);
+        EXPECT_NEAR (raw ("mwvib"), 0.6f, 1e-6f);
+        EXPECT_NEAR (raw ("vellevel"), 0.3f, 1e-6f);
 
         for (auto* parameter : processor.getParameters())
         {
