@@ -48,6 +48,10 @@ STATE_SEEDS = {
     "arpeggio": state_block(params_xml([("arpon", "1"), ("arpmode", "2"), ("arpdiv", "3"), ("voicemode", "1"),
                                         ("lfoon", "1"), ("lfosync", "1"), ("async", "1")], ' stateVersion="2"')),
     "length-beyond-block": state_block(params_xml(SOUND[:2]), length=4096),
+    "instance-setup": state_block(params_xml(SOUND[:3], ' stateVersion="3"').replace(
+        "</PARAMS>", '<PLAYER version="1" mpe="1" lowerZone="7" upperZone="6" bendRange="24" pressureToLevel="0.25"'
+        ' timbreToCutoff="1"/><MIDILEARN version="1" softTakeover="1"><MAP controller="74" parameter="cutoff"/>'
+        '<MAP controller="7" parameter="mwvib"/></MIDILEARN></PARAMS>')),
     "user-preset": state_block(params_xml(SOUND[:3], ' userPresetName="Night &amp; Day" userPresetFormat="1"')),
 }
 
@@ -196,7 +200,9 @@ XML_TOKENS = ["<PARAMS", "</PARAMS>", "<PARAM", "/>", " id=\"", " value=\"", "st
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<!--", "-->", "<![CDATA[", "]]>", "&amp;",
               "&#x", "\r\n", "nan", "inf", "-inf", "1e38", "\xef\xbb\xbf"] + [f'"{pid}"' for pid in IDS]
 
-STATE_TOKENS = ["VC2!", "\x00\x00\x00\x00", "\xff\xff\xff\x7f"] + XML_TOKENS
+STATE_TOKENS = ["VC2!", "\x00\x00\x00\x00", "\xff\xff\xff\x7f", "<PLAYER", "<MIDILEARN", "</MIDILEARN>", "<MAP",
+                " controller=\"", " parameter=\"", " mpe=\"", " lowerZone=\"", " upperZone=\"", " bendRange=\"",
+                " pressureToLevel=\"", " softTakeover=\""] + XML_TOKENS
 
 MIDI_TOKENS = ["MThd", "MTrk", "\x00\x00\x00\x06", "\x00\x01", "\x00\x02", "\xff\x51\x03", "\xff\x58\x04",
                "\xff\x2f\x00", "\xf0", "\xf7", "\x90", "\x80", "\xb0", "\xe0", "\x7f", "\xe7\x28", "\xff\xff\xff\x7f"]
