@@ -83,6 +83,12 @@ PlayPanel::PlayPanel (juce::AudioProcessorValueTreeState& apvts, PlayerSettings&
     pressureToLevel.slider.setExplicitFocusOrder (order++);
     pressureToLevel.slider.onValueChange = [this] { settings.setPressureToLevel ((float) (pressureToLevel.slider.getValue() / 100.0)); };
 
+    initSettingKnob (pressureToCutoff, "PRESS CUT", "MPE Pressure to Cutoff",
+                     "How far an MPE note's own pressure opens its filter; all the way is four octaves at full pressure",
+                     100.0, " %");
+    pressureToCutoff.slider.setExplicitFocusOrder (order++);
+    pressureToCutoff.slider.onValueChange = [this] { settings.setPressureToCutoff ((float) (pressureToCutoff.slider.getValue() / 100.0)); };
+
     initSettingKnob (timbreToCutoff, "TIMBRE CUT", "MPE Timbre to Cutoff",
                      "How far an MPE note's timbre (the slide, CC 74) swings the filter cutoff; all the way is four octaves either way",
                      100.0, " %");
@@ -159,6 +165,7 @@ void PlayPanel::refresh()
     };
     follow (bendRange, (double) juce::jlimit (0, 96, settings.bendRange.load()));
     follow (pressureToLevel, 100.0 * (double) settings.pressureToLevel.load());
+    follow (pressureToCutoff, 100.0 * (double) settings.pressureToCutoff.load());
     follow (timbreToCutoff, 100.0 * (double) settings.timbreToCutoff.load());
 
     const int lower = settings.lowerZoneMembers.load(), upper = settings.upperZoneMembers.load();
@@ -187,16 +194,18 @@ void PlayPanel::resized()
     for (size_t i = 0; i < knobs.size(); ++i)
         placeKnob (knobs[i], at (0.033f + 0.062f * (float) i, 0.1f, 0.062f, 0.115f));
 
-    mpeBox = at (0.015f, 0.24f, 0.3f, 0.16f);
-    mpeToggle.setBounds (at (0.027f, 0.285f, 0.075f, 0.036f));
-    zonesArea = at (0.027f, 0.33f, 0.075f, 0.05f);
-    placeKnob (bendRange, at (0.114f, 0.275f, 0.062f, 0.115f));
-    placeKnob (pressureToLevel, at (0.176f, 0.275f, 0.062f, 0.115f));
-    placeKnob (timbreToCutoff, at (0.238f, 0.275f, 0.062f, 0.115f));
+    // MPE: the switch over its zones, then four knobs a little closer than the row above.
+    mpeBox = at (0.015f, 0.24f, 0.315f, 0.16f);
+    mpeToggle.setBounds (at (0.025f, 0.285f, 0.07f, 0.036f));
+    zonesArea = at (0.025f, 0.33f, 0.07f, 0.05f);
+    placeKnob (bendRange, at (0.1f, 0.275f, 0.056f, 0.115f));
+    placeKnob (pressureToLevel, at (0.156f, 0.275f, 0.056f, 0.115f));
+    placeKnob (pressureToCutoff, at (0.212f, 0.275f, 0.056f, 0.115f));
+    placeKnob (timbreToCutoff, at (0.268f, 0.275f, 0.056f, 0.115f));
 
-    learnBox = at (0.325f, 0.24f, 0.16f, 0.16f);
-    softTakeoverToggle.setBounds (at (0.335f, 0.285f, 0.14f, 0.036f));
-    hintArea = at (0.33f, 0.33f, 0.15f, 0.05f);
+    learnBox = at (0.34f, 0.24f, 0.145f, 0.16f);
+    softTakeoverToggle.setBounds (at (0.347f, 0.285f, 0.131f, 0.036f));
+    hintArea = at (0.345f, 0.33f, 0.135f, 0.05f);
 }
 
 void PlayPanel::paint (juce::Graphics& g)

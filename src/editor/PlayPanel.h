@@ -46,6 +46,7 @@ public:
     Knob* findKnob (juce::StringRef parameterId) noexcept;
     Knob& getBendRangeKnob() noexcept { return bendRange; }
     Knob& getPressureToLevelKnob() noexcept { return pressureToLevel; }
+    Knob& getPressureToCutoffKnob() noexcept { return pressureToCutoff; }
     Knob& getTimbreToCutoffKnob() noexcept { return timbreToCutoff; }
     juce::ToggleButton& getMpeToggle() noexcept { return mpeToggle; }
     juce::ToggleButton& getSoftTakeoverToggle() noexcept { return softTakeoverToggle; }
@@ -68,7 +69,7 @@ private:
     MidiLearn& midiLearn;
 
     std::array<Knob, 7> knobs;
-    Knob bendRange, pressureToLevel, timbreToCutoff;
+    Knob bendRange, pressureToLevel, pressureToCutoff, timbreToCutoff;
     MenuToggle mpeToggle, softTakeoverToggle;
     juce::TextButton closeButton { "CLOSE" };
 

@@ -11,7 +11,8 @@
 namespace glimmra
 {
 /** How this instance is played, as opposed to what it sounds like: whether it reads MPE, the MPE
-    zones and per-note bend range, and where per-note pressure and timbre go. It belongs to the
+    zones and per-note bend range, and where per-note pressure (level and cutoff) and timbre
+    (cutoff) go. It belongs to the
     instance (saved with the host's state), not to presets, so loading a sound never changes how
     a player's controller is read.
 
@@ -27,6 +28,7 @@ struct PlayerSettings
     std::atomic<int> upperZoneMembers { 0 };  ///< member channels of the upper zone
     std::atomic<int> bendRange { kDefaultBendRange }; ///< per-note bend range in semitones, 0 to 96
     std::atomic<float> pressureToLevel { 0.5f };      ///< 0..1
+    std::atomic<float> pressureToCutoff { 0.5f };     ///< 0..1
     std::atomic<float> timbreToCutoff { 0.5f };       ///< 0..1
     std::atomic<juce::uint32> changes { 0 };          ///< rises with every change, for the window
 
@@ -43,6 +45,7 @@ struct PlayerSettings
         setup.lower = layout.getLowerZone();
         setup.upper = layout.getUpperZone();
         setup.pressureToLevel = juce::jlimit (0.0f, 1.0f, pressureToLevel.load());
+        setup.pressureToCutoff = juce::jlimit (0.0f, 1.0f, pressureToCutoff.load());
         setup.timbreToCutoff = juce::jlimit (0.0f, 1.0f, timbreToCutoff.load());
         return setup;
     }
@@ -59,6 +62,7 @@ struct PlayerSettings
     void setMpe (bool on) noexcept { mpe.store (on); changes.fetch_add (1); }
     void setBendRange (int semitones) noexcept { bendRange.store (juce::jlimit (0, 96, semitones)); changes.fetch_add (1); }
     void setPressureToLevel (float amount) noexcept { pressureToLevel.store (clampUnit (amount)); changes.fetch_add (1); }
+    void setPressureToCutoff (float amount) noexcept { pressureToCutoff.store (clampUnit (amount)); changes.fetch_add (1); }
     void setTimbreToCutoff (float amount) noexcept { timbreToCutoff.store (clampUnit (amount)); changes.fetch_add (1); }
 
     /** Back to a new instance's settings: MPE off, the lower zone of 15 channels, 48 semitones. */
@@ -69,12 +73,13 @@ struct PlayerSettings
         upperZoneMembers.store (0);
         bendRange.store (kDefaultBendRange);
         pressureToLevel.store (0.5f);
+        pressureToCutoff.store (0.5f);
         timbreToCutoff.store (0.5f);
         changes.fetch_add (1);
     }
 
     /** <PLAYER version="1" mpe="0" lowerZone="15" upperZone="0" bendRange="48"
-        pressureToLevel="0.5" timbreToCutoff="0.5"/> */
+        pressureToLevel="0.5" pressureToCutoff="0.5" timbreToCutoff="0.5"/> */
     std::unique_ptr<juce::XmlElement> toXml() const
     {
         auto element = std::make_unique<juce::XmlElement> ("PLAYER");
@@ -84,6 +89,7 @@ struct PlayerSettings
         element->setAttribute ("upperZone", upperZoneMembers.load());
         element->setAttribute ("bendRange", bendRange.load());
         element->setAttribute ("pressureToLevel", (double) pressureToLevel.load());
+        element->setAttribute ("pressureToCutoff", (double) pressureToCutoff.load());
         element->setAttribute ("timbreToCutoff", (double) timbreToCutoff.load());
         return element;
     }
@@ -108,6 +114,7 @@ struct PlayerSettings
 
         bendRange.store (readInt (*element, "bendRange", 0, 96, kDefaultBendRange));
         pressureToLevel.store (readUnit (*element, "pressureToLevel", 0.5f));
+        pressureToCutoff.store (readUnit (*element, "pressureToCutoff", 0.5f));
         timbreToCutoff.store (readUnit (*element, "timbreToCutoff", 0.5f));
         changes.fetch_add (1);
     }

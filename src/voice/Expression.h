@@ -24,8 +24,9 @@ struct MpeSetup
     bool enabled = false;
     juce::MPEZone lower { juce::MPEZone::Type::lower, 15 };
     juce::MPEZone upper { juce::MPEZone::Type::upper, 0 };
-    float pressureToLevel = 0.5f; ///< share of a note's level that its pressure controls
-    float timbreToCutoff = 0.5f;  ///< timbre's swing of the cutoff: 1 is four octaves each way
+    float pressureToLevel = 0.5f;  ///< share of a note's level that its pressure controls
+    float pressureToCutoff = 0.5f; ///< how far full pressure opens the cutoff: 1 is four octaves
+    float timbreToCutoff = 0.5f;   ///< timbre's swing of the cutoff: 1 is four octaves each way
 };
 
 /** The player's controllers for the whole instrument: every channel's wheel, pressure, timbre and

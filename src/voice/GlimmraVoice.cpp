@@ -263,7 +263,7 @@ GlimmraVoice::Expressed GlimmraVoice::readExpression() const noexcept
         e.bendSemitones = share (own.bend) * (float) juce::jlimit (0, 96, zone->perNotePitchbendRange) + bendOf (master.bend);
         wheel = std::max (wheel, master.wheel);
         pressure = std::max (pressure, master.pressure);
-        e.cutoffSemitones = 48.0f * table.mpe.timbreToCutoff * (own.timbre - 0.5f) * 2.0f;
+        e.cutoffSemitones = 48.0f * (table.mpe.timbreToCutoff * (own.timbre - 0.5f) * 2.0f + table.mpe.pressureToCutoff * pressure);
         e.levelGain = (1.0f - table.mpe.pressureToLevel) + table.mpe.pressureToLevel * pressure;
     }
     else

@@ -168,11 +168,13 @@ TEST_F (PlayAndLearn, MpeControlsWriteThePlayerSettingsAndFollowChangesFromOutsi
     panel.getMpeToggle().setToggleState (true, juce::sendNotificationSync);
     panel.getBendRangeKnob().slider.setValue (24.0, juce::sendNotificationSync);
     panel.getPressureToLevelKnob().slider.setValue (30.0, juce::sendNotificationSync);
+    panel.getPressureToCutoffKnob().slider.setValue (65.0, juce::sendNotificationSync);
     panel.getTimbreToCutoffKnob().slider.setValue (80.0, juce::sendNotificationSync);
     panel.getSoftTakeoverToggle().setToggleState (true, juce::sendNotificationSync);
     EXPECT_TRUE (settings().mpe.load());
     EXPECT_EQ (settings().bendRange.load(), 24);
     EXPECT_FLOAT_EQ (settings().pressureToLevel.load(), 0.3f);
+    EXPECT_FLOAT_EQ (settings().pressureToCutoff.load(), 0.65f);
     EXPECT_FLOAT_EQ (settings().timbreToCutoff.load(), 0.8f);
     EXPECT_TRUE (learn().isSoftTakeover());
 
@@ -181,10 +183,12 @@ TEST_F (PlayAndLearn, MpeControlsWriteThePlayerSettingsAndFollowChangesFromOutsi
     setup.lower = juce::MPEZone (juce::MPEZone::Type::lower, 7, 96);
     settings().followSetup (setup);
     settings().setMpe (false);
+    settings().setPressureToCutoff (0.2f);
     editor->timerCallback();
     EXPECT_EQ (panel.getBendRangeKnob().slider.getValue(), 96.0);
     EXPECT_FALSE (panel.getMpeToggle().getToggleState());
     EXPECT_EQ (panel.getPressureToLevelKnob().slider.getValue(), 30.0);
+    EXPECT_EQ (panel.getPressureToCutoffKnob().slider.getValue(), 20.0);
 
     // The knobs of the seven expression parameters are attached like the main panel's.
     setParameter ("bendup", 12.0f);

@@ -287,7 +287,7 @@ TEST (RenderedExpression, MpePressureOpensThePressedNotesFilterOnly)
 {
     // Two sines well above a filter at 150 Hz, on member channels 2 and 3; pressure reaches the
     // note on channel 2 only, and with atcut at 1 full pressure opens its filter four octaves, past
-    // the note. Each note's level is measured at its own frequency before and after the pressure.
+    // the note, on top of MPE's own two. Each note's level is measured at its own frequency before and after the pressure.
     // (Sines, because a saw's aliases would rise with the pressed note and cover the other note's
     // harmonics, which the closed filter leaves some 100 dB down.)
     constexpr int pressedNote = 84, otherNote = 90; // 1047 Hz and 1480 Hz, a tritone apart
@@ -297,11 +297,14 @@ TEST (RenderedExpression, MpePressureOpensThePressedNotesFilterOnly)
         const char* name;
         Events pressure;
         double lowestRise, highestRise; // of the pressed note, in dB
+        float atcut = 1.0f;
     };
 
     const Case cases[] = {
         { "channel pressure", { { 1.0, juce::MidiMessage::channelPressureChange (2, 127) } }, 30.0, 100.0 },
         { "poly key pressure", { { 1.0, juce::MidiMessage::aftertouchChange (2, pressedNote, 127) } }, 30.0, 100.0 },
+        // MPE's own route opens the filter two octaves at full pressure, with atcut at 0.
+        { "channel pressure through MPE alone", { { 1.0, juce::MidiMessage::channelPressureChange (2, 127) } }, 20.0, 100.0, 0.0f },
         { "poly key pressure on another channel", { { 1.0, juce::MidiMessage::aftertouchChange (3, pressedNote, 127) } },
           -0.5, 0.5 },
         // Reset all controllers takes the channel's pressure back to none: the filter closes again.
@@ -323,7 +326,7 @@ TEST (RenderedExpression, MpePressureOpensThePressedNotesFilterOnly)
 
         Take take;
         // The output 18 dB down keeps the output ceiling's gentle curve out of the comparison.
-        take.parameters = with (kPureSine, { { "cutoff", 150.0f }, { "atcut", 1.0f }, { "out", -18.0f } });
+        take.parameters = with (kPureSine, { { "cutoff", 150.0f }, { "atcut", c.atcut }, { "out", -18.0f } });
         take.options = { "--mpe" };
         take.events = { { 0.1, juce::MidiMessage::noteOn (2, pressedNote, 0.8f) },
                         { 0.1, juce::MidiMessage::noteOn (3, otherNote, 0.8f) },

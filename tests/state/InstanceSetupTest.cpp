@@ -44,6 +44,7 @@ TEST (InstanceSetup, TravelsWithTheStateButNotWithPresets)
     player.setMpe (true);
     player.setBendRange (24);
     player.setPressureToLevel (0.25f);
+    player.setPressureToCutoff (0.0f);
     player.setTimbreToCutoff (0.75f);
 
     auto& learn = source.getMidiLearn();
@@ -64,6 +65,7 @@ TEST (InstanceSetup, TravelsWithTheStateButNotWithPresets)
     EXPECT_TRUE (p.mpe.load());
     EXPECT_EQ (p.bendRange.load(), 24);
     EXPECT_FLOAT_EQ (p.pressureToLevel.load(), 0.25f);
+    EXPECT_FLOAT_EQ (p.pressureToCutoff.load(), 0.0f);
     EXPECT_FLOAT_EQ (p.timbreToCutoff.load(), 0.75f);
     EXPECT_EQ (restored.getMidiLearn().controllerFor (index ("cutoff")), 74);
     EXPECT_EQ (restored.getMidiLearn().controllerFor (index ("mwvib")), 7);
