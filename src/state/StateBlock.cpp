@@ -1,5 +1,6 @@
 #include "state/StateBlock.h"
 
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -366,6 +367,75 @@ namespace
         std::vector<std::string_view> openElements;
         std::unordered_set<std::string_view> attributeNames;
     };
+
+/** Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF, every sequence
+    complete. The framework's own check lets overlong forms such as C1 B2 through, and its decoder
+    then turns them into text that no longer encodes back to valid UTF-8: a preset read that way
+    would make the host's next saved state unreadable. Like the framework, a zero byte ends the
+    text. */
+bool isStrictUtf8 (const char* text, size_t length) noexcept
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*> (text);
+
+    for (size_t i = 0; i < length;)
+    {
+        const unsigned lead = bytes[i];
+
+        if (lead == 0)
+            return true;
+
+        if (lead < 0x80)
+        {
+            ++i;
+            continue;
+        }
+
+        size_t extra = 0;
+        std::uint32_t lowest = 0;
+
+        if (lead >= 0xc2 && lead <= 0xdf)
+        {
+            extra = 1;
+            lowest = 0x80;
+        }
+        else if (lead >= 0xe0 && lead <= 0xef)
+        {
+            extra = 2;
+            lowest = 0x800;
+        }
+        else if (lead >= 0xf0 && lead <= 0xf4)
+        {
+            extra = 3;
+            lowest = 0x10000;
+        }
+        else
+        {
+            return false; // a continuation byte, C0, C1 or F5 and above cannot lead
+        }
+
+        if (length - i <= extra)
+            return false;
+
+        std::uint32_t codePoint = lead & (0x3fu >> extra);
+
+        for (size_t k = 1; k <= extra; ++k)
+        {
+            const unsigned next = bytes[i + k];
+
+            if ((next & 0xc0) != 0x80)
+                return false;
+
+            codePoint = (codePoint << 6) | (next & 0x3f);
+        }
+
+        if (codePoint < lowest || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff))
+            return false;
+
+        i += extra + 1;
+    }
+
+    return true;
+}
 } // namespace
 
 bool isWellFormed (const char* text, size_t length)
@@ -406,7 +476,7 @@ std::unique_ptr<juce::XmlElement> parseText (const char* text, size_t length)
         return {};
 
     // Text that is not valid UTF-8 cannot be a document the instrument wrote.
-    if (! juce::CharPointer_UTF8::isValidString (text, (int) length))
+    if (! isStrictUtf8 (text, length))
         return {};
 
     // Broken text is refused whole rather than repaired by the framework's lenient parser. The

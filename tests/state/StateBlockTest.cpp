@@ -290,6 +290,21 @@ TEST (StateBlock, InvalidBlocksChangeNothing)
         cases.push_back ({ "invalid utf-8", bad });
     }
 
+    // Forms that the framework's own check lets through but that do not decode to themselves: an
+    // overlong "r" inside a tag name (the framework writes it back as a lone C1 byte, so the next
+    // saved state would be unreadable), an overlong slash, a surrogate, a code point beyond
+    // U+10FFFF and a sequence cut short.
+    for (const char* bytes : { "\xc1\xb2", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82" })
+    {
+        const std::string text = std::string ("<PARAMS><PAR") + bytes + " id=\"cutoff\" value=\"1\"/></PARAMS>";
+        juce::MemoryOutputStream out;
+        out.writeInt ((int) glimmra::stateblock::kMagic);
+        out.writeInt ((int) text.size());
+        out.write (text.data(), text.size());
+        out.writeByte (0);
+        cases.push_back ({ "not strictly utf-8", out.getMemoryBlock() });
+    }
+
     for (const auto& c : cases)
     {
         Processor p;
