@@ -19,6 +19,14 @@ const juce::Identifier kStateVersion (glimmra::stateblock::kStateVersionAttribut
 constexpr const char* kPlayerElement = "PLAYER";
 constexpr const char* kLearnElement = "MIDILEARN";
 
+/** Takes every element of the instance's own setup out of a state's root. */
+void removeInstanceElements (juce::XmlElement& root)
+{
+    for (auto* name : { kPlayerElement, kLearnElement })
+        while (auto* element = root.getChildByName (name))
+            root.removeChildElement (element, true);
+}
+
 /** Brings a restored tree of the given version to what this version reads. Version 1 stored the
     same parameter tree without stating its version, so it needs no change. A tree from a later
     version is read for what this version knows: its known parameters and root properties load,
@@ -100,9 +108,7 @@ void KorvanGlimmraAudioProcessor::getStateInformation (juce::MemoryBlock& destDa
 
         // Beside the parameters, what belongs to this instance and not to a sound (replacing any
         // such element that a hand-made preset file may have carried into the tree).
-        for (auto* name : { kPlayerElement, kLearnElement })
-            while (auto* stale = xml->getChildByName (name))
-                xml->removeChildElement (stale, true);
+        removeInstanceElements (*xml);
 
         xml->addChildElement (playerSettings.toXml().release());
         xml->addChildElement (midiLearn.toXml().release());
@@ -123,12 +129,7 @@ void KorvanGlimmraAudioProcessor::setStateInformation (const void* data, int siz
     auto* learn = xml->getChildByName (kLearnElement);
     playerSettings.restore (player);
     midiLearn.restore (learn);
-
-    while (auto* extra = xml->getChildByName (kPlayerElement))
-        xml->removeChildElement (extra, true);
-
-    while (auto* extra = xml->getChildByName (kLearnElement))
-        xml->removeChildElement (extra, true);
+    removeInstanceElements (*xml);
 
     // The root keeps the tree's own type even when the stored tag differs in letter case.
     auto restored = glimmra::stateblock::toTree (*xml, apvts.state.getType());

@@ -59,19 +59,15 @@ PlayPanel::PlayPanel (juce::AudioProcessorValueTreeState& apvts, PlayerSettings&
         knob.slider.setExplicitFocusOrder (order++);
     }
 
-    mpeToggle.setButtonText ("MPE");
-    mpeToggle.setTooltip ("MPE: every note on a channel of its own, with its own bend, pressure and timbre; "
-                          "the zones follow the controller's MPE configuration");
-    mpeToggle.setHelpText (mpeToggle.getTooltip());
-    mpeToggle.setMouseClickGrabsKeyboardFocus (false);
-    mpeToggle.setExplicitFocusOrder (order++);
+    initToggle (mpeToggle, "MPE",
+                "MPE: every note on a channel of its own, with its own bend, pressure and timbre; "
+                "the zones follow the controller's MPE configuration",
+                order++);
     mpeToggle.onClick = [this]
     {
         settings.setMpe (mpeToggle.getToggleState());
         repaint (zonesArea); // the zones read brighter while MPE is on
     };
-    mpeToggle.setClickingTogglesState (true);
-    addAndMakeVisible (mpeToggle);
 
     initSettingKnob (bendRange, "NOTE BEND", "MPE Bend Range",
                      "Pitch bend range of each MPE note, in semitones; an MPE controller may set it too", 96.0, " st");
@@ -95,15 +91,11 @@ PlayPanel::PlayPanel (juce::AudioProcessorValueTreeState& apvts, PlayerSettings&
     timbreToCutoff.slider.setExplicitFocusOrder (order++);
     timbreToCutoff.slider.onValueChange = [this] { settings.setTimbreToCutoff ((float) (timbreToCutoff.slider.getValue() / 100.0)); };
 
-    softTakeoverToggle.setButtonText ("SOFT TAKEOVER");
-    softTakeoverToggle.setTooltip ("A learnt controller leaves its parameter alone until it reaches the parameter's value, "
-                                   "so nothing jumps after a preset change");
-    softTakeoverToggle.setHelpText (softTakeoverToggle.getTooltip());
-    softTakeoverToggle.setMouseClickGrabsKeyboardFocus (false);
-    softTakeoverToggle.setExplicitFocusOrder (order++);
-    softTakeoverToggle.setClickingTogglesState (true);
+    initToggle (softTakeoverToggle, "SOFT TAKEOVER",
+                "A learnt controller leaves its parameter alone until it reaches the parameter's value, "
+                "so nothing jumps after a preset change",
+                order++);
     softTakeoverToggle.onClick = [this] { midiLearn.setSoftTakeover (softTakeoverToggle.getToggleState()); };
-    addAndMakeVisible (softTakeoverToggle);
 
     closeButton.setTooltip ("Close the PLAY settings");
     closeButton.setExplicitFocusOrder (order++);
@@ -123,6 +115,17 @@ void PlayPanel::initSettingKnob (Knob& knob, const juce::String& caption, const 
     slider.setTitle (title);
     slider.setTooltip (tooltip);
     slider.setHelpText (tooltip);
+}
+
+void PlayPanel::initToggle (juce::ToggleButton& toggle, const juce::String& text, const juce::String& tooltip, int focusOrder)
+{
+    toggle.setButtonText (text);
+    toggle.setTooltip (tooltip);
+    toggle.setHelpText (tooltip);
+    toggle.setMouseClickGrabsKeyboardFocus (false);
+    toggle.setExplicitFocusOrder (focusOrder);
+    toggle.setClickingTogglesState (true);
+    addAndMakeVisible (toggle);
 }
 
 juce::Rectangle<int> PlayPanel::boundsIn (int editorWidth, int editorHeight)

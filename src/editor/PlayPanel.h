@@ -61,6 +61,7 @@ public:
     bool hitTest (int x, int y) override;
 
 private:
+    void initToggle (juce::ToggleButton&, const juce::String& text, const juce::String& tooltip, int focusOrder);
     void initSettingKnob (Knob&, const juce::String& caption, const juce::String& title, const juce::String& tooltip,
                           double maximum, const juce::String& unit);
     juce::Rectangle<float> card() const noexcept;

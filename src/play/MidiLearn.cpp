@@ -46,14 +46,18 @@ void MidiLearn::arm (int parameterIndex) noexcept
     changes.fetch_add (1, std::memory_order_acq_rel);
 }
 
-void MidiLearn::forget (int parameterIndex) noexcept
+void MidiLearn::unmap (int parameterIndex) noexcept
 {
     for (auto& entry : parameterOf)
     {
         int expected = parameterIndex;
         entry.compare_exchange_strong (expected, kNone, std::memory_order_acq_rel);
     }
+}
 
+void MidiLearn::forget (int parameterIndex) noexcept
+{
+    unmap (parameterIndex);
     recount();
     changes.fetch_add (1, std::memory_order_acq_rel);
 }
@@ -80,11 +84,6 @@ int MidiLearn::controllerFor (int parameterIndex) const noexcept
     return kNone;
 }
 
-int MidiLearn::parameterFor (int controller) const noexcept
-{
-    return controller >= 0 && controller < 128 ? parameterOf[(size_t) controller].load (std::memory_order_acquire) : kNone;
-}
-
 void MidiLearn::recount() noexcept
 {
     int count = 0;
@@ -98,11 +97,7 @@ void MidiLearn::recount() noexcept
 void MidiLearn::setMapping (int controller, int parameterIndex) noexcept
 {
     // One controller per parameter and one parameter per controller.
-    for (auto& entry : parameterOf)
-    {
-        int expected = parameterIndex;
-        entry.compare_exchange_strong (expected, kNone, std::memory_order_acq_rel);
-    }
+    unmap (parameterIndex);
 
     parameterOf[(size_t) controller].store (parameterIndex, std::memory_order_release);
     motion[(size_t) controller] = {};

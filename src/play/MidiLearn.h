@@ -48,9 +48,6 @@ public:
     /** The controller mapped to this parameter, or kNone. */
     int controllerFor (int parameterIndex) const noexcept;
 
-    /** The parameter mapped to this controller, or kNone. */
-    int parameterFor (int controller) const noexcept;
-
     void setSoftTakeover (bool on) noexcept { softTakeover.store (on, std::memory_order_release); }
     bool isSoftTakeover() const noexcept { return softTakeover.load (std::memory_order_acquire); }
 
@@ -88,6 +85,7 @@ public:
 
 private:
     void setMapping (int controller, int parameterIndex) noexcept;
+    void unmap (int parameterIndex) noexcept;
     void recount() noexcept;
     bool move (int controller, float normalised) noexcept;
 

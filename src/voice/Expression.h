@@ -92,9 +92,5 @@ struct Expression
         const int offset = std::clamp (value, 0, 16383) - 8192;
         return offset >= 0 ? (float) offset / 8191.0f : (float) offset / 8192.0f;
     }
-
-    /** Returns every channel's controllers to rest (wheel down, no pressure, timbre and bend
-        centred), as after power-up. */
-    void resetControllers() noexcept { channels.fill (ChannelControllers {}); }
 };
 } // namespace glimmra
