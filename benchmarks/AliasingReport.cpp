@@ -19,8 +19,10 @@ constexpr double kRate = 48000.0;
 constexpr int kOrder = 16; // 65536-point spectra, 0.73 Hz per bin
 
 /** Strongest alias (dB relative to the fundamental) and the harmonic-to-alias power ratio (dB). */
-std::pair<double, double> measure (float shape, double hz)
+std::pair<double, double> measure (float shape, double hz, bool highQuality)
 {
+    auto morph = MorphOsc::Morph::from (shape, 0.0f);
+    morph.highQuality = highQuality;
     MorphOsc osc;
     osc.prepare (kRate);
     osc.increment = hz / kRate;
@@ -30,14 +32,14 @@ std::pair<double, double> measure (float shape, double hz)
     std::vector<float> data ((size_t) size * 2, 0.0f);
 
     for (int i = 0; i < settle; ++i)
-        osc.process (shape, 0.0f, 0.0f, nullptr);
+        osc.process (morph, 0.0f, nullptr);
 
     for (int i = 0; i < size; ++i)
     {
         // 4-term Blackman-Harris window: side lobes below -92 dB.
         const double phase = juce::MathConstants<double>::twoPi * i / (size - 1);
         const double window = 0.35875 - 0.48829 * std::cos (phase) + 0.14128 * std::cos (2 * phase) - 0.01168 * std::cos (3 * phase);
-        data[(size_t) i] = (float) (osc.process (shape, 0.0f, 0.0f, nullptr) * window);
+        data[(size_t) i] = (float) (osc.process (morph, 0.0f, nullptr) * window);
     }
 
     juce::dsp::FFT fft (kOrder);
@@ -76,12 +78,18 @@ int main()
 {
     std::printf ("Oscillator aliasing at 48 kHz (strongest alias relative to the fundamental; harmonic-to-alias power)\n");
 
-    for (auto [name, shape] : { std::pair ("saw    (shape 2/3)  ", 2.0f / 3.0f), std::pair ("square (shape 0.875)", 0.875f) })
-        for (double hz : { 1000.7, 2500.7, 5000.7 })
-        {
-            const auto [alias, ratio] = measure (shape, hz);
-            std::printf ("  %s at %7.1f Hz: strongest alias %6.1f dBc, harmonic-to-alias %5.1f dB\n", name, hz, alias, ratio);
-        }
+    for (bool highQuality : { false, true })
+    {
+        std::printf ("%s mode:\n", highQuality ? "High-quality" : "Standard");
+
+        for (auto [name, shape] : { std::pair ("saw    (shape 2/3)  ", 2.0f / 3.0f), std::pair ("square (shape 0.875)", 0.875f),
+                                    std::pair ("pulse  (shape 1)    ", 1.0f), std::pair ("triangle (1/3)      ", 0.3334f) })
+            for (double hz : { 1000.7, 2500.7, 5000.7 })
+            {
+                const auto [alias, ratio] = measure (shape, hz, highQuality);
+                std::printf ("  %s at %7.1f Hz: strongest alias %6.1f dBc, harmonic-to-alias %5.1f dB\n", name, hz, alias, ratio);
+            }
+    }
 
     return 0;
 }

@@ -89,6 +89,7 @@ const std::vector<Scenario>& scenarios()
         { "init-chord", {}, kWideChord, 2.0 },
         { "heavy", kHeavy, kWideChord, 2.0 },
         { "full", joined (kHeavy, kEffects), kWideChord, 2.0 },
+        { "heavy-hq", joined (kHeavy, { { "oschq", 1 } }), kWideChord, 2.0 },
         { "arp-16th",
           { { "arpon", 1 }, { "arpdiv", 2 }, { "arpswing", 0.35f }, { "arpsaga", 0.6f }, { "arpoct", 1 }, { "arpmode", 2 } },
           { 48, 55, 60, 63, 67 }, 0.0, 128.0 },

@@ -2,6 +2,7 @@
 
 #include "PluginProcessor.h"
 #include "editor/BridgeInfoPanel.h"
+#include "editor/ControlTable.h"
 #include "editor/Knob.h"
 #include "editor/KorvanLookAndFeel.h"
 #include "editor/LcdMeter.h"
@@ -15,7 +16,7 @@
 
 namespace glimmra
 {
-/** The instrument's window: 62 controls bound to the parameters, laid out as fixed fractions of
+/** The instrument's window: 63 controls bound to the parameters, laid out as fixed fractions of
     the window, over a painted panel; the level meter, the preset bar and browser, the info
     overlay, the PLAY card with the expression parameters and the player settings, and the hidden
     studio-tweak tool. Every parameter's control learns a MIDI controller from its right-click
@@ -141,10 +142,10 @@ private:
     std::array<Knob, 50> knobs;
     std::array<MenuCombo, 3> combos;
     std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment>, 3> comboAttachments;
-    std::array<MenuToggle, 9> toggles;
-    std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment>, 9> toggleAttachments;
-    std::array<juce::Component*, 62> controlOf {}; ///< the component of each control table row
-    std::array<Knob*, 62> knobOf {};               ///< the knob of each row, null for the others
+    std::array<MenuToggle, 10> toggles;
+    std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment>, 10> toggleAttachments;
+    std::array<juce::Component*, glimmra::editor::kNumControls> controlOf {}; ///< the component of each control table row
+    std::array<Knob*, glimmra::editor::kNumControls> knobOf {};             ///< the knob of each row, null for the others
 
     bool filterEnvSynced = false, ampEnvSynced = false, lfoSynced = false;
 

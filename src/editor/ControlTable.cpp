@@ -28,6 +28,7 @@ const std::array<ControlRow, kNumControls> kControls { {
     { "crossmod", "XMOD", knob, 0.417f, 0.286f, 0.043f, 0.1f, "Oscillator 1 frequency-modulates oscillator 2 for metallic and tearing harmonics", noFlags },
     { "voicemode", "", combo, 0.485f, 0.32f, 0.108f, 0.042f, "POLY, MONO retrigger, or true LEGATO with last-note priority", noFlags },
     { "osync", "SYNC", toggle, 0.244f, 0.213f, 0.06f, 0.036f, "Hard-sync oscillator 2 to oscillator 1", noFlags },
+    { "oschq", "HQ", toggle, 0.318f, 0.136f, 0.05f, 0.03f, "High-quality oscillators \xe2\x80\x94 a longer band-limiting of every oscillator, for clean high notes and bright patches", noFlags },
     // FILTER
     { "cutoff", "CUTOFF", knob, 0.64f, 0.185f, 0.1f, 0.155f, "", noFlags },
     { "reso", "RESO", knob, 0.755f, 0.17f, 0.062f, 0.1f, "", noFlags },

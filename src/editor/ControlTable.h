@@ -2,7 +2,7 @@
 
 #include <array>
 
-/** The editor's 62 controls in setup order: what each one is, which parameter it drives, where
+/** The editor's 63 controls in setup order: what each one is, which parameter it drives, where
     it sits as fractions of the window and its help text. */
 namespace glimmra::editor
 {
@@ -30,7 +30,7 @@ struct ControlRow
     int flags;
 };
 
-inline constexpr int kNumControls = 62;
+inline constexpr int kNumControls = 63;
 inline constexpr int kNumKnobs = 50;
 inline constexpr int kNumCombos = 3;
 inline constexpr int kNumToggles = 9;

@@ -16,7 +16,8 @@
     X(lfocut) X(arpon) X(arpmode) X(arpdiv) X(arpoct) X(arpgate) X(arpswing) X(arpsaga) \
     X(bloom) X(settle) X(breath) X(bridge) X(age) X(chorus) X(mojo) X(echodiv) X(echofb) \
     X(echomix) X(rvbsize) X(rvbmix) X(out) \
-    X(bendup) X(benddown) X(mwvib) X(mwcut) X(atcut) X(atvib) X(vellevel)
+    X(bendup) X(benddown) X(mwvib) X(mwcut) X(atcut) X(atvib) X(vellevel) \
+    X(oschq)
 
 namespace glimmra
 {

@@ -12,7 +12,8 @@ namespace
 std::unique_ptr<juce::RangedAudioParameter> makeParameter (const glimmra::ParameterInfo& info, int versionHint)
 {
     // Version hint 1 for the original parameters, which hosts have stored automation against
-    // since the first release; 2 for those appended with the player's controllers.
+    // since the first release; 2 for those appended with the player's controllers, 3 for the
+    // high-quality oscillator switch.
     const juce::ParameterID id { info.id, versionHint };
 
     switch (info.kind)
@@ -58,9 +59,10 @@ juce::AudioProcessorValueTreeState::ParameterLayout KorvanGlimmraAudioProcessor:
     juce::AudioProcessorValueTreeState::ParameterLayout layout;
 
     const auto firstOfVersion2 = static_cast<std::size_t> (glimmra::kFirstVersion2Parameter);
+    const auto firstOfVersion3 = static_cast<std::size_t> (glimmra::kFirstVersion3Parameter);
 
     for (std::size_t i = 0; i < glimmra::kParameterTable.size(); ++i)
-        layout.add (makeParameter (glimmra::kParameterTable[i], i < firstOfVersion2 ? 1 : 2));
+        layout.add (makeParameter (glimmra::kParameterTable[i], i < firstOfVersion2 ? 1 : i < firstOfVersion3 ? 2 : 3));
 
     return layout;
 }

@@ -226,6 +226,8 @@ inline constexpr std::array<ParameterInfo, kNumParameters> kParameterTable = []
         number (ids::atcut, "Pressure to Cutoff", -1.0f, 1.0f, 0.001f, 1.0f, 0.0f, F::signedPercent, G::expression),
         unit (ids::atvib, "Pressure to Vibrato", 0.0f, G::expression),
         unit (ids::vellevel, "Velocity to Level", 0.75f, G::expression),
+        // The cleaner oscillators, off by default so that every stored sound stays as it was.
+        toggle (ids::oschq, "HQ Oscillators", false, G::oscillators),
     } };
 }();
 // clang-format on
@@ -233,6 +235,9 @@ inline constexpr std::array<ParameterInfo, kNumParameters> kParameterTable = []
 /** The first parameter added after the original set: it and every later one carry parameter
     version hint 2, the ones before it 1. */
 inline constexpr Param kFirstVersion2Parameter = Param::bendup;
+
+/** The first parameter of version hint 3 (the high-quality oscillators). */
+inline constexpr Param kFirstVersion3Parameter = Param::oschq;
 
 /** The row of a parameter. */
 constexpr const ParameterInfo& infoOf (Param p) noexcept { return kParameterTable[static_cast<std::size_t> (p)]; }

@@ -27,7 +27,7 @@ inline constexpr PresetValue p303[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
     { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 304 Glimmra Aurora
 inline constexpr PresetValue p304[] = {
@@ -49,7 +49,7 @@ inline constexpr PresetValue p304[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
     { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 305 Well of Urd 2
 inline constexpr PresetValue p305[] = {
@@ -71,7 +71,7 @@ inline constexpr PresetValue p305[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 4.0f }, { ids::echofb, 0.65f }, { ids::echomix, 0.2f },
     { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 306 Frostmarrow
 inline constexpr PresetValue p306[] = {
@@ -93,7 +93,7 @@ inline constexpr PresetValue p306[] = {
     { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f }, { ids::rvbsize, 0.95f },
     { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 307 Mimir's Whisper
 inline constexpr PresetValue p307[] = {
@@ -115,7 +115,7 @@ inline constexpr PresetValue p307[] = {
     { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f }, { ids::rvbsize, 0.95f },
     { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 308 Luminous Fathom
 inline constexpr PresetValue p308[] = {
@@ -137,7 +137,7 @@ inline constexpr PresetValue p308[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.7f }, { ids::echomix, 0.2f },
     { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 309 Helheim Mist
 inline constexpr PresetValue p309[] = {
@@ -159,7 +159,7 @@ inline constexpr PresetValue p309[] = {
     { ids::mojo, 0.1f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
     { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 310 Yggdrasil Hum
 inline constexpr PresetValue p310[] = {
@@ -181,7 +181,7 @@ inline constexpr PresetValue p310[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
     { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 311 Static Nebula
 inline constexpr PresetValue p311[] = {
@@ -203,7 +203,7 @@ inline constexpr PresetValue p311[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
     { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 312 Vanaheim Glow
 inline constexpr PresetValue p312[] = {
@@ -225,7 +225,7 @@ inline constexpr PresetValue p312[] = {
     { ids::mojo, 0.1f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
     { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 313 Breath of Embla
 inline constexpr PresetValue p313[] = {
@@ -247,7 +247,7 @@ inline constexpr PresetValue p313[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
     { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.42f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 314 Aurora Over Glimmra
 inline constexpr PresetValue p314[] = {
@@ -269,7 +269,7 @@ inline constexpr PresetValue p314[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
     { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.48f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 315 Hall of Echoes
 inline constexpr PresetValue p315[] = {
@@ -291,7 +291,7 @@ inline constexpr PresetValue p315[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.7f }, { ids::echomix, 0.28f },
     { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.35f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 316 Mist of Niflheim
 inline constexpr PresetValue p316[] = {
@@ -313,6 +313,6 @@ inline constexpr PresetValue p316[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 5.0f }, { ids::echofb, 0.55f }, { ids::echomix, 0.15f },
     { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.46f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 } // namespace glimmra

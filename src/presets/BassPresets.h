@@ -47,7 +47,7 @@ inline constexpr PresetValue p1[] = {
     { ids::mojo, 0.25f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 2 Juno Fjord
 inline constexpr PresetValue p2[] = {
@@ -69,7 +69,7 @@ inline constexpr PresetValue p2[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 3 Oberheim Oak
 inline constexpr PresetValue p3[] = {
@@ -91,7 +91,7 @@ inline constexpr PresetValue p3[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 4 Jotun Stomp
 inline constexpr PresetValue p4[] = {
@@ -113,7 +113,7 @@ inline constexpr PresetValue p4[] = {
     { ids::mojo, 0.4f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 5 Sub of Ymir
 inline constexpr PresetValue p5[] = {
@@ -135,7 +135,7 @@ inline constexpr PresetValue p5[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
     { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 6 Acid Runa
 inline constexpr PresetValue p6[] = {
@@ -157,7 +157,7 @@ inline constexpr PresetValue p6[] = {
     { ids::echodiv, 2.0f }, { ids::echofb, 0.3f }, { ids::echomix, 0.12f }, { ids::rvbsize, 0.35f },
     { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 7 Jupiter Keel
 inline constexpr PresetValue p7[] = {
@@ -179,7 +179,7 @@ inline constexpr PresetValue p7[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
     { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 8 Pluck of Ratatosk
 inline constexpr PresetValue p8[] = {
@@ -201,7 +201,7 @@ inline constexpr PresetValue p8[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 9 Rune Round
 inline constexpr PresetValue p9[] = {
@@ -223,7 +223,7 @@ inline constexpr PresetValue p9[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 10 Prophet Peat
 inline constexpr PresetValue p10[] = {
@@ -245,7 +245,7 @@ inline constexpr PresetValue p10[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 11 Gungnir Growl
 inline constexpr PresetValue p11[] = {
@@ -267,7 +267,7 @@ inline constexpr PresetValue p11[] = {
     { ids::mojo, 0.3f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 12 Midgard Deep
 inline constexpr PresetValue p12[] = {
@@ -289,7 +289,7 @@ inline constexpr PresetValue p12[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 13 Jotun Acid
 inline constexpr PresetValue p13[] = {
@@ -311,7 +311,7 @@ inline constexpr PresetValue p13[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
     { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 14 Glimmra Reese
 inline constexpr PresetValue p14[] = {
@@ -333,7 +333,7 @@ inline constexpr PresetValue p14[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
     { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 15 Muspel Growl
 inline constexpr PresetValue p15[] = {
@@ -355,7 +355,7 @@ inline constexpr PresetValue p15[] = {
     { ids::mojo, 0.4f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 16 Draugr Depths
 inline constexpr PresetValue p16[] = {
@@ -377,7 +377,7 @@ inline constexpr PresetValue p16[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 17 Squelch Serpent
 inline constexpr PresetValue p17[] = {
@@ -399,7 +399,7 @@ inline constexpr PresetValue p17[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
     { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 18 Yggdrasil Wobble
 inline constexpr PresetValue p18[] = {
@@ -421,7 +421,7 @@ inline constexpr PresetValue p18[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
     { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 19 Iron Fenrir
 inline constexpr PresetValue p19[] = {
@@ -443,7 +443,7 @@ inline constexpr PresetValue p19[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 20 Nidhogg Prowl
 inline constexpr PresetValue p20[] = {
@@ -465,7 +465,7 @@ inline constexpr PresetValue p20[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
     { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 21 Ginnungagap
 inline constexpr PresetValue p21[] = {
@@ -487,7 +487,7 @@ inline constexpr PresetValue p21[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.9f },
     { ids::rvbmix, 0.22f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 22 Ashen Reese
 inline constexpr PresetValue p22[] = {
@@ -509,7 +509,7 @@ inline constexpr PresetValue p22[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
     { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 23 Ragnarok Scream
 inline constexpr PresetValue p23[] = {
@@ -531,7 +531,7 @@ inline constexpr PresetValue p23[] = {
     { ids::mojo, 0.5f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 24 Pulse Warg
 inline constexpr PresetValue p24[] = {
@@ -553,7 +553,7 @@ inline constexpr PresetValue p24[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
     { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 25 Neuro Glimmra
 inline constexpr PresetValue p25[] = {
@@ -575,7 +575,7 @@ inline constexpr PresetValue p25[] = {
     { ids::mojo, 0.2f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 26 Twin Saga
 inline constexpr PresetValue p26[] = {
@@ -597,7 +597,7 @@ inline constexpr PresetValue p26[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 27 Grendel Snarl
 inline constexpr PresetValue p27[] = {
@@ -619,7 +619,7 @@ inline constexpr PresetValue p27[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 28 Midgard Sub
 inline constexpr PresetValue p28[] = {
@@ -641,7 +641,7 @@ inline constexpr PresetValue p28[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
     { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 29 R&B Pillow
 inline constexpr PresetValue p29[] = {
@@ -663,7 +663,7 @@ inline constexpr PresetValue p29[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 30 House Foundation
 inline constexpr PresetValue p30[] = {
@@ -685,7 +685,7 @@ inline constexpr PresetValue p30[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 31 Glimmra Root
 inline constexpr PresetValue p31[] = {
@@ -707,7 +707,7 @@ inline constexpr PresetValue p31[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
     { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 32 Pop Round
 inline constexpr PresetValue p32[] = {
@@ -729,7 +729,7 @@ inline constexpr PresetValue p32[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 33 FM Kiss
 inline constexpr PresetValue p33[] = {
@@ -751,7 +751,7 @@ inline constexpr PresetValue p33[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
     { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 34 Velvet Fingers
 inline constexpr PresetValue p34[] = {
@@ -773,7 +773,7 @@ inline constexpr PresetValue p34[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 35 Clean Machine
 inline constexpr PresetValue p35[] = {
@@ -795,7 +795,7 @@ inline constexpr PresetValue p35[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
     { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 36 Night Drive
 inline constexpr PresetValue p36[] = {
@@ -817,7 +817,7 @@ inline constexpr PresetValue p36[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.35f },
     { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 37 Sine Cathedral
 inline constexpr PresetValue p37[] = {
@@ -839,7 +839,7 @@ inline constexpr PresetValue p37[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.8f },
     { ids::rvbmix, 0.2f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 38 Tape Warmth
 inline constexpr PresetValue p38[] = {
@@ -861,6 +861,6 @@ inline constexpr PresetValue p38[] = {
     { ids::mojo, 0.35f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.35f }, { ids::rvbmix, 0.0f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 } // namespace glimmra

@@ -27,7 +27,7 @@ inline constexpr PresetValue p173[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 174 Oberheim Section
 inline constexpr PresetValue p174[] = {
@@ -49,7 +49,7 @@ inline constexpr PresetValue p174[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 175 Glimmra Brass Stab
 inline constexpr PresetValue p175[] = {
@@ -71,7 +71,7 @@ inline constexpr PresetValue p175[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 176 Valkyrie Horns
 inline constexpr PresetValue p176[] = {
@@ -93,7 +93,7 @@ inline constexpr PresetValue p176[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.85f }, { ids::rvbmix, 0.25f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 177 Analog Powerbrass
 inline constexpr PresetValue p177[] = {
@@ -115,7 +115,7 @@ inline constexpr PresetValue p177[] = {
     { ids::mojo, 0.3f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 178 Solitude Trumpet
 inline constexpr PresetValue p178[] = {
@@ -137,7 +137,7 @@ inline constexpr PresetValue p178[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 4.0f }, { ids::echofb, 0.3f }, { ids::echomix, 0.1f },
     { ids::rvbsize, 0.9f }, { ids::rvbmix, 0.3f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 179 Midgard Muscle
 inline constexpr PresetValue p179[] = {
@@ -159,7 +159,7 @@ inline constexpr PresetValue p179[] = {
     { ids::mojo, 0.25f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 180 Prophet Brass V
 inline constexpr PresetValue p180[] = {
@@ -181,7 +181,7 @@ inline constexpr PresetValue p180[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 181 Ragnarok Blast
 inline constexpr PresetValue p181[] = {
@@ -203,7 +203,7 @@ inline constexpr PresetValue p181[] = {
     { ids::mojo, 0.4f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.25f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 182 Fjord Ensemble
 inline constexpr PresetValue p182[] = {
@@ -225,7 +225,7 @@ inline constexpr PresetValue p182[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.26f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 183 Neon Horn Line
 inline constexpr PresetValue p183[] = {
@@ -247,7 +247,7 @@ inline constexpr PresetValue p183[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 2.0f }, { ids::echofb, 0.25f }, { ids::echomix, 0.12f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 184 Skald Brass Riff
 inline constexpr PresetValue p184[] = {
@@ -269,7 +269,7 @@ inline constexpr PresetValue p184[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 185 Valhalla Stab
 inline constexpr PresetValue p185[] = {
@@ -291,7 +291,7 @@ inline constexpr PresetValue p185[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.95f }, { ids::rvbmix, 0.35f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 186 Rainbow Bridge Section
 inline constexpr PresetValue p186[] = {
@@ -313,7 +313,7 @@ inline constexpr PresetValue p186[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 187 Fenrir Lead
 inline constexpr PresetValue p187[] = {
@@ -335,7 +335,7 @@ inline constexpr PresetValue p187[] = {
     { ids::mojo, 0.3f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.22f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 188 Gungnir Funk Hit
 inline constexpr PresetValue p188[] = {
@@ -357,7 +357,7 @@ inline constexpr PresetValue p188[] = {
     { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f }, { ids::rvbsize, 0.65f },
     { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f }, { ids::benddown, 2.0f },
     { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f }, { ids::atvib, 0.0f },
-    { ids::vellevel, 0.75f }
+    { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 189 Reed and Ember
 inline constexpr PresetValue p189[] = {
@@ -379,7 +379,7 @@ inline constexpr PresetValue p189[] = {
     { ids::mojo, 0.15f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.22f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 190 Jotun Power Brass
 inline constexpr PresetValue p190[] = {
@@ -401,7 +401,7 @@ inline constexpr PresetValue p190[] = {
     { ids::mojo, 0.35f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 191 Asgard Ensemble
 inline constexpr PresetValue p191[] = {
@@ -423,7 +423,7 @@ inline constexpr PresetValue p191[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.9f }, { ids::rvbmix, 0.3f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 192 Nightfjord Brass
 inline constexpr PresetValue p192[] = {
@@ -445,7 +445,7 @@ inline constexpr PresetValue p192[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.3f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 193 Skald's Cry
 inline constexpr PresetValue p193[] = {
@@ -467,7 +467,7 @@ inline constexpr PresetValue p193[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.35f }, { ids::echomix, 0.14f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.22f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 194 Gjallarhorn Fanfare
 inline constexpr PresetValue p194[] = {
@@ -489,7 +489,7 @@ inline constexpr PresetValue p194[] = {
     { ids::mojo, 0.0f }, { ids::echodiv, 4.0f }, { ids::echofb, 0.3f }, { ids::echomix, 0.12f },
     { ids::rvbsize, 1.0f }, { ids::rvbmix, 0.35f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 195 Golden Horns
 inline constexpr PresetValue p195[] = {
@@ -511,7 +511,7 @@ inline constexpr PresetValue p195[] = {
     { ids::mojo, 0.2f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 196 Mjolnir Brass
 inline constexpr PresetValue p196[] = {
@@ -533,7 +533,7 @@ inline constexpr PresetValue p196[] = {
     { ids::mojo, 0.45f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 // 197 Vintage 1976
 inline constexpr PresetValue p197[] = {
@@ -555,6 +555,6 @@ inline constexpr PresetValue p197[] = {
     { ids::mojo, 0.15f }, { ids::echodiv, 3.0f }, { ids::echofb, 0.0f }, { ids::echomix, 0.0f },
     { ids::rvbsize, 0.65f }, { ids::rvbmix, 0.16f }, { ids::out, 0.0f }, { ids::bendup, 2.0f },
     { ids::benddown, 2.0f }, { ids::mwvib, 0.2f }, { ids::mwcut, 0.0f }, { ids::atcut, 0.0f },
-    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }
+    { ids::atvib, 0.0f }, { ids::vellevel, 0.75f }, { ids::oschq, 0.0f }
 };
 } // namespace glimmra

@@ -10,9 +10,9 @@ namespace glimmra
     envelope shapes, and parameters that only make sense together are linked: no oscillator mix,
     sync or modulation without oscillator 2, no unison detune or width without unison, pulse width
     mostly where a shape sits in its pulse range, resonance held back under much noise. The
-    player's set-up is kept: the output level and the expression controls (bend ranges, wheel,
+    player's set-up is kept: the output level, the expression controls (bend ranges, wheel,
     pressure and velocity to level, which belong to how a player plays rather than to a sound's
-    character) are never written, and the voice mode, the arpeggiator switch and the three sync
+    character) and the oscillator quality (a choice of cost, not of sound) are never written, and the voice mode, the arpeggiator switch and the three sync
     switches are written back as they were. */
 class PatchRandomiser
 {

@@ -471,6 +471,8 @@ void GlimmraVoice::beginSlice (int length) noexcept
 
     morph1 = MorphOsc::Morph::from (p.osc1Shape, p.pulseWidth);
     morph2 = MorphOsc::Morph::from (p.osc2Shape, p.pulseWidth);
+    subMorph = subOscillatorMorph();
+    morph1.highQuality = morph2.highQuality = subMorph.highQuality = p.highQualityOscillators;
 
     // Levels move along ramps across the slice.
     mixRamp.to (p.oscMix, length, jumpLevels);
@@ -595,7 +597,6 @@ void GlimmraVoice::renderOscillators (int n) noexcept
 {
     const auto& p = *params;
     const int copies = osc1.numActive;
-    const auto subMorph = subOscillatorMorph();
 
     // While gliding, the pitch moves every sample towards the note.
     if (gliding)
@@ -804,7 +805,7 @@ void GlimmraVoice::renderInOnePass (int n) noexcept
     auto& o1 = osc1.oscs[0];
     auto& o2 = osc2.oscs[0];
 
-    OnePassSource source { o1.beginSteady (morph1), o2.beginSteady (morph2), subOsc.beginSteady (subOscillatorMorph()),
+    OnePassSource source { o1.beginSteady (morph1), o2.beginSteady (morph2), subOsc.beginSteady (subMorph),
                            osc1.level[0] * osc1.gainL[0], osc2.level[0] * osc2.gainL[0],
                            mixRamp.value, mixRamp.step, ringRamp.value, ringRamp.step, subRamp.value, subRamp.step,
                            tone, toneStateL };

@@ -164,7 +164,7 @@ private:
     // Settings of the current slice, shared by the render steps.
     glimmra::BridgeAmounts bridge;
     glimmra::ToneShaper tone;
-    MorphOsc::Morph morph1, morph2;
+    MorphOsc::Morph morph1, morph2, subMorph;
     bool gliding = false, noiseOn = false, crossModOn = false;
     bool scratchIsMono = false; ///< the last span left the same samples for both sides in the left channel
     double glideCoefficient = 0.0;

@@ -1,13 +1,85 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <type_traits>
 
 namespace glimmra
 {
+/** The step correction of the high-quality mode: the difference between a band-limited step and
+    the plain one, for a rising step from -1 to +1, at d samples after the step (0 <= d < 4); d
+    samples before the step it is the negative of the same value. The band-limited step is the
+    integral of a Kaiser-windowed sinc (cutoff 0.42 of the sample rate, 8 samples long, beta 6),
+    which leaves aliases of a 2.5 kHz saw some 60 dB under its harmonics at 48 kHz, where the
+    two-sample polynomial correction leaves about 34 dB. Tabulated at 128 points per sample. */
+struct StepResidualTable
+{
+    static constexpr int kHalfWidth = 4;
+    static constexpr int kPointsPerSample = 128;
+    static constexpr int kPoints = kHalfWidth * kPointsPerSample;
+
+    StepResidualTable() noexcept
+    {
+        constexpr double cutoff = 0.42, beta = 6.0;
+        constexpr int fine = 64; // integration steps per table point
+        const double pi = 3.14159265358979323846;
+        const double i0Beta = std::cyl_bessel_i (0.0, beta);
+
+        const auto kernel = [=] (double d) noexcept
+        {
+            const double x = d / kHalfWidth;
+
+            if (std::abs (x) >= 1.0)
+                return 0.0;
+
+            const double window = std::cyl_bessel_i (0.0, beta * std::sqrt (1.0 - x * x)) / i0Beta;
+            const double arg = 2.0 * cutoff * pi * d;
+            return 2.0 * cutoff * (arg == 0.0 ? 1.0 : std::sin (arg) / arg) * window;
+        };
+
+        // The running integral of the kernel from -kHalfWidth (trapezoids), normalised to 1 at
+        // +kHalfWidth; the table holds 2 C(d) - 2, the band-limited step minus the plain one after it.
+        const int steps = 2 * kPoints * fine;
+        const double h = 1.0 / (kPointsPerSample * fine);
+        double integral = 0.0, previous = kernel (-kHalfWidth);
+        std::array<double, 2 * kPoints + 1> running {};
+
+        for (int i = 1; i <= steps; ++i)
+        {
+            const double next = kernel (-kHalfWidth + i * h);
+            integral += 0.5 * (previous + next) * h;
+            previous = next;
+
+            if (i % fine == 0)
+                running[(size_t) (i / fine)] = integral;
+        }
+
+        for (int i = 0; i <= kPoints; ++i)
+            value[(size_t) i] = (float) (2.0 * running[(size_t) (kPoints + i)] / integral - 2.0);
+
+        value[0] = -1.0f;             // the step's own midpoint
+        value[(size_t) kPoints] = 0.0f; // the end of the correction
+        value[(size_t) kPoints + 1] = 0.0f; // a guard for the interpolation
+    }
+
+    /** The correction d samples after the step, 0 for d at or beyond the half width. */
+    float at (float d) const noexcept
+    {
+        const float position = std::min (d, (float) kHalfWidth) * (float) kPointsPerSample;
+        const auto i = (unsigned int) position;
+        const float fraction = position - (float) i;
+        return value[i] + fraction * (value[i + 1] - value[i]);
+    }
+
+    std::array<float, kPoints + 2> value {};
+};
+
+inline const StepResidualTable kStepResidual;
+
 /** One shape-morphing oscillator: sine (shape 0), triangle (1/3), saw (2/3), square (0.875) and a
-    pulse narrowing to 8 % duty (1), band-limited with two-sample polynomial steps (PolyBLEP).
+    pulse narrowing to 8 % duty (1), band-limited with two-sample polynomial steps (PolyBLEP), or
+    in the high-quality mode with the longer correction of StepResidualTable.
     The phase is kept in double precision; a float phase drifts audibly over long notes. */
 class MorphOsc
 {
@@ -26,6 +98,9 @@ public:
             oscillator whose shape can move back towards the triangle; one whose shape is fixed
             in the pulse region (the sub) never hears it and can skip it. */
         bool trackTriangle = true;
+
+        /** The longer, cleaner step correction (the high-quality mode). */
+        bool highQuality = false;
 
         static Morph from (float shape, float pulseWidth) noexcept
         {
@@ -84,7 +159,8 @@ public:
         auto core = loadCore();
         float out = 0.0f;
 
-        withWave (waveOf (morph), [&] (auto wave) noexcept { out = step<decltype (wave)::value> (morph, core, increment, fm, wrapped, true); });
+        withWave (waveOf (morph), morph.highQuality, [&] (auto wave, auto hq) noexcept
+                  { out = step<decltype (wave)::value, decltype (hq)::value> (morph, core, increment, fm, wrapped, true); });
 
         storeCore (core);
         return out;
@@ -134,13 +210,13 @@ public:
         /** The next sample, the waveform chosen at run time. */
         float next() noexcept
         {
-            withWave (wave, [this] (auto w) noexcept { nextAs<decltype (w)::value>(); });
+            withWave (wave, morph.highQuality, [this] (auto w, auto hq) noexcept { nextAs<decltype (w)::value, decltype (hq)::value>(); });
             return out;
         }
 
         /** The next sample, for a caller that already knows the block's waveform. The same
             arithmetic as step() without sync, modulation or glide, with the step width fixed. */
-        template <Wave shape>
+        template <Wave shape, bool hq = false>
         float nextAs() noexcept
         {
             inc += incStep;
@@ -149,7 +225,7 @@ public:
             while (p >= 1.0) p -= 1.0;
             while (p < 0.0) p += 1.0;
 
-            out = shapeWave<shape> (morph, (float) p, dt, invDt, tri);
+            out = shapeWave<shape, hq> (morph, (float) p, dt, invDt, tri);
             return out;
         }
 
@@ -192,7 +268,17 @@ public:
     bool syncPending = false;
 
 private:
-    /** Calls f with the wave as a compile-time constant (f receives a std::integral_constant). */
+    /** Calls f with the wave and the quality as compile-time constants (f receives a
+        std::integral_constant and a std::bool_constant). */
+    template <typename F>
+    static void withWave (Wave wave, bool highQuality, F&& f) noexcept
+    {
+        if (highQuality)
+            withWave (wave, [&f] (auto w) noexcept { f (w, std::true_type {}); });
+        else
+            withWave (wave, [&f] (auto w) noexcept { f (w, std::false_type {}); });
+    }
+
     template <typename F>
     static void withWave (Wave wave, F&& f) noexcept
     {
@@ -226,12 +312,15 @@ private:
     void dispatch (const Morph& morph, int n, float* __restrict accL, float* __restrict accR, float gainL, float gainR,
                    const float* fm, const double* increments, const unsigned char* restart, unsigned char* wrapped) noexcept
     {
-        withWave (waveOf (morph), [&] (auto wave) noexcept
-                  { runModulated<stereo, decltype (wave)::value> (morph, n, accL, accR, gainL, gainR, fm, increments, restart, wrapped); });
+        withWave (waveOf (morph), morph.highQuality, [&] (auto wave, auto hq) noexcept
+                  {
+                      runModulated<stereo, decltype (wave)::value, decltype (hq)::value> (morph, n, accL, accR, gainL, gainR, fm,
+                                                                                         increments, restart, wrapped);
+                  });
     }
 
     /** A block with per-sample inputs: the same steps as process(), one sample at a time. */
-    template <bool stereo, Wave wave>
+    template <bool stereo, Wave wave, bool hq>
     void runModulated (const Morph morph, int n, float* __restrict accL, float* __restrict accR, float gainL,
                        float gainR, const float* fm, const double* increments, const unsigned char* restart,
                        unsigned char* wrapped) noexcept
@@ -265,7 +354,7 @@ private:
             }
 
             bool wrappedNow = false;
-            const float out = step<wave> (morph, core, inc, fm != nullptr ? fm[i] : 0.0f, wrapped != nullptr ? &wrappedNow : nullptr,
+            const float out = step<wave, hq> (morph, core, inc, fm != nullptr ? fm[i] : 0.0f, wrapped != nullptr ? &wrappedNow : nullptr,
                                           trackStepWidth);
 
             if (wrapped != nullptr)
@@ -285,11 +374,12 @@ private:
     void runSteady (const Morph& morph, int n, float* __restrict accL, float* __restrict accR, float gainL,
                     float gainR) noexcept
     {
-        withWave (waveOf (morph), [&] (auto wave) noexcept { runSteady<stereo, decltype (wave)::value> (morph, n, accL, accR, gainL, gainR); });
+        withWave (waveOf (morph), morph.highQuality, [&] (auto wave, auto hq) noexcept
+                  { runSteady<stereo, decltype (wave)::value, decltype (hq)::value> (morph, n, accL, accR, gainL, gainR); });
     }
 
     /** The steady block: the cursor's samples, summed into the accumulators. */
-    template <bool stereo, Wave wave>
+    template <bool stereo, Wave wave, bool hq>
     void runSteady (const Morph& morph, int n, float* __restrict accL, float* __restrict accR, float gainL,
                     float gainR) noexcept
     {
@@ -297,7 +387,7 @@ private:
 
         for (int i = 0; i < n; ++i)
         {
-            const float out = cursor.template nextAs<wave>();
+            const float out = cursor.template nextAs<wave, hq>();
             accL[i] += out * gainL;
 
             if constexpr (stereo)
@@ -337,7 +427,7 @@ private:
     }
 
     /** One sample: advance the phase, shape the wave, fade a sync restart. */
-    template <Wave wave>
+    template <Wave wave, bool hq>
     static float step (const Morph& morph, Core& c, double inc, float fm, bool* wrapped, bool trackStepWidth) noexcept
     {
         const double oldPhase = c.phase;
@@ -361,7 +451,7 @@ private:
             c.stepInvDt = 1.0f / c.stepDt;
         }
 
-        float out = shapeWave<wave> (morph, t, c.stepDt, c.stepInvDt, c.triState);
+        float out = shapeWave<wave, hq> (morph, t, c.stepDt, c.stepInvDt, c.triState);
 
         if (c.syncPending)
         {
@@ -385,9 +475,17 @@ private:
     /** The morphed waveform at position t, advancing the triangle integrator tri. Only the
         waveforms the block's region needs are computed; the integrator runs wherever the shape
         may still move back to the triangle. */
-    template <Wave wave>
+    template <Wave wave, bool hq>
     static float shapeWave (const Morph& morph, float t, float dt, float invDt, float& tri) noexcept
     {
+        const auto blep = [] (float x, float width, float inverseWidth) noexcept
+        {
+            if constexpr (hq)
+                return residualLong (x, inverseWidth);
+            else
+                return residual (x, width, inverseWidth);
+        };
+
         const float stepAtWrap = blep (t, dt, invDt); // every waveform steps where the phase wraps
 
         if constexpr (wave == Wave::pulseWithoutTriangle)
@@ -434,7 +532,7 @@ private:
     float stepDt = 1.0e-6f, stepInvDt = 1.0e6f;
 
     /** PolyBLEP residual around a discontinuity at x = 0 (and 1). */
-    static float blep (float x, float dt, float invDt) noexcept
+    static float residual (float x, float dt, float invDt) noexcept
     {
         if (x < dt)
         {
@@ -449,6 +547,23 @@ private:
         }
 
         return 0.0f;
+    }
+
+    /** The high-quality residual around a discontinuity at x = 0 (and 1): every step of the
+        periodic wave within reach, those behind (x, x + 1, ... periods ago) and those ahead
+        (1 - x, 2 - x, ... periods on), counted in samples at the current step width. */
+    static float residualLong (float x, float invDt) noexcept
+    {
+        constexpr float reach = (float) StepResidualTable::kHalfWidth;
+        float sum = 0.0f;
+
+        for (float after = x * invDt; after < reach; after += invDt)
+            sum += kStepResidual.at (after);
+
+        for (float before = (1.0f - x) * invDt; before < reach; before += invDt)
+            sum -= kStepResidual.at (before);
+
+        return sum;
     }
 
     static float wrap (float x) noexcept { return x >= 1.0f ? x - 1.0f : x; }

@@ -31,6 +31,7 @@ struct VoiceParams
     float subLevel = 0.25f;
     float noiseLevel = 0.0f;
     bool oscSync = false;
+    bool highQualityOscillators = false; ///< the longer step correction on every oscillator
     float pulseWidth = 0.0f; ///< -1..1
     float ringMod = 0.0f;
     float crossMod = 0.0f;

@@ -48,6 +48,7 @@ void fillVoiceParams (VoiceParams& vp, const ParameterReader& p, double hostBpm)
     vp.subLevel = p[Param::sub];
     vp.noiseLevel = p[Param::noise];
     vp.oscSync = p.isOn (Param::osync);
+    vp.highQualityOscillators = p.isOn (Param::oschq);
     vp.pulseWidth = p[Param::pwidth];
     vp.ringMod = p[Param::ringmod];
     vp.crossMod = p[Param::crossmod];

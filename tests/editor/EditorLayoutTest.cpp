@@ -15,7 +15,7 @@ TEST_F (Layout, OpensAtItsDefaultSizeWithEveryParameterOnAControl)
     EXPECT_EQ (editor->getWidth(), 980);
     EXPECT_EQ (editor->getHeight(), 651);
 
-    // 62 controls, the seven beat-division parameters that the sync knobs switch to and the
+    // 63 controls, the seven beat-division parameters that the sync knobs switch to and the
     // seven expression knobs of the PLAY card.
     juce::StringArray attached;
     for (const auto& entry : glimmra::editor::kControls)
@@ -28,8 +28,8 @@ TEST_F (Layout, OpensAtItsDefaultSizeWithEveryParameterOnAControl)
         attached.add (row.id);
     }
     attached.removeDuplicates (false);
-    EXPECT_EQ (attached.size(), 76);
-    EXPECT_EQ (processor->getParameters().size(), 76);
+    EXPECT_EQ (attached.size(), 77);
+    EXPECT_EQ (processor->getParameters().size(), 77);
 
     for (auto* parameter : processor->getParameters())
         EXPECT_TRUE (attached.contains (dynamic_cast<juce::RangedAudioParameter*> (parameter)->paramID));

@@ -47,7 +47,7 @@ constexpr int64_t kRunLength = 3 * 48000; // three seconds
 constexpr size_t kMinAtomBufferBytes = 8192;
 constexpr uint32_t kStateMagic = 0x21324356; // "VC2!"
 
-const std::array<const char*, 76> kParameterIds {
+const std::array<const char*, 77> kParameterIds {
     "o1on", "o2on", "o1shape", "o1oct", "o2shape", "o2oct", "o2fine", "oscmix", "sub", "noise",
     "glide", "voicemode", "uvoices", "udetune", "width", "osync", "pwidth", "ringmod", "crossmod",
     "cutoff", "reso", "fenv", "fdrive", "fkey", "fvel", "fmode", "fa", "fd", "fsus", "fr", "aa",
@@ -55,7 +55,7 @@ const std::array<const char*, 76> kParameterIds {
     "fenvon", "lfoon", "lforate", "lfosync", "lfodiv", "lfopitch", "lfocut", "arpon", "arpmode",
     "arpdiv", "arpoct", "arpgate", "arpswing", "arpsaga", "bloom", "settle", "breath", "bridge",
     "age", "chorus", "mojo", "echodiv", "echofb", "echomix", "rvbsize", "rvbmix", "out",
-    "bendup", "benddown", "mwvib", "mwcut", "atcut", "atvib", "vellevel"
+    "bendup", "benddown", "mwvib", "mwcut", "atcut", "atvib", "vellevel", "oschq"
 };
 
 /** Values the run sets by parameter URI, in the parameters' own units. */
@@ -846,7 +846,7 @@ void checkDeclaredParameters (Checks& checks, const std::map<std::string, Declar
         }
     }
 
-    checks.check (undeclared.empty(), "all 76 parameters are writable lv2:Parameters at <plug-in URI>:<id>", listNames (undeclared));
+    checks.check (undeclared.empty(), "all 77 parameters are writable lv2:Parameters at <plug-in URI>:<id>", listNames (undeclared));
     checks.check (unknown.empty(), "no other writable parameters are declared", listNames (unknown));
     checks.check (badRange.empty(), "every parameter declares a minimum, maximum and a default between them", listNames (badRange));
     checks.check (wrongUnits.empty(), "cutoff, reso and out are declared in their own units", listNames (wrongUnits));

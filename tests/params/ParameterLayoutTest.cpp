@@ -101,8 +101,13 @@ const ParameterRow kRows[] = {
     { "atcut", "Pressure to Cutoff", 'f', -1, 1, 0.001f, 1, 0 },
     { "atvib", "Pressure to Vibrato", 'f', 0, 1, 0.001f, 1, 0 },
     { "vellevel", "Velocity to Level", 'f', 0, 1, 0.001f, 1, 0.75f },
+    // Appended with the high-quality oscillators (version hint 3).
+    { "oschq", "HQ Oscillators", 'b', 0, 1, 1, 1, 0 },
 };
 constexpr int kFirstAppended = 69; ///< the first release had 69 parameters, all with version hint 1
+constexpr int kFirstOfVersion3 = 76; ///< the high-quality oscillator switch and what follows it
+
+int versionHintOf (size_t index) { return index < (size_t) kFirstAppended ? 1 : index < (size_t) kFirstOfVersion3 ? 2 : 3; }
 // clang-format on
 
 char kindOf (juce::AudioProcessorParameter* p)
@@ -150,7 +155,7 @@ TEST_F (ParameterLayoutTest, HostSeesEveryParameterInTableOrderWithItsRangeAndDe
         EXPECT_EQ (p->getParameterID(), row.id);
         EXPECT_STREQ (glimmra::kParameterIds[(size_t) i], row.id);
         EXPECT_EQ (p->getName (100), row.name);
-        EXPECT_EQ (p->getVersionHint(), i < kFirstAppended ? 1 : 2);
+        EXPECT_EQ (p->getVersionHint(), versionHintOf ((size_t) i));
         EXPECT_EQ (kindOf (p), row.kind);
 
         const auto& range = p->getNormalisableRange();
@@ -178,7 +183,7 @@ TEST_F (ParameterLayoutTest, LayoutBuildsEveryRowOfTheParameterTable)
 
         EXPECT_EQ (p->getParameterID(), info.id);
         EXPECT_EQ (p->getName (100), info.name);
-        EXPECT_EQ (p->getVersionHint(), i < (size_t) kFirstAppended ? 1 : 2);
+        EXPECT_EQ (p->getVersionHint(), versionHintOf (i));
         EXPECT_EQ (kindOf (p), glimmra::kindName (info.kind)[0]);
 
         const auto& range = p->getNormalisableRange();

@@ -128,6 +128,7 @@ TEST (PatchRandomiser, ThroughTheProcessorKeepsTheSetUpAndIsOneBulkChange)
     processor.setParameterValue (glimmra::ids::bendup, 12.0f); // how the player plays stays
     processor.setParameterValue (glimmra::ids::mwvib, 0.6f);
     processor.setParameterValue (glimmra::ids::vellevel, 0.3f);
+    processor.setParameterValue (glimmra::ids::oschq, 1.0f); // and so does the oscillator quality
     processor.apvts.state.setProperty ("userPresetName", "Mine", nullptr);
 
     auto raw = [&processor] (const char* id) { return processor.apvts.getRawParameterValue (id)->load(); };
@@ -151,6 +152,7 @@ TEST (PatchRandomiser, ThroughTheProcessorKeepsTheSetUpAndIsOneBulkChange)
         EXPECT_EQ (raw ("bendup"), 12.0f);
         EXPECT_NEAR (raw ("mwvib"), 0.6f, 1e-6f);
         EXPECT_NEAR (raw ("vellevel"), 0.3f, 1e-6f);
+        EXPECT_EQ (raw ("oschq"), 1.0f);
 
         for (auto* parameter : processor.getParameters())
         {

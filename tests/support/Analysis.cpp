@@ -69,6 +69,26 @@ std::vector<float> magnitudeSpectrum (const float* samples, int order)
     return data;
 }
 
+double harmonicToAliasDb (const float* samples, int order, double sampleRate, double hz)
+{
+    const auto spectrum = magnitudeSpectrum (samples, order);
+    const double binHz = sampleRate / (1 << order);
+    double harmonicPower = 0.0, aliasPower = 1.0e-30;
+
+    for (int bin = (int) (20.0 / binHz); bin < (int) (20000.0 / binHz) && bin < (int) spectrum.size(); ++bin)
+    {
+        const double harmonic = std::round (bin * binHz / hz);
+        const double power = (double) spectrum[(size_t) bin] * spectrum[(size_t) bin];
+
+        if (harmonic >= 1.0 && std::abs (bin * binHz - harmonic * hz) <= 8.0 * binHz)
+            harmonicPower += power;
+        else
+            aliasPower += power;
+    }
+
+    return 10.0 * std::log10 (harmonicPower / aliasPower);
+}
+
 namespace
 {
 std::vector<double> blackmanHarris (const float* samples, int numSamples, double* windowSum = nullptr)

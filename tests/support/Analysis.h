@@ -19,6 +19,11 @@ float largestStep (const float* samples, int numSamples);
 /** Magnitude spectrum (linear) of a Blackman-Harris windowed segment of 2^order samples. */
 std::vector<float> magnitudeSpectrum (const float* samples, int order);
 
+/** Harmonic-to-alias power ratio in dB of a periodic tone of fundamental hz in the 2^order
+    samples that start at samples: power within 8 bins of a harmonic against the power of every
+    other bin, both counted from 20 Hz to 20 kHz (Blackman-Harris window). */
+double harmonicToAliasDb (const float* samples, int order, double sampleRate, double hz);
+
 /** Frequency of the strongest component within searchHz of guessHz: the maximum of the
     Blackman-Harris windowed spectrum, evaluated directly (not on FFT bins), so a steady partial a
     few bins away from its neighbours is found to within hundredths of a cent. */

@@ -73,6 +73,41 @@ TEST (MorphOsc, ShapesHaveTheirHarmonicSeries)
     }
 }
 
+TEST (MorphOsc, HighQualityModeLeavesFarLessAliasing)
+{
+    // Harmonic-to-alias power at 48 kHz, pitches slightly off divisors of the rate (where aliases
+    // would land on harmonics and hide). The standard correction leaves about 34 dB on a 2.5 kHz
+    // saw; the high-quality one must leave at least 54 dB there and 45 dB at 5 kHz.
+    struct Case { const char* name; float shape; double hz; double standardAtMostDb, highQualityAtLeastDb; };
+    const Case cases[] = { { "saw", 2.0f / 3.0f, 1000.7, 40.0, 54.0 }, { "saw", 2.0f / 3.0f, 2500.7, 36.0, 54.0 },
+                           { "saw", 2.0f / 3.0f, 5000.7, 31.0, 45.0 }, { "square", 0.875f, 2500.7, 40.0, 54.0 },
+                           { "triangle", 1.0f / 3.0f, 5000.7, 45.0, 60.0 } };
+    constexpr int order = 16;
+
+    for (const auto& c : cases)
+    {
+        for (bool highQuality : { false, true })
+        {
+            auto morph = MorphOsc::Morph::from (c.shape, 0.0f);
+            morph.highQuality = highQuality;
+            MorphOsc osc;
+            osc.prepare (kRate);
+            osc.increment = c.hz / kRate;
+            std::vector<float> out ((size_t) (24000 + (1 << order)));
+
+            for (auto& s : out)
+                s = osc.process (morph, 0.0f, nullptr);
+
+            const double ratio = harmonicToAliasDb (out.data() + 24000, order, kRate, c.hz);
+
+            if (highQuality)
+                EXPECT_GE (ratio, c.highQualityAtLeastDb) << c.name << " at " << c.hz;
+            else
+                EXPECT_LE (ratio, c.standardAtMostDb) << c.name << " at " << c.hz;
+        }
+    }
+}
+
 TEST (MorphOsc, PulseDutyFollowsShapeAndPulseWidthWithinItsLimits)
 {
     struct Case { float shape, pulseWidth; double duty; };
@@ -191,8 +226,9 @@ TEST (SuperOsc, SpreadSetsLevelsPansAndDetune)
 
 TEST (MorphOsc, BlocksGiveTheSameSamplesAsSampleBySample)
 {
-    // Every waveform region, the tracked and untracked pulse, mono and stereo sums, blocks of
-    // uneven length, and a hard-sync restart whose fade runs across a block boundary.
+    // Every waveform region, the tracked and untracked pulse, both qualities, mono and stereo
+    // sums, blocks of uneven length, and a hard-sync restart whose fade runs across a block
+    // boundary.
     struct Case { float shape; float pulseWidth; bool trackTriangle; };
     const Case cases[] = { { 0.0f, 0.0f, true }, { 0.2f, 0.0f, true }, { 0.5f, 0.0f, true }, { 0.65f, 0.0f, true },
                            { 0.75f, 0.3f, true }, { 0.9f, -0.2f, true }, { 1.0f, 0.0f, false } };
@@ -200,10 +236,12 @@ TEST (MorphOsc, BlocksGiveTheSameSamplesAsSampleBySample)
 
     for (const auto& c : cases)
     {
-        for (bool stereo : { false, true })
+        for (int variant = 0; variant < 4; ++variant)
         {
+            const bool stereo = (variant & 1) != 0;
             auto morph = MorphOsc::Morph::from (c.shape, c.pulseWidth);
             morph.trackTriangle = c.trackTriangle;
+            morph.highQuality = (variant & 2) != 0;
 
             MorphOsc bySample, byBlock;
             bySample.prepare (kRate);

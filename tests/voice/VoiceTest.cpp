@@ -345,3 +345,28 @@ TEST (Voice, OnePassRenderingGivesTheSameSamplesAsStageByStage)
         EXPECT_GT (a.getMagnitude (0, 256), 0.0f) << c.name; // still sounding in its release
     }
 }
+
+TEST (Voice, HighQualityOscillatorsCleanAHighSawThroughTheWholeVoice)
+{
+    // A saw near 2.5 kHz through the open filter, at a level where the filter's saturation stays
+    // gentle (oscillator 1 at a tenth through the mix, oscillator 2 off): measured at the output,
+    // its aliases fall from about 45 dB under the harmonics to more than 70.
+    constexpr int order = 16;
+    const int note = 99;
+    double ratio[2] {};
+
+    for (bool highQuality : { false, true })
+    {
+        ProcessorHarness h;
+        h.processor().seedRandomness (11);
+        setPureSine (h);
+        h.set ("o1shape", 2.0f / 3.0f);
+        h.set ("oscmix", 0.9f);
+        h.set ("oschq", highQuality ? 1.0f : 0.0f);
+        const auto out = h.render (12000 + (1 << order), { noteOn (0, note) });
+        ratio[highQuality ? 1 : 0] = harmonicToAliasDb (out.getReadPointer (0, 12000), order, 48000.0, noteHz (note));
+    }
+
+    EXPECT_LT (ratio[0], 50.0);
+    EXPECT_GT (ratio[1], 65.0);
+}
