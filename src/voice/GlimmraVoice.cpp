@@ -1,6 +1,7 @@
 #include "voice/GlimmraVoice.h"
 
 #include "voice/GlimmraSound.h"
+#include "voice/StackLanes.h"
 
 #include <cmath>
 
@@ -630,7 +631,25 @@ void GlimmraVoice::renderOscillators (int n) noexcept
     const bool sync = p.oscSync;
     const size_t rowLength = (size_t) n;
 
-    if (p.osc1On)
+    // A stack of several copies runs them side by side in SIMD lanes; a single copy alone.
+    const auto laneInputs = [&] (const float* fmIn, const double* ratios, const unsigned char* restartRows, unsigned char* wrapRows)
+    {
+        StackLanes::Inputs in;
+        in.fm = fmIn;
+        in.glideRatios = gliding ? ratios : nullptr;
+        in.glideHz = gliding ? glideHz.data() : nullptr;
+        in.sampleRate = sampleRateCached;
+        in.restartRows = restartRows;
+        in.wrapRows = wrapRows;
+        in.rowLength = rowLength;
+        return in;
+    };
+
+    const bool osc1InLanes = p.osc1On && copies > 1
+                             && StackLanes::process (osc1, morph1, n, o1L, accR1,
+                                                     laneInputs (nullptr, ratios1.data(), nullptr, sync ? wrapFlags.data() : nullptr));
+
+    if (p.osc1On && ! osc1InLanes)
     {
         for (int k = 0; k < copies; ++k)
         {
@@ -667,7 +686,11 @@ void GlimmraVoice::renderOscillators (int n) noexcept
 
         const bool syncResets = sync && p.osc1On;
 
-        for (int k = 0; k < copies; ++k)
+        const bool osc2InLanes = copies > 1
+                                 && StackLanes::process (osc2, morph2, n, o2L, accR2,
+                                                         laneInputs (fm, ratios2.data(), syncResets ? wrapFlags.data() : nullptr, nullptr));
+
+        for (int k = 0; k < copies && ! osc2InLanes; ++k)
         {
             auto& osc = osc2.oscs[(size_t) k];
             const float level = osc2.level[(size_t) k];

@@ -77,12 +77,77 @@ struct StepResidualTable
 
 inline const StepResidualTable kStepResidual;
 
+/** Eight oscillators side by side, one per SIMD lane: the vector types the waveform code is also
+    written for, and the few operations that differ between a lane vector and a single float.
+    The compiler lowers each vector operation to the widest instructions the build targets (two
+    SSE2 instructions, or one AVX2). */
+namespace lanes
+{
+typedef float Float8 __attribute__ ((vector_size (32)));
+typedef int Mask8 __attribute__ ((vector_size (32)));
+typedef double Double8 __attribute__ ((vector_size (64)));
+using Mask8x64 = decltype (Double8 {} < Double8 {}); ///< what a comparison of doubles gives
+constexpr int kWidth = 8;
+
+inline float splat (float, float v) noexcept { return v; }
+inline Float8 splat (Float8, float v) noexcept { return Float8 {} + v; }
+inline float pick (bool c, float a, float b) noexcept { return c ? a : b; }
+inline Float8 pick (Mask8 c, Float8 a, Float8 b) noexcept { return c ? a : b; }
+inline bool anyOf (bool c) noexcept { return c; }
+
+inline bool anyOf (Mask8 m) noexcept
+{
+    int any = 0;
+
+    for (int i = 0; i < kWidth; ++i)
+        any |= m[i];
+
+    return any != 0;
+}
+
+inline bool anyOf (Mask8x64 m) noexcept
+{
+    long long any = 0;
+
+    for (int i = 0; i < kWidth; ++i)
+        any |= m[i];
+
+    return any != 0;
+}
+
+/** std::clamp's comparisons, lane by lane. */
+inline float clamp (float x, float lo, float hi) noexcept { return std::clamp (x, lo, hi); }
+inline Float8 clamp (Float8 x, float lo, float hi) noexcept { return x < lo ? splat (x, lo) : (hi < x ? splat (x, hi) : x); }
+
+inline float sine (float x) noexcept { return std::sin (x); }
+
+inline Float8 sine (Float8 x) noexcept
+{
+    for (int i = 0; i < kWidth; ++i)
+        x[i] = std::sin (x[i]);
+
+    return x;
+}
+
+inline float residualAt (float d) noexcept { return kStepResidual.at (d); }
+
+inline Float8 residualAt (Float8 d) noexcept
+{
+    for (int i = 0; i < kWidth; ++i)
+        d[i] = kStepResidual.at (d[i]);
+
+    return d;
+}
+} // namespace lanes
+
 /** One shape-morphing oscillator: sine (shape 0), triangle (1/3), saw (2/3), square (0.875) and a
     pulse narrowing to 8 % duty (1), band-limited with two-sample polynomial steps (PolyBLEP), or
     in the high-quality mode with the longer correction of StepResidualTable.
     The phase is kept in double precision; a float phase drifts audibly over long notes. */
 class MorphOsc
 {
+    friend class StackLanes;
+
 public:
     /** Settings derived from shape and pulse width, constant over a block. */
     struct Morph
@@ -475,10 +540,10 @@ private:
     /** The morphed waveform at position t, advancing the triangle integrator tri. Only the
         waveforms the block's region needs are computed; the integrator runs wherever the shape
         may still move back to the triangle. */
-    template <Wave wave, bool hq>
-    static float shapeWave (const Morph& morph, float t, float dt, float invDt, float& tri) noexcept
+    template <Wave wave, bool hq, typename T>
+    static T shapeWave (const Morph& morph, T t, T dt, T invDt, T& tri) noexcept
     {
-        const auto blep = [] (float x, float width, float inverseWidth) noexcept
+        const auto blep = [] (T x, T width, T inverseWidth) noexcept
         {
             if constexpr (hq)
                 return residualLong (x, inverseWidth);
@@ -486,34 +551,35 @@ private:
                 return residual (x, width, inverseWidth);
         };
 
-        const float stepAtWrap = blep (t, dt, invDt); // every waveform steps where the phase wraps
+        const T one = lanes::splat (t, 1.0f), minusOne = lanes::splat (t, -1.0f);
+        const T stepAtWrap = blep (t, dt, invDt); // every waveform steps where the phase wraps
 
         if constexpr (wave == Wave::pulseWithoutTriangle)
         {
-            return (t < morph.duty ? 1.0f : -1.0f) - morph.pulseMean + stepAtWrap
+            return lanes::pick (t < morph.duty, one, minusOne) - morph.pulseMean + stepAtWrap
                    - blep (wrap (t - morph.duty + 1.0f), dt, invDt);
         }
         else
         {
-            const float square = (t < 0.5f ? 1.0f : -1.0f) + stepAtWrap - blep (wrap (t + 0.5f), dt, invDt);
+            const T square = lanes::pick (t < 0.5f, one, minusOne) + stepAtWrap - blep (wrap (t + 0.5f), dt, invDt);
             tri = (1.0f - dt * 0.25f) * tri + 4.0f * dt * square;
 
             if constexpr (wave == Wave::sineToTriangle)
             {
-                const float triangle = std::clamp (tri, -1.2f, 1.2f);
-                const float sine = std::sin (6.28318530717958647692f * t);
+                const T triangle = lanes::clamp (tri, -1.2f, 1.2f);
+                const T sine = lanes::sine (6.28318530717958647692f * t);
                 return sine + (triangle - sine) * morph.amount;
             }
             else if constexpr (wave == Wave::triangleToSaw)
             {
-                const float triangle = std::clamp (tri, -1.2f, 1.2f);
-                const float saw = 2.0f * t - 1.0f - stepAtWrap;
+                const T triangle = lanes::clamp (tri, -1.2f, 1.2f);
+                const T saw = 2.0f * t - 1.0f - stepAtWrap;
                 return triangle + (saw - triangle) * morph.amount;
             }
             else
             {
                 const float w = morph.duty;
-                const float pulse = (t < w ? 1.0f : -1.0f) - morph.pulseMean + stepAtWrap - blep (wrap (t - w + 1.0f), dt, invDt);
+                const T pulse = lanes::pick (t < w, one, minusOne) - morph.pulseMean + stepAtWrap - blep (wrap (t - w + 1.0f), dt, invDt);
 
                 if constexpr (wave == Wave::pulse)
                 {
@@ -521,7 +587,7 @@ private:
                 }
                 else
                 {
-                    const float saw = 2.0f * t - 1.0f - stepAtWrap;
+                    const T saw = 2.0f * t - 1.0f - stepAtWrap;
                     return saw + (pulse - saw) * morph.amount;
                 }
             }
@@ -567,6 +633,30 @@ private:
     }
 
     static float wrap (float x) noexcept { return x >= 1.0f ? x - 1.0f : x; }
+    static lanes::Float8 wrap (lanes::Float8 x) noexcept { return x >= 1.0f ? x - 1.0f : x; }
+
+    /** The polynomial residual in every lane: both sides computed, the lane's own one kept. */
+    static lanes::Float8 residual (lanes::Float8 x, lanes::Float8 dt, lanes::Float8 invDt) noexcept
+    {
+        const lanes::Float8 u = x * invDt, v = (x - 1.0f) * invDt;
+        const lanes::Float8 after = 2.0f * u - u * u - 1.0f, before = v * v + 2.0f * v + 1.0f;
+        return x < dt ? after : (x > 1.0f - dt ? before : lanes::Float8 {});
+    }
+
+    /** The long residual in every lane; a lane out of reach adds the table's end, zero. */
+    static lanes::Float8 residualLong (lanes::Float8 x, lanes::Float8 invDt) noexcept
+    {
+        constexpr float reach = (float) StepResidualTable::kHalfWidth;
+        lanes::Float8 sum {};
+
+        for (lanes::Float8 after = x * invDt; lanes::anyOf (after < reach); after += invDt)
+            sum += lanes::residualAt (after);
+
+        for (lanes::Float8 before = (1.0f - x) * invDt; lanes::anyOf (before < reach); before += invDt)
+            sum -= lanes::residualAt (before);
+
+        return sum;
+    }
 
     /** 0.5 - 0.5 cos (pi k / 8) for k = 0..8. */
     static constexpr float kSyncFade[9] = { 0.0f,        0.03806023f, 0.14644661f, 0.30865828f, 0.5f,

@@ -1,0 +1,333 @@
+#include "voice/StackLanes.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace glimmra
+{
+namespace
+{
+using lanes::Float8;
+using lanes::Mask8;
+constexpr int kWidth = lanes::kWidth;
+static_assert (SuperOsc::kMaxCopies <= kWidth, "every copy of a stack needs a lane");
+
+// Eight doubles as two halves of the AVX2 register width: the compiler keeps vectors of the
+// machine's own width in registers and compares and blends them whole, where a wider vector
+// type would be taken apart lane by lane.
+typedef double Double4 __attribute__ ((vector_size (32)));
+typedef float Float4 __attribute__ ((vector_size (16)));
+typedef int Int4 __attribute__ ((vector_size (16)));
+using Mask4x64 = decltype (Double4 {} < Double4 {});
+
+struct Doubles8
+{
+    Double4 lo {}, hi {};
+
+    double get (int k) const noexcept { return k < 4 ? lo[k] : hi[k - 4]; }
+
+    void set (int k, double v) noexcept
+    {
+        if (k < 4)
+            lo[k] = v;
+        else
+            hi[k - 4] = v;
+    }
+};
+
+struct DoubleMask8
+{
+    Mask4x64 lo, hi;
+};
+
+inline Doubles8 operator+ (Doubles8 a, Doubles8 b) noexcept { return { a.lo + b.lo, a.hi + b.hi }; }
+inline Doubles8 operator+ (Doubles8 a, double b) noexcept { return { a.lo + b, a.hi + b }; }
+inline Doubles8 operator- (Doubles8 a, double b) noexcept { return { a.lo - b, a.hi - b }; }
+inline Doubles8 operator- (Doubles8 a) noexcept { return { -a.lo, -a.hi }; }
+inline Doubles8 operator* (Doubles8 a, double b) noexcept { return { a.lo * b, a.hi * b }; }
+inline Doubles8 operator/ (Doubles8 a, double b) noexcept { return { a.lo / b, a.hi / b }; }
+inline DoubleMask8 operator>= (Doubles8 a, double b) noexcept { return { a.lo >= b, a.hi >= b }; }
+inline DoubleMask8 operator<= (Doubles8 a, double b) noexcept { return { a.lo <= b, a.hi <= b }; }
+inline DoubleMask8 operator> (Doubles8 a, double b) noexcept { return { a.lo > b, a.hi > b }; }
+inline DoubleMask8 operator< (Doubles8 a, double b) noexcept { return { a.lo < b, a.hi < b }; }
+inline DoubleMask8 operator== (Doubles8 a, double b) noexcept { return { a.lo == b, a.hi == b }; }
+inline DoubleMask8 operator< (Doubles8 a, Doubles8 b) noexcept { return { a.lo < b.lo, a.hi < b.hi }; }
+inline DoubleMask8 operator!= (Doubles8 a, Doubles8 b) noexcept { return { a.lo != b.lo, a.hi != b.hi }; }
+inline DoubleMask8 operator& (DoubleMask8 a, DoubleMask8 b) noexcept { return { a.lo & b.lo, a.hi & b.hi }; }
+inline Doubles8 select (DoubleMask8 m, Doubles8 a, Doubles8 b) noexcept { return { m.lo ? a.lo : b.lo, m.hi ? a.hi : b.hi }; }
+
+inline Float8 toFloat (Doubles8 x) noexcept
+{
+    const Float4 lo = __builtin_convertvector (x.lo, Float4), hi = __builtin_convertvector (x.hi, Float4);
+    return __builtin_shufflevector (lo, hi, 0, 1, 2, 3, 4, 5, 6, 7);
+}
+
+inline Mask8 toMask (DoubleMask8 m) noexcept
+{
+    const Int4 lo = __builtin_convertvector (m.lo, Int4), hi = __builtin_convertvector (m.hi, Int4);
+    return __builtin_shufflevector (lo, hi, 0, 1, 2, 3, 4, 5, 6, 7);
+}
+
+/** The stack's running state, one lane per copy. */
+struct LaneState
+{
+    Doubles8 phase, inc, incStep, stepIncrement;
+    Float8 stepDt, stepInvDt, tri, lastOut, syncOffset, gainL, gainR;
+    Mask8 syncCountdown, syncPending;
+};
+
+} // namespace
+
+struct StackLanes::Dispatch
+{
+template <MorphOsc::Wave wave, bool hq>
+    static inline __attribute__ ((always_inline)) void run (SuperOsc& stack, const MorphOsc::Morph& morph, int n,
+                                                            float* accL, float* accR, const StackLanes::Inputs& in) noexcept
+    {
+        const int copies = stack.numActive;
+        LaneState s {};
+        Doubles8 copyRatio {};
+
+        // Lanes without a copy run a silent oscillator at the narrowest step width, so that no
+        // loop over a lane's distances waits on them.
+        s.stepDt += 1.0e-6f;
+        s.stepInvDt += 1.0e6f;
+
+        for (int k = 0; k < copies; ++k)
+        {
+            auto& osc = stack.oscs[(size_t) k];
+            s.phase.set (k, osc.phase);
+            s.inc.set (k, osc.increment);
+            s.incStep.set (k, osc.incrementStep);
+            s.stepIncrement.set (k, osc.stepIncrement);
+            s.stepDt[k] = osc.stepDt;
+            s.stepInvDt[k] = osc.stepInvDt;
+            s.tri[k] = osc.triState;
+            s.lastOut[k] = osc.lastOut;
+            s.syncOffset[k] = osc.syncOffset;
+            s.syncCountdown[k] = osc.syncCountdown;
+            s.syncPending[k] = osc.syncPending ? -1 : 0;
+            const float level = stack.level[(size_t) k];
+            s.gainL[k] = level * stack.gainL[(size_t) k];
+            s.gainR[k] = level * stack.gainR[(size_t) k];
+            copyRatio.set (k, (double) stack.detuneRatio[(size_t) k]);
+        }
+
+        // A ramp keeps the step width latched when it began; a steady pitch takes it from its
+        // increment; a glide moves it with every sample.
+        const bool track = in.glideRatios != nullptr;
+
+        if (! track)
+        {
+            const auto latch = (s.incStep == 0.0) & (s.inc != s.stepIncrement);
+            const Float8 dt = toFloat (s.inc);
+            const Float8 width = dt < 1.0e-6f ? Float8 {} + 1.0e-6f : dt;
+            s.stepIncrement = select (latch, s.inc, s.stepIncrement);
+            s.stepDt = toMask (latch) ? width : s.stepDt;
+            s.stepInvDt = toMask (latch) ? 1.0f / width : s.stepInvDt;
+        }
+
+        // The samples of a chunk are kept lane by lane and summed afterwards, in a loop whose
+        // samples do not wait on each other.
+        constexpr int chunk = 64;
+        Float8 outs[chunk];
+
+        for (int start = 0; start < n; start += chunk)
+        {
+            const int length = std::min (chunk, n - start);
+
+            for (int j = 0; j < length; ++j)
+            {
+                const int i = start + j;
+
+                if (track)
+                {
+                    const Doubles8 hz = copyRatio * (in.glideRatios[i] * in.glideHz[i]) * in.glideScale / in.sampleRate;
+                    s.inc = select (hz < 0.0, Doubles8 {}, select (hz > 0.45, Doubles8 {} + 0.45, hz));
+                }
+                else
+                {
+                    s.inc = s.inc + s.incStep;
+                }
+
+                if (in.restartRows != nullptr)
+                {
+                    for (int k = 0; k < copies; ++k)
+                    {
+                        if (in.restartRows[(size_t) k * in.rowLength + (size_t) i] != 0)
+                        {
+                            s.phase.set (k, 0.0);
+                            s.syncPending[k] = -1;
+                        }
+                    }
+                }
+
+                // The increment stays within 0..0.45 and the modulation well under a cycle, so
+                // one step each way brings the phase back into [0, 1), as the oscillator's own
+                // wrapping loops do.
+                const float fm = in.fm != nullptr ? in.fm[i] : 0.0f;
+                const Doubles8 oldPhase = s.phase;
+                Doubles8 p = s.phase + s.inc + (double) fm;
+                p = select (p >= 1.0, p - 1.0, p);
+                p = select (p < 0.0, p + 1.0, p);
+                s.phase = p;
+
+                if (in.wrapRows != nullptr)
+                {
+                    const auto wrapped = toMask ((p < oldPhase) & ((-s.inc) <= (double) fm));
+
+                    for (int k = 0; k < copies; ++k)
+                        in.wrapRows[(size_t) k * in.rowLength + (size_t) i] = wrapped[k] != 0 ? 1 : 0;
+                }
+
+                const Float8 t = toFloat (p);
+
+                if (track)
+                {
+                    const auto moved = s.inc != s.stepIncrement;
+                    const Float8 dt = toFloat (s.inc);
+                    const Float8 width = dt < 1.0e-6f ? Float8 {} + 1.0e-6f : dt;
+                    s.stepIncrement = select (moved, s.inc, s.stepIncrement);
+                    s.stepDt = toMask (moved) ? width : s.stepDt;
+                    s.stepInvDt = toMask (moved) ? 1.0f / width : s.stepInvDt;
+                }
+
+                Float8 out = MorphOsc::shapeWave<wave, hq> (morph, t, s.stepDt, s.stepInvDt, s.tri);
+
+                // Hard-sync de-click, as MorphOsc::step does it.
+                if (lanes::anyOf (s.syncPending | (s.syncCountdown > 0)))
+                {
+                    s.syncOffset = s.syncPending ? s.lastOut - out : s.syncOffset;
+                    s.syncCountdown = s.syncPending ? Mask8 {} + 8 : s.syncCountdown;
+                    s.syncPending = Mask8 {};
+                    Float8 fade {};
+
+                    for (int k = 0; k < kWidth; ++k)
+                        fade[k] = MorphOsc::kSyncFade[s.syncCountdown[k] & 15];
+
+                    const Mask8 fading = s.syncCountdown > 0;
+                    out = fading ? out + s.syncOffset * fade : out;
+                    s.syncCountdown = fading ? s.syncCountdown - 1 : s.syncCountdown;
+                }
+
+                s.lastOut = out;
+                outs[j] = out;
+            }
+
+            // Copy after copy, as separate passes would add them.
+            for (int j = 0; j < length; ++j)
+            {
+                const Float8 left = outs[j] * s.gainL;
+                float sum = accL[start + j];
+
+                for (int k = 0; k < copies; ++k)
+                    sum += left[k];
+
+                accL[start + j] = sum;
+            }
+
+            if (accR != nullptr)
+            {
+                for (int j = 0; j < length; ++j)
+                {
+                    const Float8 right = outs[j] * s.gainR;
+                    float sum = accR[start + j];
+
+                    for (int k = 0; k < copies; ++k)
+                        sum += right[k];
+
+                    accR[start + j] = sum;
+                }
+            }
+        }
+
+        for (int k = 0; k < copies; ++k)
+        {
+            auto& osc = stack.oscs[(size_t) k];
+            osc.phase = s.phase.get (k);
+            osc.increment = s.inc.get (k);
+            osc.stepIncrement = s.stepIncrement.get (k);
+            osc.stepDt = s.stepDt[k];
+            osc.stepInvDt = s.stepInvDt[k];
+            osc.triState = s.tri[k];
+            osc.lastOut = s.lastOut[k];
+            osc.syncOffset = s.syncOffset[k];
+            osc.syncCountdown = s.syncCountdown[k];
+            osc.syncPending = s.syncPending[k] != 0;
+        }
+    }
+
+static inline __attribute__ ((always_inline)) void processAny (SuperOsc& stack, const MorphOsc::Morph& morph, int n, float* accL,
+                                                        float* accR, const StackLanes::Inputs& in) noexcept
+{
+    // A plain switch rather than the oscillator's own dispatch through lambdas: every kernel then
+    // inlines into the entry point of its instruction set.
+    using W = MorphOsc::Wave;
+    const bool hq = morph.highQuality;
+
+    switch (MorphOsc::waveOf (morph))
+    {
+        case W::sineToTriangle: hq ? run<W::sineToTriangle, true> (stack, morph, n, accL, accR, in) : run<W::sineToTriangle, false> (stack, morph, n, accL, accR, in); break;
+        case W::triangleToSaw: hq ? run<W::triangleToSaw, true> (stack, morph, n, accL, accR, in) : run<W::triangleToSaw, false> (stack, morph, n, accL, accR, in); break;
+        case W::sawToPulse: hq ? run<W::sawToPulse, true> (stack, morph, n, accL, accR, in) : run<W::sawToPulse, false> (stack, morph, n, accL, accR, in); break;
+        case W::pulse: hq ? run<W::pulse, true> (stack, morph, n, accL, accR, in) : run<W::pulse, false> (stack, morph, n, accL, accR, in); break;
+        case W::pulseWithoutTriangle:
+        default: hq ? run<W::pulseWithoutTriangle, true> (stack, morph, n, accL, accR, in) : run<W::pulseWithoutTriangle, false> (stack, morph, n, accL, accR, in); break;
+    }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The kernel for AVX2: eight float lanes in one register. FMA stays off, so every product and
+// sum is rounded as the oscillator's own code rounds it.
+__attribute__ ((target ("avx2"), flatten)) static void processWide (SuperOsc& stack, const MorphOsc::Morph& morph, int n, float* accL,
+                                                             float* accR, const StackLanes::Inputs& in) noexcept
+{
+    processAny (stack, morph, n, accL, accR, in);
+}
+
+#else
+static void processWide (SuperOsc&, const MorphOsc::Morph&, int, float*, float*, const StackLanes::Inputs&) noexcept {}
+#endif
+};
+
+namespace
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+bool machineHasAvx2() noexcept
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports ("avx2") != 0;
+}
+#else
+bool machineHasAvx2() noexcept { return false; }
+#endif
+
+const bool hasWide = machineHasAvx2();
+std::atomic<bool> wideAllowed { true };
+} // namespace
+
+bool StackLanes::process (SuperOsc& stack, const MorphOsc::Morph& morph, int n, float* accL, float* accR,
+                          const Inputs& inputs) noexcept
+{
+    if (! wideInstructionsActive())
+        return false;
+
+    Dispatch::processWide (stack, morph, n, accL, accR, inputs);
+    return true;
+}
+
+bool StackLanes::wideInstructionsActive() noexcept { return hasWide && wideAllowed.load (std::memory_order_relaxed); }
+
+void StackLanes::allowWideInstructions (bool allowed) noexcept { wideAllowed.store (allowed, std::memory_order_relaxed); }
+
+const char* StackLanes::instructionSetName() noexcept
+{
+#if defined(__x86_64__)
+    return wideInstructionsActive() ? "AVX2" : "SSE2";
+#elif defined(__ARM_NEON)
+    return "NEON";
+#else
+    return "generic";
+#endif
+}
+} // namespace glimmra

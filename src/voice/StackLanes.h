@@ -1,0 +1,47 @@
+#pragma once
+
+#include "voice/SuperOsc.h"
+
+namespace glimmra
+{
+/** A unison stack's copies computed together, one copy per SIMD lane (AVX2, eight lanes; a
+    machine without AVX2, or a build for another processor, runs the copies one at a time): the same steps as each
+    copy's MorphOsc::processBlock with per-sample inputs, in the same order, so the samples are
+    the same bit for bit; only the work is shared. The sums into the accumulators are made copy
+    after copy, as the copies would add them one at a time. */
+class StackLanes
+{
+public:
+    /** The per-sample inputs of one block, each optional (null). */
+    struct Inputs
+    {
+        const float* fm = nullptr;            ///< extra increment for every copy, per sample
+        const double* glideRatios = nullptr;  ///< with glideHz: the pitch while gliding
+        const double* glideHz = nullptr;
+        double glideScale = 1.0;
+        double sampleRate = 48000.0;
+        const unsigned char* restartRows = nullptr; ///< one row of rowLength per copy: hard-sync resets
+        unsigned char* wrapRows = nullptr;          ///< one row per copy: set to whether the phase wrapped
+        size_t rowLength = 0;
+    };
+
+    /** Runs copies 0 .. stack.numActive - 1 over n samples and adds each copy's sample times
+        level x gainL (and x gainR, when accR is given) into accL and accR, and returns true;
+        or, where the machine lacks the wide instructions the kernel is built for, does nothing
+        and returns false (the caller then runs the copies one at a time, with the same result). */
+    static bool process (SuperOsc& stack, const MorphOsc::Morph& morph, int n, float* accL, float* accR,
+                         const Inputs& inputs) noexcept;
+
+    /** Whether the AVX2 build of the kernel runs (on a machine that has AVX2, unless turned off). */
+    static bool wideInstructionsActive() noexcept;
+
+    /** Turns the AVX2 build off or back on (for comparisons; both give the same samples). */
+    static void allowWideInstructions (bool allowed) noexcept;
+
+    /** "AVX2" or "SSE2" on x86-64 (what the kernel runs with), else the build's own name. */
+    static const char* instructionSetName() noexcept;
+
+private:
+    struct Dispatch; ///< the kernels, one per waveform and quality, in each instruction set
+};
+} // namespace glimmra
