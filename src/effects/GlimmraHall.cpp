@@ -99,7 +99,7 @@ void GlimmraHall::prepare (double sampleRate)
         lines.phase[k] = (float) (phase - std::floor (phase));
     }
 
-    lines.ring.assign ((size_t) lines.ringLength * kNumLines, 0.0f);
+    lines.ring.assign ((size_t) (lines.ringLength + 1) * kNumLines, 0.0f);
 
     size = sizeSmoothed = 0.5f;
     mix = mixSmoothed = 0.0f;
@@ -184,7 +184,10 @@ void GlimmraHall::run (float* outL, float* outR, int numSamples, float gate) noe
     }
 
     // The line network, one line per lane.
-    float* ring = lines.ring.data();
+    // Slot j of the ring sits at slots + j * kNumLines; the block in front of slot 0 repeats
+    // the last slot, so that the sample before any slot is always the block before it.
+    float* const slots = lines.ring.data() + kNumLines;
+    float* const lastSlot = slots + (lines.ringLength - 1) * kNumLines;
     const int ringLength = lines.ringLength;
     int ringWrite = lines.writeIndex;
     Float8 lowpass = lanes::load (lines.lowpass.data());
@@ -192,7 +195,7 @@ void GlimmraHall::run (float* outL, float* outR, int numSamples, float gate) noe
     const Float8 increment = lanes::load (lines.increment.data());
     const Float8 maxDelay = lanes::load (lines.maxDelay.data());
     const Int8 lane = lanes::laneIndex();
-    const Int8 ringLengths = lanes::broadcast (ringLength), lastSlots = lanes::broadcast (ringLength - 1);
+    const Int8 ringLengths = lanes::broadcast (ringLength);
     const Float8 zeros = lanes::broadcast (0.0f), ones = lanes::broadcast (1.0f), shortestDelay = lanes::broadcast (2.0f);
 
     // How the diffused mid and side feed the lines: mid + side, mid - side, mid + side / 2,
@@ -259,9 +262,10 @@ void GlimmraHall::run (float* outL, float* outR, int numSamples, float gate) noe
         const Float8 frac = delay - lanes::toFloat (whole);
         Int8 newer = ringWrite - whole;
         newer += lanes::select (newer < 0, ringLengths, Int8 {});
-        const Int8 older = lanes::select (newer > 0, newer - 1, lastSlots);
-        const Float8 newerSample = lanes::gather (ring, newer * kNumLines + lane);
-        const Float8 read = newerSample + (lanes::gather (ring, older * kNumLines + lane) - newerSample) * frac;
+        const Int8 newerIndex = newer * kNumLines + lane;
+        const Float8 newerSample = lanes::gather (slots, newerIndex);
+        const Float8 olderSample = lanes::gather (slots - kNumLines, newerIndex);
+        const Float8 read = newerSample + (olderSample - newerSample) * frac;
         lowpass += (read - lowpass) * d.damping;
         const Float8 y = lowpass;
 
@@ -270,8 +274,11 @@ void GlimmraHall::run (float* outL, float* outR, int numSamples, float gate) noe
         const float mid = (inL + inR) * 0.5f, side = (inL - inR) * 0.5f;
         const Float8 inject = mid * midToLine + side * sideToLine;
         constexpr float kInvSqrt8 = 0.35355339059327373f;
-        lanes::store (ring + ringWrite * kNumLines,
-                      lanes::load (d.gain.data()) * (hadamard (y) * kInvSqrt8) + 0.24f * inject);
+        float* const slot = slots + ringWrite * kNumLines;
+        lanes::store (slot, lanes::load (d.gain.data()) * (hadamard (y) * kInvSqrt8) + 0.24f * inject);
+
+        if (slot == lastSlot)
+            lanes::store (slots - kNumLines, lanes::load (slot));
 
         if (++ringWrite == ringLength)
             ringWrite = 0;

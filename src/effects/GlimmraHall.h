@@ -82,7 +82,7 @@ private:
         line reads its own delay behind the shared write position. */
     struct Lines
     {
-        std::vector<float> ring; ///< ringLength slots of kNumLines samples
+        std::vector<float> ring; ///< a copy of the last slot, then ringLength slots of kNumLines samples
         int ringLength = 0;
         int writeIndex = 0;
         std::array<float, kNumLines> baseDelay {}; ///< samples at a length scale of 1
