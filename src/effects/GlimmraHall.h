@@ -22,7 +22,11 @@ namespace glimmra
     output then stays within 5e-4 of the reverb's peak level (-66 dB) of the plain evaluation,
     which setExactEvaluation selects (every sine and every derived value computed anew each
     sample): as close as the plain evaluation comes to itself when its sines are taken in
-    double instead of single precision. */
+    double instead of single precision.
+
+    The eight lines are worked out side by side in vector lanes (dsp/Lanes.h), in AVX2 where the
+    processor has it: per line the same operations in the same order as one line after another,
+    so either way gives the very same samples. */
 class GlimmraHall
 {
 public:
