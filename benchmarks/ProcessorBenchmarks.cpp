@@ -1,8 +1,10 @@
 // Cost of the whole processor at 48 kHz in 256-sample blocks, per playing scenario, printed as a
 // realtime factor (seconds of audio rendered per second of CPU), the cost of each global effect
-// stage on its own, and the memory of one instance.
+// stage on its own, and the memory of one instance. The header names the instruction set the
+// vector kernels run on.
 
 #include "PluginProcessor.h"
+#include "dsp/Lanes.h"
 #include "effects/ChorusStage.h"
 #include "effects/GlimmraHall.h"
 #include "effects/MojoCircuit.h"
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace glimmra;
 
@@ -43,6 +46,7 @@ struct Scenario
     std::vector<int> melody {};
     double melodyStepSeconds = 0.0;
     bool mpe = false;
+    int instances = 1; ///< processors played the same way, rendered one after another per block
 };
 
 /** A host whose transport runs at a fixed tempo, advanced by the benchmark after every block. */
@@ -90,6 +94,9 @@ const std::vector<Scenario>& scenarios()
         { "heavy", kHeavy, kWideChord, 2.0 },
         { "full", joined (kHeavy, kEffects), kWideChord, 2.0 },
         { "heavy-hq", joined (kHeavy, { { "oschq", 1 } }), kWideChord, 2.0 },
+        // Eight instances of "heavy" in one thread, as a host runs eight tracks of it: the
+        // realtime factor is that of the whole set.
+        { "eight-instances", kHeavy, kWideChord, 2.0, 0.0, {}, 0.0, false, 8 },
         { "arp-16th",
           { { "arpon", 1 }, { "arpdiv", 2 }, { "arpswing", 0.35f }, { "arpsaga", 0.6f }, { "arpoct", 1 }, { "arpmode", 2 } },
           { 48, 55, 60, 63, 67 }, 0.0, 128.0 },
@@ -165,6 +172,17 @@ void registerStages()
                                           renderStage (s, [&] (auto& b) { hall.process (b, kBlockSize, { 0.7f, 0.5f, 0.5f }); });
                                       })
             ->Unit (benchmark::kMicrosecond);
+
+    // Where the wide lanes run, the hall once more on the baseline lanes, for comparison.
+    if (glimmra::lanes::wideLanesActive())
+        benchmark::RegisterBenchmark ("stage: hall (baseline lanes)", [] (benchmark::State& s)
+        {
+            GlimmraHall hall;
+            hall.prepare (kSampleRate);
+            glimmra::lanes::setWideLanesAllowed (false);
+            renderStage (s, [&] (auto& b) { hall.process (b, kBlockSize, { 0.7f, 0.5f, 0.5f }); });
+            glimmra::lanes::setWideLanesAllowed (true);
+        })->Unit (benchmark::kMicrosecond);
 }
 
 std::unique_ptr<KorvanGlimmraAudioProcessor> makePreparedProcessor()
@@ -175,50 +193,45 @@ std::unique_ptr<KorvanGlimmraAudioProcessor> makePreparedProcessor()
     return processor;
 }
 
-void renderScenario (benchmark::State& state, const Scenario& scenario)
+/** One processor played through a scenario, block by block. */
+class ScenarioPlayer
 {
-    auto processor = makePreparedProcessor();
-
-    for (const auto& [id, value] : scenario.settings)
-        processor->setParameterValue (id, value);
-
-    processor->getPlayerSettings().setMpe (scenario.mpe);
-
-    RunningPlayHead host;
-
-    if (scenario.hostBpm > 0.0)
+public:
+    explicit ScenarioPlayer (const Scenario& scenarioToPlay) : scenario (scenarioToPlay), processor (makePreparedProcessor())
     {
-        host.bpm = scenario.hostBpm;
-        processor->setPlayHead (&host);
+        for (const auto& [id, value] : scenario.settings)
+            processor->setParameterValue (id, value);
+
+        processor->getPlayerSettings().setMpe (scenario.mpe);
+
+        if (scenario.hostBpm > 0.0)
+        {
+            host.bpm = scenario.hostBpm;
+            processor->setPlayHead (&host);
+        }
+
+        melodyStep.ensureSize (256);
+
+        for (size_t i = 0; i < scenario.notes.size(); ++i)
+        {
+            strike.addEvent (juce::MidiMessage::noteOff (channelOf (i), scenario.notes[i]), 0);
+            strike.addEvent (juce::MidiMessage::noteOn (channelOf (i), scenario.notes[i], 0.8f), 1);
+        }
+
+        blocksPerStrike = scenario.restrikeSeconds > 0.0 ? (long) (scenario.restrikeSeconds * kSampleRate / kBlockSize) : -1;
+        blocksPerMelodyStep = scenario.melodyStepSeconds > 0.0
+                                  ? (long) (scenario.melodyStepSeconds * kSampleRate / kBlockSize)
+                                  : -1;
+        beatsPerBlock = kBlockSize * host.bpm / (60.0 * kSampleRate);
+
+        silence.ensureSize (4096);
+        silence.addEvents (strike, 0, -1, 0);
+        processor->processBlock (buffer, silence);
     }
 
-    juce::AudioBuffer<float> buffer (2, kBlockSize);
-    juce::MidiBuffer strike, silence, melodyStep;
-    melodyStep.ensureSize (256);
+    ~ScenarioPlayer() { processor->setPlayHead (nullptr); }
 
-    const auto channelOf = [&scenario] (size_t index) { return scenario.mpe ? 2 + (int) index : 1; };
-
-    for (size_t i = 0; i < scenario.notes.size(); ++i)
-    {
-        strike.addEvent (juce::MidiMessage::noteOff (channelOf (i), scenario.notes[i]), 0);
-        strike.addEvent (juce::MidiMessage::noteOn (channelOf (i), scenario.notes[i], 0.8f), 1);
-    }
-
-    const long blocksPerStrike = scenario.restrikeSeconds > 0.0
-                                     ? (long) (scenario.restrikeSeconds * kSampleRate / kBlockSize)
-                                     : -1;
-    const long blocksPerMelodyStep = scenario.melodyStepSeconds > 0.0
-                                         ? (long) (scenario.melodyStepSeconds * kSampleRate / kBlockSize)
-                                         : -1;
-    const double beatsPerBlock = kBlockSize * host.bpm / (60.0 * kSampleRate);
-    long block = 0;
-    size_t melodyIndex = 0;
-
-    silence.ensureSize (4096);
-    silence.addEvents (strike, 0, -1, 0);
-    processor->processBlock (buffer, silence);
-
-    for (auto _ : state)
+    void renderBlock()
     {
         ++block;
         host.ppq += beatsPerBlock;
@@ -256,9 +269,31 @@ void renderScenario (benchmark::State& state, const Scenario& scenario)
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     }
 
-    processor->setPlayHead (nullptr);
+private:
+    int channelOf (size_t index) const { return scenario.mpe ? 2 + (int) index : 1; }
 
-    // Audio seconds per CPU second: the realtime factor.
+    const Scenario& scenario;
+    std::unique_ptr<KorvanGlimmraAudioProcessor> processor;
+    RunningPlayHead host;
+    juce::AudioBuffer<float> buffer { 2, kBlockSize };
+    juce::MidiBuffer strike, silence, melodyStep;
+    long blocksPerStrike = -1, blocksPerMelodyStep = -1, block = 0;
+    double beatsPerBlock = 0.0;
+    size_t melodyIndex = 0;
+};
+
+void renderScenario (benchmark::State& state, const Scenario& scenario)
+{
+    std::vector<std::unique_ptr<ScenarioPlayer>> players;
+
+    for (int i = 0; i < scenario.instances; ++i)
+        players.push_back (std::make_unique<ScenarioPlayer> (scenario));
+
+    for (auto _ : state)
+        for (auto& player : players)
+            player->renderBlock();
+
+    // Audio seconds per CPU second: the realtime factor (of all instances together).
     state.counters["realtime_factor"] = benchmark::Counter (
         (double) state.iterations() * kBlockSize / kSampleRate, benchmark::Counter::kIsRate);
 }
@@ -283,6 +318,7 @@ int main (int argc, char** argv)
 
     registerStages();
 
+    benchmark::AddCustomContext ("vector lanes", glimmra::lanes::instructionSetName());
     benchmark::Initialize (&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,7 +6,11 @@ set(GLIMMRA_LV2_URI "https://korvan.audio/plugins/glimmra")
 
 # Warnings for the project's own sources (not the JUCE module sources).
 set(GLIMMRA_WARNING_FLAGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wunused -Woverloaded-virtual
-                          -Wcast-align -Wnull-dereference -Wformat=2)
+                          -Wcast-align -Wnull-dereference -Wformat=2
+                          # The note that 32-byte vectors pass differently with and without AVX
+                          # concerns calls between separately compiled objects; the lane helpers
+                          # are always inlined into their kernels.
+                          -Wno-psabi)
 
 # Compiles a target against the framework exactly as the shared code target Glimmra compiled the
 # module code: the same module include paths and every definition those sources saw (module

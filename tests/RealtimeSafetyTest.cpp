@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 using namespace glimmra::test;
 
@@ -91,4 +94,50 @@ TEST (RealtimeSafety, TheAllocationCounterSeesAllocations)
     void* memory = allocate (64);
     std::free (memory);
     EXPECT_EQ (counter.count(), 1);
+}
+
+TEST (RealtimeSafety, DecayingTailsLeaveNoDenormalsWhenTheHostThreadAllowsThem)
+{
+    // A host may call with denormal numbers switched on (flush-to-zero and denormals-are-zero
+    // off). The hall, the echo and a long release then decay for seconds towards zero, through
+    // the range where every operation on such a number can cost a hundred times more. Nothing of
+    // that may reach the output: it stays finite, every sample is 0 or a normal number, and the
+    // tails end in true silence instead of hanging on at the smallest levels.
+    const bool denormalsWereOff = juce::FloatVectorOperations::areDenormalsDisabled();
+
+    struct RestoreFloatingPointMode
+    {
+        bool off;
+        ~RestoreFloatingPointMode() { juce::FloatVectorOperations::disableDenormalisedNumberSupport (off); }
+    } restore { denormalsWereOff };
+
+    juce::FloatVectorOperations::disableDenormalisedNumberSupport (false);
+    ASSERT_FALSE (juce::FloatVectorOperations::areDenormalsDisabled());
+
+    ProcessorHarness h (48000.0, 256);
+
+    // The shortest hall (1.15 s), an echo of a sixteenth at 120 bpm with each repeat 10 dB down,
+    // chorus I and a slow release: over the 18 s rendered each falls by more than the 750 dB
+    // from full scale to the denormal range (without the processor's own guard against them,
+    // the first denormal reaches the output after about 14.5 s).
+    for (const auto& [id, value] : { std::pair { "rvbmix", 1.0f }, { "rvbsize", 0.0f }, { "echomix", 0.6f },
+                                     { "echofb", 0.3f }, { "echodiv", 0.0f }, { "ar", 2.0f }, { "chorus", 1.0f } })
+        h.set (id, value);
+
+    const int rate = 48000;
+    const auto output = h.render (18 * rate, { noteOn (0, 48), noteOn (0, 55), noteOn (0, 64), noteOff (rate / 2, 48),
+                                               noteOff (rate / 2, 55), noteOff (rate / 2, 64) });
+
+    ASSERT_TRUE (allFinite (output));
+    EXPECT_GT (output.getMagnitude (0, rate / 4, rate / 4), 0.05f);
+
+    for (int ch = 0; ch < output.getNumChannels(); ++ch)
+        for (int i = 0; i < output.getNumSamples(); ++i)
+        {
+            const float x = output.getSample (ch, i);
+            ASSERT_TRUE (x == 0.0f || std::abs (x) >= std::numeric_limits<float>::min())
+                << "channel " << ch << ", sample " << i << ": " << x;
+        }
+
+    EXPECT_EQ (output.getMagnitude (17 * rate, rate), 0.0f);
 }

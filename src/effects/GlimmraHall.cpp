@@ -1,7 +1,14 @@
 #include "effects/GlimmraHall.h"
 
+#include "dsp/Lanes.h"
+
 #include <algorithm>
 #include <cmath>
+
+// The line network works on lanes::Float8 values inside this file only (see dsp/Lanes.h).
+#if defined(__GNUC__)
+    #pragma GCC diagnostic ignored "-Wpsabi"
+#endif
 
 namespace glimmra
 {
@@ -20,36 +27,42 @@ constexpr double kPhaseSpacing = 0.75487767;
 
 constexpr float kTwoPi = juce::MathConstants<float>::twoPi;
 
-/** sin (2 pi p) for p in [0, 1), from the same single-precision argument 2 pi p as the plain
-    evaluation: reduced to a quarter wave with pi split in two parts (so the reduction adds no
-    rounding of its own) and evaluated by its Taylor series to the 11th power (truncation error
-    below 6e-8). Branch-free, so the eight lines are evaluated side by side. */
-inline float sinOfCycle (float p) noexcept
+using lanes::Float8;
+using lanes::Int8;
+
+/** sin (2 pi p) for p in [0, 1) in every lane, from the same single-precision argument 2 pi p
+    as the plain evaluation: reduced to a quarter wave with pi split in two parts (so the
+    reduction adds no rounding of its own) and evaluated by its Taylor series to the 11th power
+    (truncation error below 6e-8). */
+inline Float8 sinOfCycle (Float8 p) noexcept
 {
     constexpr float kPiHigh = 3.14159274101257324f;  // pi rounded to float
     constexpr float kPiLow = -8.74227766e-8f;        // pi - kPiHigh
 
     // sin v = -sin w, w = v - pi in [-pi, pi); fold |w| > pi/2 onto pi - |w|.
-    const float v = kTwoPi * p;
-    const float w = (v - kPiHigh) - kPiLow;
-    const float a = std::abs (w);
-    const float folded = a > 1.57079637f ? (kPiHigh - a) + kPiLow : a;
-    const float u = std::copysign (folded, w);
-    const float u2 = u * u;
-    const float series = 1.0f + u2 * (-1.0f / 6.0f + u2 * (1.0f / 120.0f + u2 * (-1.0f / 5040.0f
-                       + u2 * (1.0f / 362880.0f + u2 * (-1.0f / 39916800.0f)))));
+    const Float8 v = kTwoPi * p;
+    const Float8 w = (v - kPiHigh) - kPiLow;
+    const Float8 a = lanes::abs (w);
+    const Float8 folded = lanes::select (a > 1.57079637f, (kPiHigh - a) + kPiLow, a);
+    const Float8 u = lanes::copySign (folded, w);
+    const Float8 u2 = u * u;
+    const Float8 series = 1.0f + u2 * (-1.0f / 6.0f + u2 * (1.0f / 120.0f + u2 * (-1.0f / 5040.0f
+                        + u2 * (1.0f / 362880.0f + u2 * (-1.0f / 39916800.0f)))));
     return -u * series;
 }
 
-/** Linear interpolation at delay samples (>= 1) behind write position w of a ring of length n. */
-inline float readBehind (const float* data, int n, int w, float delay) noexcept
+/** The 8 x 8 Hadamard matrix (Sylvester order) applied to the lanes, unnormalised: butterflies
+    of span 1, 2 and 4, each giving u + v in the lower and u - v in the upper lane of a pair
+    (u - v taken as u + (-1) v, which is the same operation). */
+inline Float8 hadamard (Float8 h) noexcept
 {
-    const int whole = (int) delay;
-    const float frac = delay - (float) whole;
-    int newer = w - whole;
-    newer += newer < 0 ? n : 0;
-    const int older = newer > 0 ? newer - 1 : n - 1;
-    return data[newer] + (data[older] - data[newer]) * frac;
+    h = __builtin_shufflevector (h, h, 0, 0, 2, 2, 4, 4, 6, 6)
+      + __builtin_shufflevector (h, h, 1, 1, 3, 3, 5, 5, 7, 7) * Float8 { 1, -1, 1, -1, 1, -1, 1, -1 };
+    h = __builtin_shufflevector (h, h, 0, 1, 0, 1, 4, 5, 4, 5)
+      + __builtin_shufflevector (h, h, 2, 3, 2, 3, 6, 7, 6, 7) * Float8 { 1, 1, -1, -1, 1, 1, -1, -1 };
+    h = __builtin_shufflevector (h, h, 0, 1, 2, 3, 0, 1, 2, 3)
+      + __builtin_shufflevector (h, h, 4, 5, 6, 7, 4, 5, 6, 7) * Float8 { 1, 1, 1, 1, -1, -1, -1, -1 };
+    return h;
 }
 } // namespace
 
@@ -72,16 +85,21 @@ void GlimmraHall::prepare (double sampleRate)
         ap.gain = kAllpassGain[i];
     }
 
-    for (size_t k = 0; k < lines.size(); ++k)
+    lines.ringLength = 0;
+
+    for (size_t k = 0; k < (size_t) kNumLines; ++k)
     {
-        auto& line = lines[k];
-        line.baseDelay = (float) (rate * kLineMs[k] / 1000.0);
+        lines.baseDelay[k] = (float) (rate * kLineMs[k] / 1000.0);
         // Room for the longest scale (1.40) plus the deepest modulation (under 4 ms).
-        line.buffer.assign ((size_t) std::ceil (0.004 * rate + 1.55 * line.baseDelay) + 4, 0.0f);
-        line.increment = (float) (kLineLfoHz[k] / rate);
+        const auto length = (int) std::ceil (0.004 * rate + 1.55 * lines.baseDelay[k]) + 4;
+        lines.maxDelay[k] = (float) length - 2.0f;
+        lines.ringLength = std::max (lines.ringLength, length);
+        lines.increment[k] = (float) (kLineLfoHz[k] / rate);
         const double phase = (double) k * kPhaseSpacing;
-        line.phase = (float) (phase - std::floor (phase));
+        lines.phase[k] = (float) (phase - std::floor (phase));
     }
+
+    lines.ring.assign ((size_t) (lines.ringLength + 1) * kNumLines, 0.0f);
 
     size = sizeSmoothed = 0.5f;
     mix = mixSmoothed = 0.0f;
@@ -102,12 +120,9 @@ void GlimmraHall::reset() noexcept
         ap.index = 0;
     }
 
-    for (auto& line : lines)
-    {
-        std::fill (line.buffer.begin(), line.buffer.end(), 0.0f);
-        line.writeIndex = 0;
-        line.lowpass = 0.0f;
-    }
+    std::fill (lines.ring.begin(), lines.ring.end(), 0.0f);
+    lines.writeIndex = 0;
+    lines.lowpass.fill (0.0f);
 
     mixSmoothed = 0.0f;
     cleared = true;
@@ -133,40 +148,11 @@ void GlimmraHall::derive (float s, float b) noexcept
                                    1.0f, (float) preDelayBuffer.size() - 2.0f);
 
     // Each pass through line k loses 60 dB x (its length / the reverb time): 10^(-3 t / RT).
-    for (size_t k = 0; k < lines.size(); ++k)
+    for (size_t k = 0; k < (size_t) kNumLines; ++k)
     {
-        derived.delay[k] = lines[k].baseDelay * scale;
+        derived.delay[k] = lines.baseDelay[k] * scale;
         derived.gain[k] = std::pow (10.0f, -3.0f * (derived.delay[k] / fRate) / reverbTime);
     }
-}
-
-void GlimmraHall::process (juce::AudioBuffer<float>& buffer, int numSamples, const Settings& settings) noexcept
-{
-    size = juce::jlimit (0.0f, 1.0f, settings.size);
-    mix = juce::jlimit (0.0f, 1.0f, settings.mix);
-    bridge = juce::jlimit (0.0f, 1.0f, settings.bridge);
-
-    if (buffer.getNumChannels() < 2 || ! prepared || numSamples <= 0)
-        return;
-
-    if (mix <= 0.0001f && mixSmoothed <= 0.00001f)
-    {
-        // Faded out: clear once so that turning it up again starts from silence.
-        if (! cleared)
-            reset();
-
-        return;
-    }
-
-    cleared = false;
-
-    // The tail rings out without new input while the level fades.
-    const float gate = mix > 0.0001f ? 1.0f : 0.0f;
-
-    if (exactEvaluation)
-        run<true> (buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples, gate);
-    else
-        run<false> (buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples, gate);
 }
 
 template <bool exact>
@@ -184,20 +170,39 @@ void GlimmraHall::run (float* outL, float* outR, int numSamples, float gate) noe
     const int preLength = (int) preDelayBuffer.size();
     int preWrite = preDelayWrite;
 
-    float* lineData[kNumLines];
-    int lineLength[kNumLines], lineWrite[kNumLines];
-    float lowpass[kNumLines], phase[kNumLines], increment[kNumLines];
+    float* allpassData[8];
+    int allpassLength[8], allpassIndex[8];
+    float allpassGain[8];
 
-    for (int k = 0; k < kNumLines; ++k)
+    for (int a = 0; a < 8; ++a)
     {
-        auto& line = lines[(size_t) k];
-        lineData[k] = line.buffer.data();
-        lineLength[k] = (int) line.buffer.size();
-        lineWrite[k] = line.writeIndex;
-        lowpass[k] = line.lowpass;
-        phase[k] = line.phase;
-        increment[k] = line.increment;
+        auto& ap = allpasses[(size_t) a];
+        allpassData[a] = ap.buffer.data();
+        allpassLength[a] = (int) ap.buffer.size();
+        allpassIndex[a] = (int) ap.index;
+        allpassGain[a] = ap.gain;
     }
+
+    // The line network, one line per lane.
+    // Slot j of the ring sits at slots + j * kNumLines; the block in front of slot 0 repeats
+    // the last slot, so that the sample before any slot is always the block before it.
+    float* const slots = lines.ring.data() + kNumLines;
+    float* const lastSlot = slots + (lines.ringLength - 1) * kNumLines;
+    const int ringLength = lines.ringLength;
+    int ringWrite = lines.writeIndex;
+    Float8 lowpass = lanes::load (lines.lowpass.data());
+    Float8 phase = lanes::load (lines.phase.data());
+    const Float8 increment = lanes::load (lines.increment.data());
+    const Float8 maxDelay = lanes::load (lines.maxDelay.data());
+    const Int8 lane = lanes::laneIndex();
+    const Int8 ringLengths = lanes::broadcast (ringLength);
+    const Float8 zeros = lanes::broadcast (0.0f), ones = lanes::broadcast (1.0f), shortestDelay = lanes::broadcast (2.0f);
+
+    // How the diffused mid and side feed the lines: mid + side, mid - side, mid + side / 2,
+    // mid - side / 2, side - mid, -mid - side, side / 2 - mid, -side / 2 - mid (products with
+    // +-1 and +-1/2 are exact, so each lane's sum is the one written out).
+    const Float8 midToLine { 1.0f, 1.0f, 1.0f, 1.0f, -1.0f, -1.0f, -1.0f, -1.0f };
+    const Float8 sideToLine { 1.0f, -1.0f, 0.5f, -0.5f, 1.0f, -1.0f, 0.5f, -0.5f };
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -226,66 +231,57 @@ void GlimmraHall::run (float* outL, float* outR, int numSamples, float gate) noe
         // Diffusion: four allpasses per side.
         for (int a = 0; a < 8; ++a)
         {
-            auto& ap = allpasses[(size_t) a];
             float& x = a < 4 ? inL : inR;
-            float& stored = ap.buffer[ap.index];
-            const float out = stored - ap.gain * x;
-            stored = x + ap.gain * out;
+            float& stored = allpassData[a][allpassIndex[a]];
+            const float out = stored - allpassGain[a] * x;
+            stored = x + allpassGain[a] * out;
             x = out;
 
-            if (++ap.index == ap.buffer.size())
-                ap.index = 0;
+            if (++allpassIndex[a] == allpassLength[a])
+                allpassIndex[a] = 0;
         }
 
-        // Line outputs: modulated, interpolated reads through the damping low-pass.
-        float mod[kNumLines], y[kNumLines];
+        // Line outputs: modulated reads, interpolated linearly, through the damping low-pass.
+        Float8 mod;
 
-        for (int k = 0; k < kNumLines; ++k)
+        if constexpr (exact)
         {
-            if constexpr (exact)
+            for (int k = 0; k < kNumLines; ++k)
                 mod[k] = std::sin (kTwoPi * phase[k]);
-            else
-                mod[k] = sinOfCycle (phase[k]);
-
-            phase[k] += increment[k];
-            phase[k] -= phase[k] >= 1.0f ? 1.0f : 0.0f;
         }
-
-        for (int k = 0; k < kNumLines; ++k)
+        else
         {
-            const float delay = std::clamp (d.delay[(size_t) k] + mod[k] * d.depth, 2.0f, (float) lineLength[k] - 2.0f);
-            const float read = readBehind (lineData[k], lineLength[k], lineWrite[k], delay);
-            lowpass[k] += (read - lowpass[k]) * d.damping;
-            y[k] = lowpass[k];
+            mod = sinOfCycle (phase);
         }
 
-        // Injection of the diffused input, spread over the lines by mid and side.
+        phase += increment;
+        phase -= lanes::select (phase >= 1.0f, ones, zeros);
+
+        const Float8 delay = lanes::clamp (lanes::load (d.delay.data()) + mod * d.depth, shortestDelay, maxDelay);
+        const Int8 whole = lanes::truncateToInt (delay);
+        const Float8 frac = delay - lanes::toFloat (whole);
+        Int8 newer = ringWrite - whole;
+        newer += lanes::select (newer < 0, ringLengths, Int8 {});
+        const Int8 newerIndex = newer * kNumLines + lane;
+        const Float8 newerSample = lanes::gather (slots, newerIndex);
+        const Float8 olderSample = lanes::gather (slots - kNumLines, newerIndex);
+        const Float8 read = newerSample + (olderSample - newerSample) * frac;
+        lowpass += (read - lowpass) * d.damping;
+        const Float8 y = lowpass;
+
+        // Feedback through the Hadamard matrix, normalised by sqrt 8, with the diffused input
+        // injected by mid and side.
         const float mid = (inL + inR) * 0.5f, side = (inL - inR) * 0.5f;
-        const float inject[kNumLines] = { mid + side, mid - side, mid + 0.5f * side, mid - 0.5f * side,
-                                          side - mid, -mid - side, 0.5f * side - mid, -0.5f * side - mid };
-
-        // Feedback through the 8 x 8 Hadamard matrix (Sylvester order), normalised by sqrt 8.
-        float h[kNumLines];
-        std::copy (y, y + kNumLines, h);
-
-        for (int span = 1; span < kNumLines; span *= 2)
-            for (int start = 0; start < kNumLines; start += 2 * span)
-                for (int j = start; j < start + span; ++j)
-                {
-                    const float u = h[j], v = h[j + span];
-                    h[j] = u + v;
-                    h[j + span] = u - v;
-                }
-
+        const Float8 inject = mid * midToLine + side * sideToLine;
         constexpr float kInvSqrt8 = 0.35355339059327373f;
+        float* const slot = slots + ringWrite * kNumLines;
+        lanes::store (slot, lanes::load (d.gain.data()) * (hadamard (y) * kInvSqrt8) + 0.24f * inject);
 
-        for (int k = 0; k < kNumLines; ++k)
-        {
-            lineData[k][lineWrite[k]] = d.gain[(size_t) k] * (h[k] * kInvSqrt8) + 0.24f * inject[k];
+        if (slot == lastSlot)
+            lanes::store (slots - kNumLines, lanes::load (slot));
 
-            if (++lineWrite[k] == lineLength[k])
-                lineWrite[k] = 0;
-        }
+        if (++ringWrite == ringLength)
+            ringWrite = 0;
 
         const float wetL = 0.17f * ((y[0] + y[2] - y[4] + y[6]) + 0.6f * (y[1] - y[3] + y[5] - y[7]));
         const float wetR = 0.17f * ((y[1] + y[3] - y[5] + y[7]) + 0.6f * (y[0] - y[2] + y[4] - y[6]));
@@ -301,12 +297,68 @@ void GlimmraHall::run (float* outL, float* outR, int numSamples, float gate) noe
     bridgeSmoothed = b;
     preDelayWrite = preWrite;
 
-    for (int k = 0; k < kNumLines; ++k)
+    for (int a = 0; a < 8; ++a)
+        allpasses[(size_t) a].index = (size_t) allpassIndex[a];
+
+    lines.writeIndex = ringWrite;
+    lanes::store (lines.lowpass.data(), lowpass);
+    lanes::store (lines.phase.data(), phase);
+}
+
+/** The sample loop for the baseline and, on x86-64, again for AVX2, with everything it calls
+    inlined into it. Both do the same operations per lane, so they give the same samples. */
+struct GlimmraHall::Kernels
+{
+#if GLIMMRA_HAS_WIDE_LANES
+    template <bool exact>
+    GLIMMRA_WIDE_LANES static void wide (GlimmraHall& hall, float* left, float* right, int numSamples, float gate) noexcept
     {
-        auto& line = lines[(size_t) k];
-        line.writeIndex = lineWrite[k];
-        line.lowpass = lowpass[k];
-        line.phase = phase[k];
+        hall.run<exact> (left, right, numSamples, gate);
     }
+#endif
+};
+
+void GlimmraHall::process (juce::AudioBuffer<float>& buffer, int numSamples, const Settings& settings) noexcept
+{
+    size = juce::jlimit (0.0f, 1.0f, settings.size);
+    mix = juce::jlimit (0.0f, 1.0f, settings.mix);
+    bridge = juce::jlimit (0.0f, 1.0f, settings.bridge);
+
+    if (buffer.getNumChannels() < 2 || ! prepared || numSamples <= 0)
+        return;
+
+    if (mix <= 0.0001f && mixSmoothed <= 0.00001f)
+    {
+        // Faded out: clear once so that turning it up again starts from silence.
+        if (! cleared)
+            reset();
+
+        return;
+    }
+
+    cleared = false;
+
+    // The tail rings out without new input while the level fades.
+    const float gate = mix > 0.0001f ? 1.0f : 0.0f;
+
+    float* left = buffer.getWritePointer (0);
+    float* right = buffer.getWritePointer (1);
+
+#if GLIMMRA_HAS_WIDE_LANES
+    if (lanes::wideLanesActive())
+    {
+        if (exactEvaluation)
+            Kernels::wide<true> (*this, left, right, numSamples, gate);
+        else
+            Kernels::wide<false> (*this, left, right, numSamples, gate);
+
+        return;
+    }
+#endif
+
+    if (exactEvaluation)
+        run<true> (left, right, numSamples, gate);
+    else
+        run<false> (left, right, numSamples, gate);
 }
 } // namespace glimmra

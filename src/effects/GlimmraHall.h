@@ -22,7 +22,11 @@ namespace glimmra
     output then stays within 5e-4 of the reverb's peak level (-66 dB) of the plain evaluation,
     which setExactEvaluation selects (every sine and every derived value computed anew each
     sample): as close as the plain evaluation comes to itself when its sines are taken in
-    double instead of single precision. */
+    double instead of single precision.
+
+    The eight lines are worked out side by side in vector lanes (dsp/Lanes.h), in AVX2 where the
+    processor has it: per line the same operations in the same order as one line after another,
+    so either way gives the very same samples. */
 class GlimmraHall
 {
 public:
@@ -77,14 +81,19 @@ private:
         float gain = 0.0f;
     };
 
-    struct Line
+    /** The eight lines share one ring: each slot holds the eight samples the lines took in at
+        the same moment, side by side, so that the network reads and writes them in lanes. Each
+        line reads its own delay behind the shared write position. */
+    struct Lines
     {
-        std::vector<float> buffer;
+        std::vector<float> ring; ///< a copy of the last slot, then ringLength slots of kNumLines samples
+        int ringLength = 0;
         int writeIndex = 0;
-        float baseDelay = 0.0f; ///< samples at a length scale of 1
-        float lowpass = 0.0f;
-        float phase = 0.0f;     ///< modulator phase 0..1
-        float increment = 0.0f; ///< modulator cycles per sample
+        std::array<float, kNumLines> baseDelay {}; ///< samples at a length scale of 1
+        std::array<float, kNumLines> maxDelay {};  ///< the farthest a line reads back, samples
+        std::array<float, kNumLines> lowpass {};
+        std::array<float, kNumLines> phase {};     ///< modulator phase 0..1
+        std::array<float, kNumLines> increment {}; ///< modulator cycles per sample
     };
 
     /** Everything that follows from the smoothed size and bridge. */
@@ -97,8 +106,11 @@ private:
         float preDelay = 0.0f;                 ///< samples
     };
 
+    /** The sample loop, compiled once for the baseline and once for wide lanes (Kernels). */
     template <bool exact>
     void run (float* left, float* right, int numSamples, float gate) noexcept;
+
+    struct Kernels;
 
     void derive (float size, float bridge) noexcept;
 
@@ -106,7 +118,7 @@ private:
     std::vector<StereoSample> preDelayBuffer;
     int preDelayWrite = 0;
     std::array<Allpass, 8> allpasses; ///< left chain 0..3, right chain 4..7
-    std::array<Line, kNumLines> lines;
+    Lines lines;
 
     float size = 0.5f, sizeSmoothed = 0.5f;
     float mix = 0.0f, mixSmoothed = 0.0f;

@@ -1,5 +1,6 @@
 #include "effects/MojoCircuit.h"
 
+#include "dsp/Lanes.h"
 #include "effects/FastTanh.h"
 
 #include <algorithm>
@@ -18,6 +19,106 @@ namespace
         return 1.0 - std::exp (-numSamples / (timeConstantSeconds * sampleRate));
     }
 
+    /** Adds the squares of numSamples samples of each channel to its sum, in double, one
+        sample after another per channel; the two channels' sums advance side by side, so that
+        neither waits for the other. */
+    void addSquares (const float* const* channels, int numChannels, int numSamples, std::array<double, 2>& sums) noexcept
+    {
+        if (numChannels < 2)
+        {
+            double sum = sums[0];
+
+            for (int i = 0; i < numSamples; ++i)
+                sum += (double) channels[0][i] * (double) channels[0][i];
+
+            sums[0] = sum;
+            return;
+        }
+
+        const float* left = channels[0];
+        const float* right = channels[1];
+        double sumL = sums[0], sumR = sums[1];
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            sumL += (double) left[i] * (double) left[i];
+            sumR += (double) right[i] * (double) right[i];
+        }
+
+        sums[0] = sumL;
+        sums[1] = sumR;
+    }
+
+    /** The shaper's settings for one slice and the DC blocker's pole. */
+    struct Curve
+    {
+        float drive, bias, even, invTanhDrive, norm, offset, pole;
+    };
+
+    /** The asymmetric curve over the oversampled channels, then the DC blocker at the
+        oversampled rate, the normalisation and a safety clamp. The curve is elementwise and
+        vectorises (eight samples at a time in the wide version); the blocker is a recursion,
+        so the two channels' recursions run side by side. */
+    template <int numChannels>
+    inline void shapeChannels (float* const* x, int length, const Curve& c, float* lastInput, float* lastOutput) noexcept
+    {
+        const float C = c.drive, b = c.bias, k = c.even, invTanhC = c.invTanhDrive, fNorm = c.norm, offset = c.offset;
+        const float R = c.pole;
+
+        // Even harmonics from k x^2, odd ones from the biased tanh.
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            float* data = x[ch];
+
+            for (int i = 0; i < length; ++i)
+                data[i] = k * data[i] * data[i] + fastTanh (C * (data[i] + b)) * invTanhC - offset;
+        }
+
+        float x1[numChannels], y1[numChannels];
+
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            x1[ch] = lastInput[ch];
+            y1[ch] = lastOutput[ch];
+        }
+
+        for (int i = 0; i < length; ++i)
+        {
+            for (int ch = 0; ch < numChannels; ++ch)
+            {
+                const float y = x[ch][i];
+                const float z = R * y1[ch] + (y - x1[ch]);
+                x1[ch] = y;
+                y1[ch] = z;
+                x[ch][i] = juce::jlimit (-1.5f, 1.5f, z * fNorm);
+            }
+        }
+
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            lastInput[ch] = x1[ch];
+            lastOutput[ch] = y1[ch];
+        }
+    }
+
+    void shapeBaseline (float* const* x, int numChannels, int length, const Curve& c, float* lastInput, float* lastOutput) noexcept
+    {
+        if (numChannels > 1)
+            shapeChannels<2> (x, length, c, lastInput, lastOutput);
+        else
+            shapeChannels<1> (x, length, c, lastInput, lastOutput);
+    }
+
+#if GLIMMRA_HAS_WIDE_LANES
+    GLIMMRA_WIDE_LANES void shapeWide (float* const* x, int numChannels, int length, const Curve& c, float* lastInput,
+                                       float* lastOutput) noexcept
+    {
+        if (numChannels > 1)
+            shapeChannels<2> (x, length, c, lastInput, lastOutput);
+        else
+            shapeChannels<1> (x, length, c, lastInput, lastOutput);
+    }
+#endif
 } // namespace
 
 MojoCircuit::MojoCircuit() : MojoCircuit (juce::Time::currentTimeMillis()) {}
@@ -242,16 +343,9 @@ void MojoCircuit::processSpan (float* const* channels, int numChannels, int numS
     // Keep the dry input aligned with the oversampled path, and measure its loudness (one sum
     // per channel, sample after sample, so the sums do not depend on how the slice is split).
     for (int ch = 0; ch < numChannels; ++ch)
-    {
         delayDry (ch, channels[ch], dryBuffer.getWritePointer (ch), numSamples);
 
-        double sum = inSquares[(size_t) ch];
-
-        for (int i = 0; i < numSamples; ++i)
-            sum += (double) channels[ch][i] * (double) channels[ch][i];
-
-        inSquares[(size_t) ch] = sum;
-    }
+    addSquares (channels, numChannels, numSamples, inSquares);
 
     sliceSamples += numSamples;
 
@@ -266,50 +360,20 @@ void MojoCircuit::processSpan (float* const* channels, int numChannels, int numS
         return;
     }
 
-    const float C = shaper.drive, b = shaper.bias, k = shaper.even, invTanhC = shaper.invTanhDrive,
-                fNorm = shaper.norm, offset = shaper.offset;
-    const float R = dcPole;
-
     juce::dsp::AudioBlock<float> block (channels, (size_t) numChannels, (size_t) numSamples);
     auto up = oversampler->processSamplesUp (block);
-    const auto upLength = (int) up.getNumSamples();
+    float* upChannels[2] = { up.getChannelPointer (0), numChannels > 1 ? up.getChannelPointer (1) : nullptr };
+    const Curve curve { shaper.drive, shaper.bias, shaper.even, shaper.invTanhDrive, shaper.norm, shaper.offset, dcPole };
 
-    for (int ch = 0; ch < numChannels; ++ch)
-    {
-        // The asymmetric curve: even harmonics from k x^2, odd ones from the biased tanh.
-        float* x = up.getChannelPointer ((size_t) ch);
-
-        for (int i = 0; i < upLength; ++i)
-            x[i] = k * x[i] * x[i] + fastTanh (C * (x[i] + b)) * invTanhC - offset;
-
-        // DC blocker at the oversampled rate, then the normalisation and a safety clamp.
-        float x1 = dcLastInput[(size_t) ch], y1 = dcLastOutput[(size_t) ch];
-
-        for (int i = 0; i < upLength; ++i)
-        {
-            const float y = x[i];
-            const float z = R * y1 + (y - x1);
-            x1 = y;
-            y1 = z;
-            x[i] = juce::jlimit (-1.5f, 1.5f, z * fNorm);
-        }
-
-        dcLastInput[(size_t) ch] = x1;
-        dcLastOutput[(size_t) ch] = y1;
-    }
+#if GLIMMRA_HAS_WIDE_LANES
+    if (lanes::wideLanesActive())
+        shapeWide (upChannels, numChannels, (int) up.getNumSamples(), curve, dcLastInput.data(), dcLastOutput.data());
+    else
+#endif
+        shapeBaseline (upChannels, numChannels, (int) up.getNumSamples(), curve, dcLastInput.data(), dcLastOutput.data());
 
     oversampler->processSamplesDown (block);
-
-    for (int ch = 0; ch < numChannels; ++ch)
-    {
-        double sum = wetSquares[(size_t) ch];
-
-        for (int i = 0; i < numSamples; ++i)
-            sum += (double) channels[ch][i] * (double) channels[ch][i];
-
-        wetSquares[(size_t) ch] = sum;
-    }
-
+    addSquares (channels, numChannels, numSamples, wetSquares);
     wetMeasured = true;
 
     // Crossfade with the smoothed mix and the loudness-match gain.

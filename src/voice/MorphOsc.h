@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/Lanes.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -77,27 +79,20 @@ struct StepResidualTable
 
 inline const StepResidualTable kStepResidual;
 
-/** Eight oscillators side by side, one per SIMD lane: the vector types the waveform code is also
-    written for, and the few operations that differ between a lane vector and a single float.
-    The compiler lowers each vector operation to the widest instructions the build targets (two
-    SSE2 instructions, or one AVX2). */
+/** What the waveform code needs beyond the shared lane operations, for a single float and for a
+    lane vector alike, so that one piece of code serves one oscillator or eight side by side. */
 namespace lanes
 {
-typedef float Float8 __attribute__ ((vector_size (32)));
-typedef int Mask8 __attribute__ ((vector_size (32)));
-typedef double Double8 __attribute__ ((vector_size (64)));
-using Mask8x64 = decltype (Double8 {} < Double8 {}); ///< what a comparison of doubles gives
-constexpr int kWidth = 8;
+using Mask8 = Int8;
 
 inline float splat (float, float v) noexcept { return v; }
-inline Float8 splat (Float8, float v) noexcept { return Float8 {} + v; }
+inline Float8 splat (Float8, float v) noexcept { return broadcast (v); }
 inline float pick (bool c, float a, float b) noexcept { return c ? a : b; }
-inline Float8 pick (Mask8 c, Float8 a, Float8 b) noexcept { return c ? a : b; }
-inline bool anyOf (bool c) noexcept { return c; }
+inline Float8 pick (Mask8 c, Float8 a, Float8 b) noexcept { return select (c, a, b); }
 
 inline bool anyOf (Mask8 m) noexcept
 {
-    int any = 0;
+    std::int32_t any = 0;
 
     for (int i = 0; i < kWidth; ++i)
         any |= m[i];
@@ -105,19 +100,9 @@ inline bool anyOf (Mask8 m) noexcept
     return any != 0;
 }
 
-inline bool anyOf (Mask8x64 m) noexcept
-{
-    long long any = 0;
-
-    for (int i = 0; i < kWidth; ++i)
-        any |= m[i];
-
-    return any != 0;
-}
-
-/** std::clamp's comparisons, lane by lane. */
+/** std::clamp's comparisons, for one float or lane by lane. */
 inline float clamp (float x, float lo, float hi) noexcept { return std::clamp (x, lo, hi); }
-inline Float8 clamp (Float8 x, float lo, float hi) noexcept { return x < lo ? splat (x, lo) : (hi < x ? splat (x, hi) : x); }
+inline Float8 clamp (Float8 x, float lo, float hi) noexcept { return clamp (x, broadcast (lo), broadcast (hi)); }
 
 inline float sine (float x) noexcept { return std::sin (x); }
 

@@ -1,7 +1,6 @@
 #include "voice/StackLanes.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace glimmra
 {
@@ -276,10 +275,10 @@ static inline __attribute__ ((always_inline)) void processAny (SuperOsc& stack, 
     }
 }
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#if GLIMMRA_HAS_WIDE_LANES
 // The kernel for AVX2: eight float lanes in one register. FMA stays off, so every product and
 // sum is rounded as the oscillator's own code rounds it.
-__attribute__ ((target ("avx2"), flatten)) static void processWide (SuperOsc& stack, const MorphOsc::Morph& morph, int n, float* accL,
+GLIMMRA_WIDE_LANES static void processWide (SuperOsc& stack, const MorphOsc::Morph& morph, int n, float* accL,
                                                              float* accR, const StackLanes::Inputs& in) noexcept
 {
     processAny (stack, morph, n, accL, accR, in);
@@ -290,44 +289,14 @@ static void processWide (SuperOsc&, const MorphOsc::Morph&, int, float*, float*,
 #endif
 };
 
-namespace
-{
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-bool machineHasAvx2() noexcept
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports ("avx2") != 0;
-}
-#else
-bool machineHasAvx2() noexcept { return false; }
-#endif
-
-const bool hasWide = machineHasAvx2();
-std::atomic<bool> wideAllowed { true };
-} // namespace
-
 bool StackLanes::process (SuperOsc& stack, const MorphOsc::Morph& morph, int n, float* accL, float* accR,
                           const Inputs& inputs) noexcept
 {
-    if (! wideInstructionsActive())
+    if (! GLIMMRA_HAS_WIDE_LANES || ! lanes::wideLanesActive())
         return false;
 
     Dispatch::processWide (stack, morph, n, accL, accR, inputs);
     return true;
 }
 
-bool StackLanes::wideInstructionsActive() noexcept { return hasWide && wideAllowed.load (std::memory_order_relaxed); }
-
-void StackLanes::allowWideInstructions (bool allowed) noexcept { wideAllowed.store (allowed, std::memory_order_relaxed); }
-
-const char* StackLanes::instructionSetName() noexcept
-{
-#if defined(__x86_64__)
-    return wideInstructionsActive() ? "AVX2" : "SSE2";
-#elif defined(__ARM_NEON)
-    return "NEON";
-#else
-    return "generic";
-#endif
-}
 } // namespace glimmra

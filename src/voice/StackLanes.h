@@ -4,10 +4,10 @@
 
 namespace glimmra
 {
-/** A unison stack's copies computed together, one copy per SIMD lane (AVX2, eight lanes; a
-    machine without AVX2, or a build for another processor, runs the copies one at a time): the same steps as each
-    copy's MorphOsc::processBlock with per-sample inputs, in the same order, so the samples are
-    the same bit for bit; only the work is shared. The sums into the accumulators are made copy
+/** A unison stack's copies computed together, one copy per SIMD lane (eight AVX2 lanes while
+    lanes::wideLanesActive(); without AVX2 the voice runs the copies one at a time): the same
+    steps as each copy's MorphOsc::processBlock with per-sample inputs, in the same order, so the
+    samples are the same bit for bit; only the work is shared. The sums into the accumulators are made copy
     after copy, as the copies would add them one at a time. */
 class StackLanes
 {
@@ -31,15 +31,6 @@ public:
         and returns false (the caller then runs the copies one at a time, with the same result). */
     static bool process (SuperOsc& stack, const MorphOsc::Morph& morph, int n, float* accL, float* accR,
                          const Inputs& inputs) noexcept;
-
-    /** Whether the AVX2 build of the kernel runs (on a machine that has AVX2, unless turned off). */
-    static bool wideInstructionsActive() noexcept;
-
-    /** Turns the AVX2 build off or back on (for comparisons; both give the same samples). */
-    static void allowWideInstructions (bool allowed) noexcept;
-
-    /** "AVX2" or "SSE2" on x86-64 (what the kernel runs with), else the build's own name. */
-    static const char* instructionSetName() noexcept;
 
 private:
     struct Dispatch; ///< the kernels, one per waveform and quality, in each instruction set

@@ -1,6 +1,7 @@
 // The hall measured by ear: its decay time, its fade-out and self-reset, what it leaves alone,
 // and how closely its cheap evaluation follows the plain one.
 
+#include "dsp/Lanes.h"
 #include "effects/GlimmraHall.h"
 #include "support/Analysis.h"
 
@@ -216,6 +217,61 @@ TEST (GlimmraHall, CheapEvaluationFollowsThePlainAlgorithm)
         // evaluation differs from itself with double-precision sines.
         EXPECT_GT (peakWet, 0.01f);
         EXPECT_LE (largestDifference, 5e-4f * peakWet) << rate << " Hz";
+    }
+}
+
+TEST (GlimmraHall, WideAndBaselineLanesGiveTheSameSamples)
+{
+    // The line network runs in AVX2 lanes where the processor has them and in SSE2 pairs where
+    // not: the same operations per lane, so the very same samples. Two halls hear the same input
+    // under moving settings, block by block, one of them forced onto the baseline. (Without
+    // AVX2 both run the baseline.)
+    struct RestoreWideLanes
+    {
+        ~RestoreWideLanes() { lanes::setWideLanesAllowed (true); }
+    } restore;
+
+    lanes::setWideLanesAllowed (true);
+    const std::string wideSet = lanes::instructionSetName();
+
+    for (bool exact : { false, true })
+    {
+        for (double rate : { 44100.0, 96000.0 })
+        {
+            GlimmraHall wide, baseline;
+
+            for (auto* hall : { &wide, &baseline })
+            {
+                hall->setExactEvaluation (exact);
+                hall->prepare (rate);
+            }
+
+            const int length = (int) (3.0 * rate);
+            auto a = noiseBurst (length, (int) (0.2 * rate), 29);
+            auto b = a;
+            const int block = 250;
+
+            for (int start = 0; start < length; start += block)
+            {
+                const double t = start / rate;
+                const GlimmraHall::Settings s { t < 1.0 ? 0.3f : 1.0f, t < 2.5 ? 0.9f : 0.0f, t < 1.5 ? 0.8f : 0.1f };
+                const int n = std::min (block, length - start);
+                juce::AudioBuffer<float> va (a.getArrayOfWritePointers(), 2, start, n);
+                juce::AudioBuffer<float> vb (b.getArrayOfWritePointers(), 2, start, n);
+                lanes::setWideLanesAllowed (true);
+                wide.process (va, n, s);
+                lanes::setWideLanesAllowed (false);
+                baseline.process (vb, n, s);
+            }
+
+            EXPECT_GT (a.getMagnitude (0, (int) (0.5 * rate), (int) (0.5 * rate)), 0.01f);
+
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < length; ++i)
+                    ASSERT_EQ (a.getSample (ch, i), b.getSample (ch, i))
+                        << (exact ? "plain" : "cheap") << " evaluation, " << rate << " Hz, channel " << ch << ", sample "
+                        << i << " (" << wideSet << " against the baseline)";
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The harmonic circuit measured on its own: alignment at zero, level matching, colour, glow,
 // and block splitting.
 
+#include "dsp/Lanes.h"
 #include "effects/MojoCircuit.h"
 #include "support/Analysis.h"
 #include "support/ProcessorHarness.h"
@@ -220,6 +221,49 @@ TEST (MojoCircuit, BlocksLongerThanPreparedMatchPreparedSizeBlocks)
                 ASSERT_EQ (a.getSample (ch, i), b.getSample (ch, i)) << amount << ", sample " << i;
 
         EXPECT_EQ (whole.getHeat(), pieces.getHeat());
+    }
+}
+
+TEST (MojoCircuit, WideAndBaselineLanesGiveTheSameSamples)
+{
+    // The curve runs eight samples at a time in AVX2 where the processor has it, four in SSE2
+    // where not: the same operations per sample, so the very same output, in stereo and mono,
+    // with the amount moving. (Without AVX2 both run the baseline.)
+    struct RestoreWideLanes
+    {
+        ~RestoreWideLanes() { glimmra::lanes::setWideLanesAllowed (true); }
+    } restore;
+
+    glimmra::lanes::setWideLanesAllowed (true);
+    const std::string wideSet = glimmra::lanes::instructionSetName();
+
+    for (int channels : { 2, 1 })
+    {
+        MojoCircuit wide (13), baseline (13);
+        wide.prepare (48000.0, 512, 0.2f);
+        baseline.prepare (48000.0, 512, 0.2f);
+
+        auto a = noise (channels, 48000, 0.9f, 11);
+        auto b = a;
+
+        for (int start = 0, piece = 0; start < a.getNumSamples(); start += 300, ++piece)
+        {
+            const int n = std::min (300, a.getNumSamples() - start);
+            const float amount = piece % 40 < 20 ? 1.0f : 0.35f;
+            juce::AudioBuffer<float> va (a.getArrayOfWritePointers(), channels, start, n);
+            juce::AudioBuffer<float> vb (b.getArrayOfWritePointers(), channels, start, n);
+            glimmra::lanes::setWideLanesAllowed (true);
+            wide.process (va, n, amount);
+            glimmra::lanes::setWideLanesAllowed (false);
+            baseline.process (vb, n, amount);
+        }
+
+        for (int ch = 0; ch < channels; ++ch)
+            for (int i = 0; i < a.getNumSamples(); ++i)
+                ASSERT_EQ (a.getSample (ch, i), b.getSample (ch, i))
+                    << channels << " channels, channel " << ch << ", sample " << i << " (" << wideSet << " against the baseline)";
+
+        EXPECT_EQ (wide.getHeat(), baseline.getHeat());
     }
 }
 

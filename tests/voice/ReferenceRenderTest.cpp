@@ -7,7 +7,7 @@
 // of comparing (only when a change is meant to alter the sound).
 
 #include "support/ProcessorHarness.h"
-#include "voice/StackLanes.h"
+#include "dsp/Lanes.h"
 
 #include <gtest/gtest.h>
 
@@ -117,15 +117,16 @@ TEST (ReferenceRender, StandardModeKeepsEverySampleOfTheRecordedRenders)
 {
     const bool record = std::getenv ("GLIMMRA_RECORD_REFERENCE") != nullptr;
 
-    // Both builds of the lane kernels (the baseline and, on a machine that has it, AVX2).
+    // Both builds of the lane kernels (the baseline and, on a machine that has it, AVX2): the
+    // unison stacks, the hall and mojo.
     for (bool wide : { true, false })
     for (const auto& scenario : scenarios())
     {
         SCOPED_TRACE (scenario.name);
         SCOPED_TRACE (wide ? "wide instructions where the machine has them" : "baseline instructions");
-        glimmra::StackLanes::allowWideInstructions (wide);
+        glimmra::lanes::setWideLanesAllowed (wide);
         const auto audio = render (scenario);
-        glimmra::StackLanes::allowWideInstructions (true);
+        glimmra::lanes::setWideLanesAllowed (true);
 
         if (record && ! wide)
             continue;
