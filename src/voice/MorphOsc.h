@@ -24,9 +24,9 @@ struct StepResidualTable
     StepResidualTable() noexcept
     {
         constexpr double cutoff = 0.42, beta = 6.0;
-        constexpr int fine = 64; // integration steps per table point
+        constexpr int fine = 16; // integration steps per table point
         const double pi = 3.14159265358979323846;
-        const double i0Beta = std::cyl_bessel_i (0.0, beta);
+        const double i0Beta = besselI0 (beta);
 
         const auto kernel = [=] (double d) noexcept
         {
@@ -35,7 +35,7 @@ struct StepResidualTable
             if (std::abs (x) >= 1.0)
                 return 0.0;
 
-            const double window = std::cyl_bessel_i (0.0, beta * std::sqrt (1.0 - x * x)) / i0Beta;
+            const double window = besselI0 (beta * std::sqrt (1.0 - x * x)) / i0Beta;
             const double arg = 2.0 * cutoff * pi * d;
             return 2.0 * cutoff * (arg == 0.0 ? 1.0 : std::sin (arg) / arg) * window;
         };
@@ -63,6 +63,24 @@ struct StepResidualTable
         value[0] = -1.0f;             // the step's own midpoint
         value[(size_t) kPoints] = 0.0f; // the end of the correction
         value[(size_t) kPoints + 1] = 0.0f; // a guard for the interpolation
+    }
+
+    /** The modified Bessel function of the first kind, order 0, by its power series (the
+        Kaiser window's shape; for the arguments used here, up to 6, 30 terms reach full double
+        precision, at a small part of the library function's cost: the table is built at
+        start-up in every process that loads the instrument). */
+    static double besselI0 (double x) noexcept
+    {
+        const double quarterSquare = 0.25 * x * x;
+        double term = 1.0, sum = 1.0;
+
+        for (int k = 1; k < 30; ++k)
+        {
+            term *= quarterSquare / ((double) k * (double) k);
+            sum += term;
+        }
+
+        return sum;
     }
 
     /** The correction d samples after the step, 0 for d at or beyond the half width. */
