@@ -132,14 +132,17 @@ inline Float8 sine (Float8 x) noexcept
     return x;
 }
 
-inline float residualAt (float d) noexcept { return kStepResidual.at (d); }
-
-inline Float8 residualAt (Float8 d) noexcept
+/** The table read only in the lanes that lie within reach (the others give zero, as the table's
+    end would): a step is near in one or two copies of a stack at a time, not in all of them. */
+inline Float8 residualAt (Float8 d, Mask8 near) noexcept
 {
-    for (int i = 0; i < kWidth; ++i)
-        d[i] = kStepResidual.at (d[i]);
+    Float8 r {};
 
-    return d;
+    for (int i = 0; i < kWidth; ++i)
+        if (near[i] != 0)
+            r[i] = kStepResidual.at (d[i]);
+
+    return r;
 }
 } // namespace lanes
 
@@ -278,8 +281,29 @@ public:
         /** The next sample, the waveform chosen at run time. */
         float next() noexcept
         {
-            withWave (wave, morph.highQuality, [this] (auto w, auto hq) noexcept { nextAs<decltype (w)::value, decltype (hq)::value>(); });
-            return out;
+            // A plain switch, called once a sample: every case inlines.
+            if (morph.highQuality)
+            {
+                switch (wave)
+                {
+                    case Wave::sineToTriangle: return nextAs<Wave::sineToTriangle, true>();
+                    case Wave::triangleToSaw: return nextAs<Wave::triangleToSaw, true>();
+                    case Wave::sawToPulse: return nextAs<Wave::sawToPulse, true>();
+                    case Wave::pulse: return nextAs<Wave::pulse, true>();
+                    case Wave::pulseWithoutTriangle:
+                    default: return nextAs<Wave::pulseWithoutTriangle, true>();
+                }
+            }
+
+            switch (wave)
+            {
+                case Wave::sineToTriangle: return nextAs<Wave::sineToTriangle, false>();
+                case Wave::triangleToSaw: return nextAs<Wave::triangleToSaw, false>();
+                case Wave::sawToPulse: return nextAs<Wave::sawToPulse, false>();
+                case Wave::pulse: return nextAs<Wave::pulse, false>();
+                case Wave::pulseWithoutTriangle:
+                default: return nextAs<Wave::pulseWithoutTriangle, false>();
+            }
         }
 
         /** The next sample, for a caller that already knows the block's waveform. The same
@@ -652,11 +676,25 @@ private:
         constexpr float reach = (float) StepResidualTable::kHalfWidth;
         lanes::Float8 sum {};
 
-        for (lanes::Float8 after = x * invDt; lanes::anyOf (after < reach); after += invDt)
-            sum += lanes::residualAt (after);
+        for (lanes::Float8 after = x * invDt;; after += invDt)
+        {
+            const lanes::Mask8 near = after < reach;
 
-        for (lanes::Float8 before = (1.0f - x) * invDt; lanes::anyOf (before < reach); before += invDt)
-            sum -= lanes::residualAt (before);
+            if (! lanes::anyOf (near))
+                break;
+
+            sum += lanes::residualAt (after, near);
+        }
+
+        for (lanes::Float8 before = (1.0f - x) * invDt;; before += invDt)
+        {
+            const lanes::Mask8 near = before < reach;
+
+            if (! lanes::anyOf (near))
+                break;
+
+            sum -= lanes::residualAt (before, near);
+        }
 
         return sum;
     }

@@ -159,3 +159,27 @@ TEST (ReferenceRender, StandardModeKeepsEverySampleOfTheRecordedRenders)
                                  << " dB of the peak";
     }
 }
+
+TEST (ReferenceRender, HighQualityOscillatorsGiveTheSameSamplesInLanesAndOneCopyAtATime)
+{
+    // The high-quality correction reads its table lane by lane: a unison stack in lanes must give
+    // what its copies give one at a time, through sync, cross modulation and a glide.
+    auto settings = kHeavy;
+    settings.push_back ({ "oschq", 1.0f });
+    settings.push_back ({ "glide", 0.05f });
+    const Scenario scenario { "heavy-hq", settings, kWideChord };
+
+    glimmra::lanes::setWideLanesAllowed (false);
+    const auto oneAtATime = render (scenario);
+    glimmra::lanes::setWideLanesAllowed (true);
+    const auto inLanes = render (scenario);
+
+    int differing = 0;
+
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < kLength; ++i)
+            differing += inLanes.getSample (ch, i) != oneAtATime.getSample (ch, i) ? 1 : 0;
+
+    EXPECT_GT (oneAtATime.getMagnitude (0, kLength), 0.01f);
+    EXPECT_EQ (differing, 0);
+}
