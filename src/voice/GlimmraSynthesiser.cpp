@@ -1,7 +1,9 @@
 #include "voice/GlimmraSynthesiser.h"
 
 #include "play/MidiLearn.h"
+#include "dsp/Lanes.h"
 #include "voice/GlimmraVoice.h"
+#include "voice/VoiceLanes.h"
 
 #include <array>
 
@@ -40,6 +42,84 @@ void GlimmraSynthesiser::renderRange (juce::AudioBuffer<float>& output, const ju
 
     if (end > startSample)
         renderVoices (output, startSample, end - startSample);
+}
+
+void GlimmraSynthesiser::renderVoices (juce::AudioBuffer<float>& output, int startSample, int numSamples)
+{
+    constexpr int maxVoices = 16;
+    std::array<GlimmraVoice*, maxVoices> all {};
+    const int count = voices.size();
+    bool ours = lanes::wideLanesActive() && count <= maxVoices;
+
+    for (int k = 0; k < count && ours; ++k)
+    {
+        all[(size_t) k] = dynamic_cast<GlimmraVoice*> (voices.getUnchecked (k));
+        ours = all[(size_t) k] != nullptr;
+    }
+
+    if (! ours)
+    {
+        juce::Synthesiser::renderVoices (output, startSample, numSamples);
+        return;
+    }
+
+    std::array<int, maxVoices> spans {};
+
+    while (numSamples > 0)
+    {
+        // Every sounding voice starts its span; the shortest sets this step's length (all end
+        // at the same control tick, so they are normally the same).
+        int span = numSamples;
+        bool anySounding = false;
+
+        for (int k = 0; k < count; ++k)
+        {
+            spans[(size_t) k] = all[(size_t) k]->beginSpan (startSample, numSamples);
+
+            if (spans[(size_t) k] > 0)
+            {
+                span = std::min (span, spans[(size_t) k]);
+                anySounding = true;
+            }
+        }
+
+        if (! anySounding)
+            return;
+
+        std::array<GlimmraVoice*, VoiceLanes::kMaxVoices> group {};
+        std::array<bool, maxVoices> inGroup {};
+        int grouped = 0;
+
+        for (int k = 0; k < count && grouped < VoiceLanes::kMaxVoices; ++k)
+        {
+            if (spans[(size_t) k] > 0 && all[(size_t) k]->canRenderInOnePass())
+            {
+                group[(size_t) grouped++] = all[(size_t) k];
+                inGroup[(size_t) k] = true;
+            }
+        }
+
+        if (grouped < 2 || ! VoiceLanes::renderOnePass (group.data(), grouped, span))
+            inGroup.fill (false);
+
+        for (int k = 0; k < count; ++k)
+        {
+            if (spans[(size_t) k] > 0 && ! inGroup[(size_t) k])
+                all[(size_t) k]->renderSource (span);
+        }
+
+        for (int k = 0; k < count; ++k)
+        {
+            if (spans[(size_t) k] > 0)
+            {
+                all[(size_t) k]->applyAmplifierAndMix (output, startSample, span);
+                all[(size_t) k]->endSpan (span);
+            }
+        }
+
+        startSample += span;
+        numSamples -= span;
+    }
 }
 
 void GlimmraSynthesiser::takeEventsFrom (const juce::MidiBuffer& midi, int position)

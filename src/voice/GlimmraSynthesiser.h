@@ -70,6 +70,12 @@ public:
     static constexpr int kMaxLegatoNoteOns = 512;
 
 protected:
+    /** Renders the voices span by span (the spans end at the control ticks, which all voices
+        share): the voices whose span takes the one-pass source make it side by side in vector
+        lanes, the others on their own; then each adds its sound to the output, in voice order,
+        as the framework's render does. */
+    void renderVoices (juce::AudioBuffer<float>& output, int startSample, int numSamples) override;
+
     /** Reads the MPE configuration messages (RPN 6 sets a zone, RPN 0 on a member channel its
         per-note bend range) and, with MPE on, lets all-notes-off and all-sound-off on a zone's
         master channel end every note of the zone. Everything else as the framework does. */

@@ -281,42 +281,50 @@ GlimmraVoice::Expressed GlimmraVoice::readExpression() const noexcept
 //==============================================================================
 void GlimmraVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSample, int numSamples)
 {
-    if (scratch.getNumSamples() == 0)
-        return; // not prepared
-
-    const int period = scratch.getNumSamples();
-
     while (numSamples > 0)
     {
-        const bool clockTicked = context->clocked && seenTick != context->tickSerial;
-        const bool sliceEnds = sliceRemaining <= 0 || clockTicked;
+        const int n = beginSpan (startSample, numSamples);
 
-        // A voice whose envelope has ended runs on in silence to the end of its slice, and only
-        // then gives up its note: its oscillators then always stop on the control grid, and the
-        // next note it plays starts from the same phases whatever the host's block size.
-        if (! ampEnv.isActive() && ! tickNow && sliceEnds)
-        {
-            if (isVoiceActive())
-                clearCurrentNote();
-
+        if (n == 0)
             return;
-        }
 
-        if (tickNow || sliceEnds)
-        {
-            // On the instrument's clock a slice runs to the next tick (a note that starts between
-            // ticks gets a shorter first slice); on its own, a voice ticks every period samples.
-            const int length = context->clocked ? juce::jlimit (1, period, context->nextTickSample - startSample) : period;
-            seenTick = context->tickSerial;
-            beginSlice (length);
-        }
-
-        const int n = juce::jmin (numSamples, sliceRemaining);
         renderSpan (output, startSample, n);
-        sliceRemaining -= n;
+        endSpan (n);
         startSample += n;
         numSamples -= n;
     }
+}
+
+int GlimmraVoice::beginSpan (int startSample, int numSamples) noexcept
+{
+    if (scratch.getNumSamples() == 0 || numSamples <= 0)
+        return 0; // not prepared, or nothing asked for
+
+    const int period = scratch.getNumSamples();
+    const bool clockTicked = context->clocked && seenTick != context->tickSerial;
+    const bool sliceEnds = sliceRemaining <= 0 || clockTicked;
+
+    // A voice whose envelope has ended runs on in silence to the end of its slice, and only
+    // then gives up its note: its oscillators then always stop on the control grid, and the
+    // next note it plays starts from the same phases whatever the host's block size.
+    if (! ampEnv.isActive() && ! tickNow && sliceEnds)
+    {
+        if (isVoiceActive())
+            clearCurrentNote();
+
+        return 0;
+    }
+
+    if (tickNow || sliceEnds)
+    {
+        // On the instrument's clock a slice runs to the next tick (a note that starts between
+        // ticks gets a shorter first slice); on its own, a voice ticks every period samples.
+        const int length = context->clocked ? juce::jlimit (1, period, context->nextTickSample - startSample) : period;
+        seenTick = context->tickSerial;
+        beginSlice (length);
+    }
+
+    return juce::jmin (numSamples, sliceRemaining);
 }
 
 void GlimmraVoice::beginSlice (int length) noexcept
@@ -580,6 +588,12 @@ const double* GlimmraVoice::incrementsWhileGliding (const double* ratios, double
 
 void GlimmraVoice::renderSpan (juce::AudioBuffer<float>& output, int startSample, int n)
 {
+    renderSource (n);
+    applyAmplifierAndMix (output, startSample, n);
+}
+
+void GlimmraVoice::renderSource (int n) noexcept
+{
     if (canRenderInOnePass())
     {
         renderInOnePass (n);
@@ -590,8 +604,6 @@ void GlimmraVoice::renderSpan (juce::AudioBuffer<float>& output, int startSample
         filter.process (scratch.getWritePointer (0), scratch.getWritePointer (1), n);
         scratchIsMono = false;
     }
-
-    applyAmplifierAndMix (output, startSample, n);
 }
 
 void GlimmraVoice::renderOscillators (int n) noexcept

@@ -59,6 +59,21 @@ public:
         takes the stage-by-stage path, which gives the same samples. */
     void setOnePassAllowed (bool allowed) noexcept { onePassAllowed = allowed; }
 
+    /** The steps of a render, for a caller that renders several voices together (the
+        synthesiser): beginSpan() starts the next span of at most numSamples from startSample
+        (working out a new control slice when one is due) and gives its length, 0 when the voice
+        has nothing to render; the span's source (oscillators, tone stage and filter into the
+        scratch buffer) is then made by renderSource(), or together with other voices' (see
+        VoiceLanes), and applyAmplifierAndMix() adds it to the output; endSpan() closes it.
+        renderNextBlock() is these steps in a loop. */
+    int beginSpan (int startSample, int numSamples) noexcept;
+    void renderSource (int numSamples) noexcept;
+    void applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int numSamples) noexcept;
+    void endSpan (int numSamples) noexcept { sliceRemaining -= numSamples; }
+
+    /** Whether the span that begins now can take the one-pass source (see setOnePassAllowed). */
+    bool canRenderInOnePass() const noexcept;
+
     /** The component tolerances of this voice's card. */
     const glimmra::VoiceCard& getCard() const noexcept { return card; }
 
@@ -99,9 +114,9 @@ private:
     void fillRatios (double* out, double& ratio, double step, int n) noexcept;
     const double* incrementsWhileGliding (const double* ratios, double copyRatio, double scale, int n) noexcept;
     void renderOscillators (int numSamples) noexcept;
-    bool canRenderInOnePass() const noexcept;
     void renderInOnePass (int numSamples) noexcept;
-    void applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int numSamples) noexcept;
+
+    friend class VoiceLanes; // renders the one-pass source of several voices side by side
     void setEnvelopes() noexcept;
 
     /** What the player's controllers do to this note at the tick that begins now. */

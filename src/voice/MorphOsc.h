@@ -153,6 +153,7 @@ inline Float8 residualAt (Float8 d, Mask8 near) noexcept
 class MorphOsc
 {
     friend class StackLanes;
+    friend class VoiceLanes;
 
 public:
     /** Settings derived from shape and pulse width, constant over a block. */
@@ -323,6 +324,7 @@ public:
 
     private:
         friend class MorphOsc;
+        friend class VoiceLanes;
 
         Morph morph;
         Wave wave = Wave::sineToTriangle;

@@ -74,6 +74,8 @@ public:
     }
 
 private:
+    friend class VoiceLanes;
+
     bool vintage = false, modern = false;
     float drive = 1.0f, makeUp = 1.0f, pole = 0.0f, cubic = 0.0f;
 };

@@ -140,6 +140,8 @@ public:
     }
 
 private:
+    friend class VoiceLanes; // filters several voices side by side with this filter's arithmetic
+
     /** Which of the output taps the response mixes (the others are multiplied by zero). */
     enum Taps : int { allTaps, tapE, tapC, tapsCD, tapsABC };
 

@@ -183,3 +183,37 @@ TEST (ReferenceRender, HighQualityOscillatorsGiveTheSameSamplesInLanesAndOneCopy
     EXPECT_GT (oneAtATime.getMagnitude (0, kLength), 0.01f);
     EXPECT_EQ (differing, 0);
 }
+
+TEST (ReferenceRender, VoicesSideBySideGiveWhatEachVoiceGivesAlone)
+{
+    // Chords whose voices take the one-pass source, rendered with the voices in lanes and with
+    // each voice on its own: every waveform region, both qualities, the three tone stages and
+    // the four filter responses, with an LFO moving the cutoff and notes starting between ticks.
+    const std::vector<std::vector<std::pair<const char*, float>>> settings {
+        {},
+        { { "o1shape", 0.15f }, { "o2shape", 0.5f }, { "bridge", 0.1f }, { "fmode", 1 } },
+        { { "o1shape", 0.95f }, { "o2shape", 0.8f }, { "pwidth", -0.4f }, { "bridge", 0.9f }, { "fmode", 2 }, { "reso", 0.8f } },
+        { { "o1shape", 0.0f }, { "o2shape", 1.0f }, { "fmode", 3 }, { "fdrive", 6 }, { "ringmod", 0.5f }, { "oschq", 1 } },
+        { { "oschq", 1 }, { "lfoon", 1 }, { "lfocut", 0.6f }, { "lforate", 7 }, { "sub", 0.8f }, { "age", 1 } },
+    };
+
+    for (size_t i = 0; i < settings.size(); ++i)
+    {
+        SCOPED_TRACE (i);
+        const Scenario scenario { "chord", settings[i], kWideChord };
+
+        glimmra::lanes::setWideLanesAllowed (false);
+        const auto alone = render (scenario);
+        glimmra::lanes::setWideLanesAllowed (true);
+        const auto sideBySide = render (scenario);
+
+        int differing = 0;
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int s = 0; s < kLength; ++s)
+                differing += sideBySide.getSample (ch, s) != alone.getSample (ch, s) ? 1 : 0;
+
+        EXPECT_GT (alone.getMagnitude (0, kLength), 0.01f);
+        EXPECT_EQ (differing, 0);
+    }
+}

@@ -1,0 +1,373 @@
+#include "voice/VoiceLanes.h"
+
+#include "voice/DoubleLanes.h"
+#include "voice/GlimmraVoice.h"
+
+#include <algorithm>
+
+namespace glimmra
+{
+namespace
+{
+using lanes::Doubles8;
+using lanes::Float8;
+using lanes::Int8;
+constexpr int kWidth = lanes::kWidth;
+constexpr int kChunk = 64;
+
+bool sameMorph (const MorphOsc::Morph& a, const MorphOsc::Morph& b) noexcept
+{
+    return a.region == b.region && a.amount == b.amount && a.duty == b.duty && a.pulseMean == b.pulseMean
+           && a.trackTriangle == b.trackTriangle && a.highQuality == b.highQuality;
+}
+
+/** One oscillator of every lane: the steady cursor's state. */
+struct CursorLanes
+{
+    Doubles8 p, inc, incStep;
+    Float8 dt, invDt, tri, out;
+};
+} // namespace
+
+struct VoiceLanes::Kernels
+{
+    using Wave = MorphOsc::Wave;
+    using Taps = VoiceLadder::Taps;
+
+    static CursorLanes load (const MorphOsc::SteadyCursor* const* cursors, int count) noexcept
+    {
+        CursorLanes c {};
+        c.dt = lanes::broadcast (1.0e-6f); // idle lanes: a silent oscillator at the narrowest step width
+        c.invDt = lanes::broadcast (1.0e6f);
+
+        for (int k = 0; k < count; ++k)
+        {
+            const auto& cursor = *cursors[k];
+            c.p.set (k, cursor.p);
+            c.inc.set (k, cursor.inc);
+            c.incStep.set (k, cursor.incStep);
+            c.dt[k] = cursor.dt;
+            c.invDt[k] = cursor.invDt;
+            c.tri[k] = cursor.tri;
+            c.out[k] = cursor.out;
+        }
+
+        return c;
+    }
+
+    static void store (const CursorLanes& c, MorphOsc::SteadyCursor* const* cursors, int count) noexcept
+    {
+        for (int k = 0; k < count; ++k)
+        {
+            auto& cursor = *cursors[k];
+            cursor.p = c.p.get (k);
+            cursor.inc = c.inc.get (k);
+            cursor.tri = c.tri[k];
+            cursor.out = c.out[k];
+        }
+    }
+
+    /** n samples of one oscillator in every lane, as SteadyCursor::nextAs gives them. The
+        increment stays within 0..0.45 and a steady cursor has no modulation, so one step brings
+        the phase back into [0, 1), as the cursor's wrapping loop does. */
+    template <Wave wave, bool hq>
+    static inline __attribute__ ((always_inline)) void runCursor (CursorLanes& c, const MorphOsc::Morph& morph, Float8* out,
+                                                                  int n) noexcept
+    {
+        for (int j = 0; j < n; ++j)
+        {
+            c.inc = c.inc + c.incStep;
+            Doubles8 p = c.p + c.inc;
+            p = select (p >= 1.0, p - 1.0, p);
+            p = select (p < 0.0, p + 1.0, p);
+            c.p = p;
+            c.out = MorphOsc::shapeWave<wave, hq> (morph, toFloat (p), c.dt, c.invDt, c.tri);
+            out[j] = c.out;
+        }
+    }
+
+    static inline __attribute__ ((always_inline)) void runCursor (CursorLanes& c, const MorphOsc::Morph& morph, Float8* out,
+                                                                  int n) noexcept
+    {
+        const bool hq = morph.highQuality;
+
+        switch (MorphOsc::waveOf (morph))
+        {
+            case Wave::sineToTriangle: hq ? runCursor<Wave::sineToTriangle, true> (c, morph, out, n) : runCursor<Wave::sineToTriangle, false> (c, morph, out, n); break;
+            case Wave::triangleToSaw: hq ? runCursor<Wave::triangleToSaw, true> (c, morph, out, n) : runCursor<Wave::triangleToSaw, false> (c, morph, out, n); break;
+            case Wave::sawToPulse: hq ? runCursor<Wave::sawToPulse, true> (c, morph, out, n) : runCursor<Wave::sawToPulse, false> (c, morph, out, n); break;
+            case Wave::pulse: hq ? runCursor<Wave::pulse, true> (c, morph, out, n) : runCursor<Wave::pulse, false> (c, morph, out, n); break;
+            case Wave::pulseWithoutTriangle:
+            default: hq ? runCursor<Wave::pulseWithoutTriangle, true> (c, morph, out, n) : runCursor<Wave::pulseWithoutTriangle, false> (c, morph, out, n); break;
+        }
+    }
+
+    /** The mix, tone stage and filter of every lane, as the one-pass source and the ladder's
+        loop compute them. */
+    struct Mixer
+    {
+        Float8 gain1, gain2, mix, mixStep, ring, ringStep, subGain, subStep, toneState, last1;
+        Float8 toneDrive, toneMakeUp, tonePole, toneCubic;
+        Float8 a1, a1Step, resonance, resonanceStep, driveIn, driveBack, gainIn, gainBack, compensation;
+        Float8 m0, m1, m2, m3, m4;
+        Float8 st0, st1, st2, st3, st4;
+    };
+
+    static inline __attribute__ ((always_inline)) Float8 saturate (const float* lookup, Float8 x) noexcept
+    {
+        constexpr float scaler = VoiceLadder::kTableScaler, offset = VoiceLadder::kTableOffset;
+        const Float8 limited = lanes::min (lanes::broadcast (5.0f), lanes::max (lanes::broadcast (-5.0f), x));
+        const Float8 index = scaler * limited + offset;
+        const Int8 i = lanes::truncateToInt (index);
+        const Float8 fraction = index - lanes::toFloat (i);
+        const Float8 low = lanes::gather (lookup, i), high = lanes::gather (lookup + 1, i);
+        return low + fraction * (high - low);
+    }
+
+    template <int toneMode, Taps taps>
+    static inline __attribute__ ((always_inline)) void runMixer (Mixer& m, const float* lookup, const Float8* o1, const Float8* o2,
+                                                                 const Float8* sub, Float8* out, int n) noexcept
+    {
+        for (int j = 0; j < n; ++j)
+        {
+            m.mix += m.mixStep;
+            m.ring += m.ringStep;
+            m.subGain += m.subStep;
+
+            const Float8 s1 = 0.0f + o1[j] * m.gain1;
+            const Float8 s2 = 0.0f + o2[j] * m.gain2;
+            const Float8 subSample = (0.0f + sub[j] * 1.0f) * m.subGain;
+            m.last1 = s1;
+
+            const Float8 mixed = (1.0f - m.mix) * s1 + m.mix * s2;
+            Float8 x = 0.85f * (mixed + m.ring * (1.55f * s1 * s2 - mixed)) + subSample + 0.0f;
+
+            // The tone stage: 1 saturates and rolls off (1976), 2 adds the cubic edge (2026).
+            if constexpr (toneMode == 1)
+            {
+                Float8 driven = x * m.toneDrive;
+
+                for (int k = 0; k < kWidth; ++k)
+                    driven[k] = std::tanh (driven[k]);
+
+                x = driven * m.toneMakeUp;
+                m.toneState = x * (1.0f - m.tonePole) + m.toneState * m.tonePole;
+                x = m.toneState;
+            }
+            else if constexpr (toneMode == 2)
+            {
+                m.toneState = x;
+                x = (x + m.toneCubic * x * x * x) / (1.0f + m.toneCubic);
+            }
+            else
+            {
+                m.toneState = x;
+            }
+
+            // The ladder.
+            m.a1 += m.a1Step;
+            m.resonance += m.resonanceStep;
+
+            const Float8 g = m.a1 * -1.0f + 1.0f;
+            const Float8 b0 = g * 0.76923076923f;
+            const Float8 b1 = g * 0.23076923076f;
+            const Float8 feedback = m.resonance * -4.0f;
+
+            const Float8 dx = m.gainIn * saturate (lookup, m.driveIn * x);
+            const Float8 a = dx + feedback * (m.gainBack * saturate (lookup, m.driveBack * m.st4) - dx * m.compensation);
+            const Float8 b = b1 * m.st0 + m.a1 * m.st1 + b0 * a;
+            const Float8 c = b1 * m.st1 + m.a1 * m.st2 + b0 * b;
+            const Float8 d = b1 * m.st2 + m.a1 * m.st3 + b0 * c;
+            const Float8 e = b1 * m.st3 + m.a1 * m.st4 + b0 * d;
+            m.st0 = a;
+            m.st1 = b;
+            m.st2 = c;
+            m.st3 = d;
+            m.st4 = e;
+
+            if constexpr (taps == Taps::tapE)
+                out[j] = e * m.m4;
+            else if constexpr (taps == Taps::tapC)
+                out[j] = c * m.m2;
+            else if constexpr (taps == Taps::tapsCD)
+                out[j] = c * m.m2 + d * m.m3;
+            else if constexpr (taps == Taps::tapsABC)
+                out[j] = a * m.m0 + b * m.m1 + c * m.m2;
+            else
+                out[j] = a * m.m0 + b * m.m1 + c * m.m2 + d * m.m3 + e * m.m4;
+        }
+    }
+
+    template <int toneMode>
+    static inline __attribute__ ((always_inline)) void runMixer (Taps taps, Mixer& m, const float* lookup, const Float8* o1,
+                                                                 const Float8* o2, const Float8* sub, Float8* out, int n) noexcept
+    {
+        switch (taps)
+        {
+            case Taps::tapE: runMixer<toneMode, Taps::tapE> (m, lookup, o1, o2, sub, out, n); break;
+            case Taps::tapC: runMixer<toneMode, Taps::tapC> (m, lookup, o1, o2, sub, out, n); break;
+            case Taps::tapsCD: runMixer<toneMode, Taps::tapsCD> (m, lookup, o1, o2, sub, out, n); break;
+            case Taps::tapsABC: runMixer<toneMode, Taps::tapsABC> (m, lookup, o1, o2, sub, out, n); break;
+            case Taps::allTaps:
+            default: runMixer<toneMode, Taps::allTaps> (m, lookup, o1, o2, sub, out, n); break;
+        }
+    }
+
+    /** Which taps a response mixes, as the ladder's own dispatch decides. */
+    static Taps tapsOf (const VoiceLadder& f) noexcept
+    {
+        const auto& A = f.A;
+        const bool zeroA = A[0] == 0.0f, zeroB = A[1] == 0.0f, zeroC = A[2] == 0.0f, zeroD = A[3] == 0.0f, zeroE = A[4] == 0.0f;
+
+        if (zeroA && zeroB && zeroC && zeroD)
+            return Taps::tapE;
+        if (zeroA && zeroB && zeroD && zeroE)
+            return Taps::tapC;
+        if (zeroA && zeroB && zeroE)
+            return Taps::tapsCD;
+        if (zeroD && zeroE)
+            return Taps::tapsABC;
+        return Taps::allTaps;
+    }
+
+    static int toneModeOf (const ToneShaper& t) noexcept { return t.vintage ? 1 : (t.modern ? 2 : 0); }
+
+    static void render (GlimmraVoice* const* voices, int count, int n) noexcept;
+};
+
+// Compiled for AVX2 (eight float lanes in one register), without fused multiply-adds.
+#if GLIMMRA_HAS_WIDE_LANES
+GLIMMRA_WIDE_LANES
+#endif
+void VoiceLanes::Kernels::render (GlimmraVoice* const* voices, int count, int n) noexcept
+{
+    const auto& first = *voices[0];
+    MorphOsc::SteadyCursor c1[kMaxVoices], c2[kMaxVoices], cs[kMaxVoices];
+    MorphOsc::SteadyCursor* p1[kMaxVoices];
+    MorphOsc::SteadyCursor* p2[kMaxVoices];
+    MorphOsc::SteadyCursor* ps[kMaxVoices];
+    Mixer m {};
+    m.st0 = m.st1 = m.st2 = m.st3 = m.st4 = Float8 {};
+
+    for (int k = 0; k < count; ++k)
+    {
+        auto& v = *voices[k];
+        c1[k] = v.osc1.oscs[0].beginSteady (v.morph1);
+        c2[k] = v.osc2.oscs[0].beginSteady (v.morph2);
+        cs[k] = v.subOsc.beginSteady (v.subMorph);
+        p1[k] = &c1[k];
+        p2[k] = &c2[k];
+        ps[k] = &cs[k];
+
+        m.gain1[k] = v.osc1.level[0] * v.osc1.gainL[0];
+        m.gain2[k] = v.osc2.level[0] * v.osc2.gainL[0];
+        m.mix[k] = v.mixRamp.value;
+        m.mixStep[k] = v.mixRamp.step;
+        m.ring[k] = v.ringRamp.value;
+        m.ringStep[k] = v.ringRamp.step;
+        m.subGain[k] = v.subRamp.value;
+        m.subStep[k] = v.subRamp.step;
+        m.toneState[k] = v.toneStateL;
+        m.toneDrive[k] = v.tone.drive;
+        m.toneMakeUp[k] = v.tone.makeUp;
+        m.tonePole[k] = v.tone.pole;
+        m.toneCubic[k] = v.tone.cubic;
+
+        const auto& f = v.filter;
+        m.a1[k] = f.coefficient;
+        m.a1Step[k] = f.coefficientStep;
+        m.resonance[k] = f.feedbackAmount;
+        m.resonanceStep[k] = f.feedbackStep;
+        m.driveIn[k] = f.drive;
+        m.driveBack[k] = f.drive2;
+        m.gainIn[k] = f.gain;
+        m.gainBack[k] = f.gain2;
+        m.compensation[k] = f.comp;
+        m.m0[k] = f.A[0];
+        m.m1[k] = f.A[1];
+        m.m2[k] = f.A[2];
+        m.m3[k] = f.A[3];
+        m.m4[k] = f.A[4];
+        m.st0[k] = f.state[0][0];
+        m.st1[k] = f.state[0][1];
+        m.st2[k] = f.state[0][2];
+        m.st3[k] = f.state[0][3];
+        m.st4[k] = f.state[0][4];
+    }
+
+    auto o1 = load (p1, count), o2 = load (p2, count), os = load (ps, count);
+    const float* lookup = first.filter.table.data();
+    const auto taps = tapsOf (first.filter);
+    const int toneMode = toneModeOf (first.tone);
+    Float8 w1[kChunk], w2[kChunk], ws[kChunk], out[kChunk];
+
+    for (int start = 0; start < n; start += kChunk)
+    {
+        const int length = std::min (kChunk, n - start);
+        runCursor (o1, first.morph1, w1, length);
+        runCursor (o2, first.morph2, w2, length);
+        runCursor (os, first.subMorph, ws, length);
+
+        if (toneMode == 1)
+            runMixer<1> (taps, m, lookup, w1, w2, ws, out, length);
+        else if (toneMode == 2)
+            runMixer<2> (taps, m, lookup, w1, w2, ws, out, length);
+        else
+            runMixer<0> (taps, m, lookup, w1, w2, ws, out, length);
+
+        for (int k = 0; k < count; ++k)
+        {
+            float* dest = voices[k]->scratch.getWritePointer (0, start);
+
+            for (int j = 0; j < length; ++j)
+                dest[j] = out[j][k];
+        }
+    }
+
+    store (o1, p1, count);
+    store (o2, p2, count);
+    store (os, ps, count);
+
+    for (int k = 0; k < count; ++k)
+    {
+        auto& v = *voices[k];
+        v.osc1.oscs[0].finish (c1[k]);
+        v.osc2.oscs[0].finish (c2[k]);
+        v.subOsc.finish (cs[k]);
+        v.toneStateL = v.toneStateR = m.toneState[k];
+        v.crossModSample = (m.last1[k] + m.last1[k]) * 0.5f;
+        v.mixRamp.value = m.mix[k];
+        v.ringRamp.value = m.ring[k];
+        v.subRamp.value = m.subGain[k];
+        v.scratchIsMono = true;
+
+        auto& f = v.filter;
+        f.coefficient = m.a1[k];
+        f.feedbackAmount = m.resonance[k];
+        f.state[0] = { m.st0[k], m.st1[k], m.st2[k], m.st3[k], m.st4[k] };
+        f.state[1] = f.state[0];
+    }
+}
+
+bool VoiceLanes::renderOnePass (GlimmraVoice* const* voices, int count, int n) noexcept
+{
+    if (! GLIMMRA_HAS_WIDE_LANES || ! lanes::wideLanesActive() || count < 2 || count > kMaxVoices || n <= 0)
+        return false;
+
+    // One waveform, tone stage and filter response for all: they are the dispatch of the kernel.
+    const auto& first = *voices[0];
+
+    for (int k = 1; k < count; ++k)
+    {
+        const auto& v = *voices[k];
+
+        if (! sameMorph (v.morph1, first.morph1) || ! sameMorph (v.morph2, first.morph2) || ! sameMorph (v.subMorph, first.subMorph)
+            || Kernels::toneModeOf (v.tone) != Kernels::toneModeOf (first.tone)
+            || Kernels::tapsOf (v.filter) != Kernels::tapsOf (first.filter) || v.filter.table != first.filter.table)
+            return false;
+    }
+
+    Kernels::render (voices, count, n);
+    return true;
+}
+} // namespace glimmra

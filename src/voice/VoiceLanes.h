@@ -1,0 +1,26 @@
+#pragma once
+
+namespace glimmra
+{
+class GlimmraVoice;
+
+/** The one-pass source of several voices (both oscillators and the sub, the mix, ring and sub
+    levels, the tone stage and the ladder filter) computed side by side, one voice per AVX2 lane.
+    Each lane does what the voice's own one-pass loop does, operation for operation, so the
+    samples are the same bit for bit; the filters' feedback loops, which wait on their previous
+    sample, then wait together instead of one after another. */
+class VoiceLanes
+{
+public:
+    static constexpr int kMaxVoices = 8;
+
+    /** Makes the one-pass source of numSamples for each of the count voices (each at the start
+        of a span for which canRenderInOnePass() holds), as renderSource() would, and returns
+        true; or returns false having changed nothing, where the wide lanes are not available or
+        the voices' shared settings (waveforms, tone stage, filter response) differ. */
+    static bool renderOnePass (GlimmraVoice* const* voices, int count, int numSamples) noexcept;
+
+private:
+    struct Kernels;
+};
+} // namespace glimmra
