@@ -102,11 +102,27 @@ void GlimmraSynthesiser::renderVoices (juce::AudioBuffer<float>& output, int sta
         if (grouped < 2 || ! VoiceLanes::renderOnePass (group.data(), grouped, span))
             inGroup.fill (false);
 
+        // The others make their sources one by one, and their filters run side by side.
+        std::array<GlimmraVoice*, VoiceLanes::kMaxVoices> unfiltered {};
+        int numUnfiltered = 0;
+
         for (int k = 0; k < count; ++k)
         {
-            if (spans[(size_t) k] > 0 && ! inGroup[(size_t) k])
-                all[(size_t) k]->renderSource (span);
+            if (spans[(size_t) k] > 0 && ! inGroup[(size_t) k] && all[(size_t) k]->renderSourceBeforeFilter (span))
+            {
+                if (numUnfiltered == VoiceLanes::kMaxVoices)
+                {
+                    all[(size_t) k]->filterSource (span);
+                    continue;
+                }
+
+                unfiltered[(size_t) numUnfiltered++] = all[(size_t) k];
+            }
         }
+
+        if (! VoiceLanes::filterStereo (unfiltered.data(), numUnfiltered, span))
+            for (int k = 0; k < numUnfiltered; ++k)
+                unfiltered[(size_t) k]->filterSource (span);
 
         for (int k = 0; k < count; ++k)
         {

@@ -594,16 +594,26 @@ void GlimmraVoice::renderSpan (juce::AudioBuffer<float>& output, int startSample
 
 void GlimmraVoice::renderSource (int n) noexcept
 {
+    if (renderSourceBeforeFilter (n))
+        filterSource (n);
+}
+
+bool GlimmraVoice::renderSourceBeforeFilter (int n) noexcept
+{
     if (canRenderInOnePass())
     {
         renderInOnePass (n);
+        return false;
     }
-    else
-    {
-        renderOscillators (n);
-        filter.process (scratch.getWritePointer (0), scratch.getWritePointer (1), n);
-        scratchIsMono = false;
-    }
+
+    renderOscillators (n);
+    return true;
+}
+
+void GlimmraVoice::filterSource (int n) noexcept
+{
+    filter.process (scratch.getWritePointer (0), scratch.getWritePointer (1), n);
+    scratchIsMono = false;
 }
 
 void GlimmraVoice::renderOscillators (int n) noexcept

@@ -68,6 +68,11 @@ public:
         renderNextBlock() is these steps in a loop. */
     int beginSpan (int startSample, int numSamples) noexcept;
     void renderSource (int numSamples) noexcept;
+
+    /** renderSource() in two steps: the source before the filter, which returns whether the
+        filter is still to run (the one-pass source filters as it goes), and the filter. */
+    bool renderSourceBeforeFilter (int numSamples) noexcept;
+    void filterSource (int numSamples) noexcept;
     void applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int numSamples) noexcept;
     void endSpan (int numSamples) noexcept { sliceRemaining -= numSamples; }
 

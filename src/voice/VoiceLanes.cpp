@@ -102,17 +102,6 @@ struct VoiceLanes::Kernels
         }
     }
 
-    /** The mix, tone stage and filter of every lane, as the one-pass source and the ladder's
-        loop compute them. */
-    struct Mixer
-    {
-        Float8 gain1, gain2, mix, mixStep, ring, ringStep, subGain, subStep, toneState, last1;
-        Float8 toneDrive, toneMakeUp, tonePole, toneCubic;
-        Float8 a1, a1Step, resonance, resonanceStep, driveIn, driveBack, gainIn, gainBack, compensation;
-        Float8 m0, m1, m2, m3, m4;
-        Float8 st0, st1, st2, st3, st4;
-    };
-
     static inline __attribute__ ((always_inline)) Float8 saturate (const float* lookup, Float8 x) noexcept
     {
         constexpr float scaler = VoiceLadder::kTableScaler, offset = VoiceLadder::kTableOffset;
@@ -123,6 +112,92 @@ struct VoiceLanes::Kernels
         const Float8 low = lanes::gather (lookup, i), high = lanes::gather (lookup + 1, i);
         return low + fraction * (high - low);
     }
+
+    /** A ladder filter in every lane: its ramps, drive and response, and its memory. */
+    struct Ladder
+    {
+        Float8 a1, a1Step, resonance, resonanceStep, driveIn, driveBack, gainIn, gainBack, compensation;
+        Float8 m0, m1, m2, m3, m4;
+        Float8 st0, st1, st2, st3, st4;
+
+        /** Lane k takes the settings of f and the memory of its channel (0 or 1). */
+        void load (int k, const VoiceLadder& f, int channel) noexcept
+        {
+            a1[k] = f.coefficient;
+            a1Step[k] = f.coefficientStep;
+            resonance[k] = f.feedbackAmount;
+            resonanceStep[k] = f.feedbackStep;
+            driveIn[k] = f.drive;
+            driveBack[k] = f.drive2;
+            gainIn[k] = f.gain;
+            gainBack[k] = f.gain2;
+            compensation[k] = f.comp;
+            m0[k] = f.A[0];
+            m1[k] = f.A[1];
+            m2[k] = f.A[2];
+            m3[k] = f.A[3];
+            m4[k] = f.A[4];
+            const auto& st = f.state[(size_t) channel];
+            st0[k] = st[0];
+            st1[k] = st[1];
+            st2[k] = st[2];
+            st3[k] = st[3];
+            st4[k] = st[4];
+        }
+
+        /** Hands lane k's ramps and memory back to f's channel. */
+        void storeTo (int k, VoiceLadder& f, int channel) const noexcept
+        {
+            f.coefficient = a1[k];
+            f.feedbackAmount = resonance[k];
+            f.state[(size_t) channel] = { st0[k], st1[k], st2[k], st3[k], st4[k] };
+        }
+
+        /** One sample in, one out: VoiceLadder's loop, operation for operation. */
+        template <Taps taps>
+        inline __attribute__ ((always_inline)) Float8 tick (const float* lookup, Float8 x) noexcept
+        {
+            a1 += a1Step;
+            resonance += resonanceStep;
+
+            const Float8 g = a1 * -1.0f + 1.0f;
+            const Float8 b0 = g * 0.76923076923f;
+            const Float8 b1 = g * 0.23076923076f;
+            const Float8 feedback = resonance * -4.0f;
+
+            const Float8 dx = gainIn * saturate (lookup, driveIn * x);
+            const Float8 a = dx + feedback * (gainBack * saturate (lookup, driveBack * st4) - dx * compensation);
+            const Float8 b = b1 * st0 + a1 * st1 + b0 * a;
+            const Float8 c = b1 * st1 + a1 * st2 + b0 * b;
+            const Float8 d = b1 * st2 + a1 * st3 + b0 * c;
+            const Float8 e = b1 * st3 + a1 * st4 + b0 * d;
+            st0 = a;
+            st1 = b;
+            st2 = c;
+            st3 = d;
+            st4 = e;
+
+            if constexpr (taps == Taps::tapE)
+                return e * m4;
+            else if constexpr (taps == Taps::tapC)
+                return c * m2;
+            else if constexpr (taps == Taps::tapsCD)
+                return c * m2 + d * m3;
+            else if constexpr (taps == Taps::tapsABC)
+                return a * m0 + b * m1 + c * m2;
+            else
+                return a * m0 + b * m1 + c * m2 + d * m3 + e * m4;
+        }
+    };
+
+    /** The mix and tone stage of every lane, as the one-pass source computes them, and the
+        lanes' filters. */
+    struct Mixer
+    {
+        Float8 gain1, gain2, mix, mixStep, ring, ringStep, subGain, subStep, toneState, last1;
+        Float8 toneDrive, toneMakeUp, tonePole, toneCubic;
+        Ladder filter;
+    };
 
     template <int toneMode, Taps taps>
     static inline __attribute__ ((always_inline)) void runMixer (Mixer& m, const float* lookup, const Float8* o1, const Float8* o2,
@@ -164,37 +239,7 @@ struct VoiceLanes::Kernels
                 m.toneState = x;
             }
 
-            // The ladder.
-            m.a1 += m.a1Step;
-            m.resonance += m.resonanceStep;
-
-            const Float8 g = m.a1 * -1.0f + 1.0f;
-            const Float8 b0 = g * 0.76923076923f;
-            const Float8 b1 = g * 0.23076923076f;
-            const Float8 feedback = m.resonance * -4.0f;
-
-            const Float8 dx = m.gainIn * saturate (lookup, m.driveIn * x);
-            const Float8 a = dx + feedback * (m.gainBack * saturate (lookup, m.driveBack * m.st4) - dx * m.compensation);
-            const Float8 b = b1 * m.st0 + m.a1 * m.st1 + b0 * a;
-            const Float8 c = b1 * m.st1 + m.a1 * m.st2 + b0 * b;
-            const Float8 d = b1 * m.st2 + m.a1 * m.st3 + b0 * c;
-            const Float8 e = b1 * m.st3 + m.a1 * m.st4 + b0 * d;
-            m.st0 = a;
-            m.st1 = b;
-            m.st2 = c;
-            m.st3 = d;
-            m.st4 = e;
-
-            if constexpr (taps == Taps::tapE)
-                out[j] = e * m.m4;
-            else if constexpr (taps == Taps::tapC)
-                out[j] = c * m.m2;
-            else if constexpr (taps == Taps::tapsCD)
-                out[j] = c * m.m2 + d * m.m3;
-            else if constexpr (taps == Taps::tapsABC)
-                out[j] = a * m.m0 + b * m.m1 + c * m.m2;
-            else
-                out[j] = a * m.m0 + b * m.m1 + c * m.m2 + d * m.m3 + e * m.m4;
+            out[j] = m.filter.template tick<taps> (lookup, x);
         }
     }
 
@@ -233,7 +278,82 @@ struct VoiceLanes::Kernels
     static int toneModeOf (const ToneShaper& t) noexcept { return t.vintage ? 1 : (t.modern ? 2 : 0); }
 
     static void render (GlimmraVoice* const* voices, int count, int n) noexcept;
+    static void filterStereo (GlimmraVoice* const* voices, int count, int n) noexcept;
+
+    template <Taps taps>
+    static inline __attribute__ ((always_inline)) void runLadder (Ladder& l, const float* lookup, Float8* signal, int n) noexcept
+    {
+        for (int j = 0; j < n; ++j)
+            signal[j] = l.template tick<taps> (lookup, signal[j]);
+    }
 };
+
+// Compiled for AVX2, without fused multiply-adds. Both channels of up to four voices at a time.
+#if GLIMMRA_HAS_WIDE_LANES
+GLIMMRA_WIDE_LANES
+#endif
+void VoiceLanes::Kernels::filterStereo (GlimmraVoice* const* voices, int count, int n) noexcept
+{
+    const float* lookup = voices[0]->filter.table.data();
+    const auto taps = tapsOf (voices[0]->filter);
+    Float8 signal[kChunk];
+
+    for (int first = 0; first < count; first += kWidth / 2)
+    {
+        const int group = std::min (kWidth / 2, count - first);
+        Ladder l {};
+
+        for (int g = 0; g < group; ++g)
+            for (int channel = 0; channel < 2; ++channel)
+                l.load (2 * g + channel, voices[first + g]->filter, channel);
+
+        for (int start = 0; start < n; start += kChunk)
+        {
+            const int length = std::min (kChunk, n - start);
+
+            for (int j = 0; j < length; ++j)
+                signal[j] = Float8 {};
+
+            for (int g = 0; g < group; ++g)
+                for (int channel = 0; channel < 2; ++channel)
+                {
+                    const float* in = voices[first + g]->scratch.getReadPointer (channel, start);
+
+                    for (int j = 0; j < length; ++j)
+                        signal[j][2 * g + channel] = in[j];
+                }
+
+            switch (taps)
+            {
+                case Taps::tapE: runLadder<Taps::tapE> (l, lookup, signal, length); break;
+                case Taps::tapC: runLadder<Taps::tapC> (l, lookup, signal, length); break;
+                case Taps::tapsCD: runLadder<Taps::tapsCD> (l, lookup, signal, length); break;
+                case Taps::tapsABC: runLadder<Taps::tapsABC> (l, lookup, signal, length); break;
+                case Taps::allTaps:
+                default: runLadder<Taps::allTaps> (l, lookup, signal, length); break;
+            }
+
+            for (int g = 0; g < group; ++g)
+                for (int channel = 0; channel < 2; ++channel)
+                {
+                    float* out = voices[first + g]->scratch.getWritePointer (channel, start);
+
+                    for (int j = 0; j < length; ++j)
+                        out[j] = signal[j][2 * g + channel];
+                }
+        }
+
+        for (int g = 0; g < group; ++g)
+        {
+            auto& v = *voices[first + g];
+
+            for (int channel = 0; channel < 2; ++channel)
+                l.storeTo (2 * g + channel, v.filter, channel);
+
+            v.scratchIsMono = false;
+        }
+    }
+}
 
 // Compiled for AVX2 (eight float lanes in one register), without fused multiply-adds.
 #if GLIMMRA_HAS_WIDE_LANES
@@ -247,7 +367,6 @@ void VoiceLanes::Kernels::render (GlimmraVoice* const* voices, int count, int n)
     MorphOsc::SteadyCursor* p2[kMaxVoices];
     MorphOsc::SteadyCursor* ps[kMaxVoices];
     Mixer m {};
-    m.st0 = m.st1 = m.st2 = m.st3 = m.st4 = Float8 {};
 
     for (int k = 0; k < count; ++k)
     {
@@ -273,26 +392,7 @@ void VoiceLanes::Kernels::render (GlimmraVoice* const* voices, int count, int n)
         m.tonePole[k] = v.tone.pole;
         m.toneCubic[k] = v.tone.cubic;
 
-        const auto& f = v.filter;
-        m.a1[k] = f.coefficient;
-        m.a1Step[k] = f.coefficientStep;
-        m.resonance[k] = f.feedbackAmount;
-        m.resonanceStep[k] = f.feedbackStep;
-        m.driveIn[k] = f.drive;
-        m.driveBack[k] = f.drive2;
-        m.gainIn[k] = f.gain;
-        m.gainBack[k] = f.gain2;
-        m.compensation[k] = f.comp;
-        m.m0[k] = f.A[0];
-        m.m1[k] = f.A[1];
-        m.m2[k] = f.A[2];
-        m.m3[k] = f.A[3];
-        m.m4[k] = f.A[4];
-        m.st0[k] = f.state[0][0];
-        m.st1[k] = f.state[0][1];
-        m.st2[k] = f.state[0][2];
-        m.st3[k] = f.state[0][3];
-        m.st4[k] = f.state[0][4];
+        m.filter.load (k, v.filter, 0);
     }
 
     auto o1 = load (p1, count), o2 = load (p2, count), os = load (ps, count);
@@ -341,12 +441,22 @@ void VoiceLanes::Kernels::render (GlimmraVoice* const* voices, int count, int n)
         v.subRamp.value = m.subGain[k];
         v.scratchIsMono = true;
 
-        auto& f = v.filter;
-        f.coefficient = m.a1[k];
-        f.feedbackAmount = m.resonance[k];
-        f.state[0] = { m.st0[k], m.st1[k], m.st2[k], m.st3[k], m.st4[k] };
-        f.state[1] = f.state[0];
+        m.filter.storeTo (k, v.filter, 0);
+        v.filter.state[1] = v.filter.state[0];
     }
+}
+
+bool VoiceLanes::filterStereo (GlimmraVoice* const* voices, int count, int n) noexcept
+{
+    if (! GLIMMRA_HAS_WIDE_LANES || ! lanes::wideLanesActive() || count < 1 || count > kMaxVoices || n <= 0)
+        return false;
+
+    for (int k = 1; k < count; ++k)
+        if (Kernels::tapsOf (voices[k]->filter) != Kernels::tapsOf (voices[0]->filter) || voices[k]->filter.table != voices[0]->filter.table)
+            return false;
+
+    Kernels::filterStereo (voices, count, n);
+    return true;
 }
 
 bool VoiceLanes::renderOnePass (GlimmraVoice* const* voices, int count, int n) noexcept

@@ -20,6 +20,12 @@ public:
         the voices' shared settings (waveforms, tone stage, filter response) differ. */
     static bool renderOnePass (GlimmraVoice* const* voices, int count, int numSamples) noexcept;
 
+    /** Filters both channels of each of the count voices (their sources made by
+        renderSourceBeforeFilter()), eight channels side by side, as filterSource() would, and
+        returns true; or returns false having changed nothing, where the wide lanes are not
+        available or the voices' filter responses differ. */
+    static bool filterStereo (GlimmraVoice* const* voices, int count, int numSamples) noexcept;
+
 private:
     struct Kernels;
 };
