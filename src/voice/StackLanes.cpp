@@ -26,6 +26,71 @@ struct LaneState
 
 struct StackLanes::Dispatch
 {
+    /** The rows of eight samples turned into columns: column k holds lane k of rows 0..7. */
+    static inline __attribute__ ((always_inline)) void transpose (const Float8* r, Float8* c) noexcept
+    {
+        const Float8 t0 = __builtin_shufflevector (r[0], r[1], 0, 8, 1, 9, 4, 12, 5, 13);
+        const Float8 t1 = __builtin_shufflevector (r[0], r[1], 2, 10, 3, 11, 6, 14, 7, 15);
+        const Float8 t2 = __builtin_shufflevector (r[2], r[3], 0, 8, 1, 9, 4, 12, 5, 13);
+        const Float8 t3 = __builtin_shufflevector (r[2], r[3], 2, 10, 3, 11, 6, 14, 7, 15);
+        const Float8 t4 = __builtin_shufflevector (r[4], r[5], 0, 8, 1, 9, 4, 12, 5, 13);
+        const Float8 t5 = __builtin_shufflevector (r[4], r[5], 2, 10, 3, 11, 6, 14, 7, 15);
+        const Float8 t6 = __builtin_shufflevector (r[6], r[7], 0, 8, 1, 9, 4, 12, 5, 13);
+        const Float8 t7 = __builtin_shufflevector (r[6], r[7], 2, 10, 3, 11, 6, 14, 7, 15);
+        const Float8 u0 = __builtin_shufflevector (t0, t2, 0, 1, 8, 9, 4, 5, 12, 13);
+        const Float8 u1 = __builtin_shufflevector (t0, t2, 2, 3, 10, 11, 6, 7, 14, 15);
+        const Float8 u2 = __builtin_shufflevector (t1, t3, 0, 1, 8, 9, 4, 5, 12, 13);
+        const Float8 u3 = __builtin_shufflevector (t1, t3, 2, 3, 10, 11, 6, 7, 14, 15);
+        const Float8 u4 = __builtin_shufflevector (t4, t6, 0, 1, 8, 9, 4, 5, 12, 13);
+        const Float8 u5 = __builtin_shufflevector (t4, t6, 2, 3, 10, 11, 6, 7, 14, 15);
+        const Float8 u6 = __builtin_shufflevector (t5, t7, 0, 1, 8, 9, 4, 5, 12, 13);
+        const Float8 u7 = __builtin_shufflevector (t5, t7, 2, 3, 10, 11, 6, 7, 14, 15);
+        c[0] = __builtin_shufflevector (u0, u4, 0, 1, 2, 3, 8, 9, 10, 11);
+        c[1] = __builtin_shufflevector (u1, u5, 0, 1, 2, 3, 8, 9, 10, 11);
+        c[2] = __builtin_shufflevector (u2, u6, 0, 1, 2, 3, 8, 9, 10, 11);
+        c[3] = __builtin_shufflevector (u3, u7, 0, 1, 2, 3, 8, 9, 10, 11);
+        c[4] = __builtin_shufflevector (u0, u4, 4, 5, 6, 7, 12, 13, 14, 15);
+        c[5] = __builtin_shufflevector (u1, u5, 4, 5, 6, 7, 12, 13, 14, 15);
+        c[6] = __builtin_shufflevector (u2, u6, 4, 5, 6, 7, 12, 13, 14, 15);
+        c[7] = __builtin_shufflevector (u3, u7, 4, 5, 6, 7, 12, 13, 14, 15);
+    }
+
+    /** acc[j] += each copy's sample times its gain, copy 0 first: eight samples at a time the
+        rows are turned into one column per copy and the columns added in copy order, which is
+        the very order of the additions one sample at a time. */
+    static inline __attribute__ ((always_inline)) void addCopies (const Float8* outs, Float8 gain, int copies, float* acc,
+                                                                  int length) noexcept
+    {
+        int j = 0;
+
+        for (; j + kWidth <= length; j += kWidth)
+        {
+            Float8 rows[kWidth], columns[kWidth];
+
+            for (int r = 0; r < kWidth; ++r)
+                rows[r] = outs[j + r] * gain;
+
+            transpose (rows, columns);
+            Float8 sum = lanes::load (acc + j);
+
+            for (int k = 0; k < copies; ++k)
+                sum += columns[k];
+
+            lanes::store (acc + j, sum);
+        }
+
+        for (; j < length; ++j)
+        {
+            const Float8 products = outs[j] * gain;
+            float sum = acc[j];
+
+            for (int k = 0; k < copies; ++k)
+                sum += products[k];
+
+            acc[j] = sum;
+        }
+    }
+
 template <MorphOsc::Wave wave, bool hq>
     static inline __attribute__ ((always_inline)) void run (SuperOsc& stack, const MorphOsc::Morph& morph, int n,
                                                             float* accL, float* accR, const StackLanes::Inputs& in) noexcept
@@ -161,30 +226,10 @@ template <MorphOsc::Wave wave, bool hq>
             }
 
             // Copy after copy, as separate passes would add them.
-            for (int j = 0; j < length; ++j)
-            {
-                const Float8 left = outs[j] * s.gainL;
-                float sum = accL[start + j];
-
-                for (int k = 0; k < copies; ++k)
-                    sum += left[k];
-
-                accL[start + j] = sum;
-            }
+            addCopies (outs, s.gainL, copies, accL + start, length);
 
             if (accR != nullptr)
-            {
-                for (int j = 0; j < length; ++j)
-                {
-                    const Float8 right = outs[j] * s.gainR;
-                    float sum = accR[start + j];
-
-                    for (int k = 0; k < copies; ++k)
-                        sum += right[k];
-
-                    accR[start + j] = sum;
-                }
-            }
+                addCopies (outs, s.gainR, copies, accR + start, length);
         }
 
         for (int k = 0; k < copies; ++k)
