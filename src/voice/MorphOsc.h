@@ -522,7 +522,7 @@ private:
 
     /** One sample: advance the phase, shape the wave, fade a sync restart. */
     template <Wave wave, bool hq>
-    static float step (const Morph& morph, Core& c, double inc, float fm, bool* wrapped, bool trackStepWidth) noexcept
+    static inline __attribute__ ((always_inline)) float step (const Morph& morph, Core& c, double inc, float fm, bool* wrapped, bool trackStepWidth) noexcept
     {
         const double oldPhase = c.phase;
         double p = c.phase + inc + (double) fm;
@@ -570,7 +570,7 @@ private:
         waveforms the block's region needs are computed; the integrator runs wherever the shape
         may still move back to the triangle. */
     template <Wave wave, bool hq, typename T>
-    static T shapeWave (const Morph& morph, T t, T dt, T invDt, T& tri) noexcept
+    static inline __attribute__ ((always_inline)) T shapeWave (const Morph& morph, T t, T dt, T invDt, T& tri) noexcept
     {
         const auto blep = [] (T x, T width, T inverseWidth) noexcept
         {

@@ -448,7 +448,8 @@ void VoiceLanes::Kernels::render (GlimmraVoice* const* voices, int count, int n)
 
 bool VoiceLanes::filterStereo (GlimmraVoice* const* voices, int count, int n) noexcept
 {
-    if (! GLIMMRA_HAS_WIDE_LANES || ! lanes::wideLanesActive() || count < 1 || count > kMaxVoices || n <= 0)
+    // One voice alone is left to its own filter, which runs one channel where both are the same.
+    if (! GLIMMRA_HAS_WIDE_LANES || ! lanes::wideLanesActive() || count < 2 || count > kMaxVoices || n <= 0)
         return false;
 
     for (int k = 1; k < count; ++k)

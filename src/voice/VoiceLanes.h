@@ -23,7 +23,7 @@ public:
     /** Filters both channels of each of the count voices (their sources made by
         renderSourceBeforeFilter()), eight channels side by side, as filterSource() would, and
         returns true; or returns false having changed nothing, where the wide lanes are not
-        available or the voices' filter responses differ. */
+        available, there are fewer than two voices or their filter responses differ. */
     static bool filterStereo (GlimmraVoice* const* voices, int count, int numSamples) noexcept;
 
 private:
