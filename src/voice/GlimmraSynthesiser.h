@@ -75,6 +75,7 @@ protected:
         lanes, the others on their own; then each adds its sound to the output, in voice order,
         as the framework's render does. */
     void renderVoices (juce::AudioBuffer<float>& output, int startSample, int numSamples) override;
+    using juce::Synthesiser::renderVoices;
 
     /** Reads the MPE configuration messages (RPN 6 sets a zone, RPN 0 on a member channel its
         per-note bend range) and, with MPE on, lets all-notes-off and all-sound-off on a zone's

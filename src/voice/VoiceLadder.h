@@ -22,15 +22,6 @@ public:
 
     VoiceLadder()
     {
-        // The framework's saturation table: tanh at 128 points over -5..5, plus a guard point.
-        for (size_t i = 0; i < kTablePoints; ++i)
-        {
-            const float x = -5.0f + ((5.0f - -5.0f) * ((float) i - 0.0f)) / ((float) (kTablePoints - 1) - 0.0f);
-            table[i] = std::tanh (juce::jlimit (-5.0f, 5.0f, x));
-        }
-
-        table[kTablePoints] = table[kTablePoints - 1];
-
         setSampleRate (1000.0f);
         setDrive (1.2f);
         mode = Mode::LPF24;
@@ -269,6 +260,26 @@ private:
 
     static float feedbackFor (float resonance) noexcept { return juce::jmap (resonance, 0.1f, 1.0f); }
 
+    using Table = std::array<float, kTablePoints + 1>;
+
+    /** The framework's saturation table: tanh at 128 points over -5..5, plus a guard point. */
+    static Table makeTable() noexcept
+    {
+        Table t {};
+
+        for (size_t i = 0; i < kTablePoints; ++i)
+        {
+            const float x = -5.0f + ((5.0f - -5.0f) * ((float) i - 0.0f)) / ((float) (kTablePoints - 1) - 0.0f);
+            t[i] = std::tanh (juce::jlimit (-5.0f, 5.0f, x));
+        }
+
+        t[kTablePoints] = t[kTablePoints - 1];
+        return t;
+    }
+
+    /** One table for every filter, built once at start-up. */
+    inline static const Table table = makeTable();
+
     float drive = 1.2f, drive2 = 1.0f, gain = 1.0f, gain2 = 1.0f, comp = 0.5f;
     std::array<State, 2> state {};
     std::array<float, 5> A {};
@@ -276,7 +287,6 @@ private:
     // The per-sample coefficient and feedback, each moving by its step before every sample.
     float coefficient = 0.0f, coefficientStep = 0.0f;
     float feedbackAmount = 0.1f, feedbackStep = 0.0f;
-    std::array<float, kTablePoints + 1> table {};
 
     float cutoffScaler = 0.0f, lastCutoffHz = -1.0f, lastCoefficient = 0.0f;
     Mode mode = Mode::LPF24;

@@ -294,7 +294,7 @@ GLIMMRA_WIDE_LANES
 #endif
 void VoiceLanes::Kernels::filterStereo (GlimmraVoice* const* voices, int count, int n) noexcept
 {
-    const float* lookup = voices[0]->filter.table.data();
+    const float* lookup = VoiceLadder::table.data();
     const auto taps = tapsOf (voices[0]->filter);
     Float8 signal[kChunk];
 
@@ -396,7 +396,7 @@ void VoiceLanes::Kernels::render (GlimmraVoice* const* voices, int count, int n)
     }
 
     auto o1 = load (p1, count), o2 = load (p2, count), os = load (ps, count);
-    const float* lookup = first.filter.table.data();
+    const float* lookup = VoiceLadder::table.data();
     const auto taps = tapsOf (first.filter);
     const int toneMode = toneModeOf (first.tone);
     Float8 w1[kChunk], w2[kChunk], ws[kChunk], out[kChunk];
@@ -453,7 +453,7 @@ bool VoiceLanes::filterStereo (GlimmraVoice* const* voices, int count, int n) no
         return false;
 
     for (int k = 1; k < count; ++k)
-        if (Kernels::tapsOf (voices[k]->filter) != Kernels::tapsOf (voices[0]->filter) || voices[k]->filter.table != voices[0]->filter.table)
+        if (Kernels::tapsOf (voices[k]->filter) != Kernels::tapsOf (voices[0]->filter))
             return false;
 
     Kernels::filterStereo (voices, count, n);
@@ -474,7 +474,7 @@ bool VoiceLanes::renderOnePass (GlimmraVoice* const* voices, int count, int n) n
 
         if (! sameMorph (v.morph1, first.morph1) || ! sameMorph (v.morph2, first.morph2) || ! sameMorph (v.subMorph, first.subMorph)
             || Kernels::toneModeOf (v.tone) != Kernels::toneModeOf (first.tone)
-            || Kernels::tapsOf (v.filter) != Kernels::tapsOf (first.filter) || v.filter.table != first.filter.table)
+            || Kernels::tapsOf (v.filter) != Kernels::tapsOf (first.filter))
             return false;
     }
 

@@ -101,6 +101,24 @@ bool readReference (const char* name, juce::AudioBuffer<float>& into)
     return true;
 }
 
+/** The scenario rendered with the wide lanes forbidden and then allowed: the samples that differ
+    (none, where both give the same), and the loudness of the first render. */
+std::pair<int, float> compareLanes (const Scenario& scenario)
+{
+    glimmra::lanes::setWideLanesAllowed (false);
+    const auto baseline = render (scenario);
+    glimmra::lanes::setWideLanesAllowed (true);
+    const auto wide = render (scenario);
+
+    int differing = 0;
+
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < kLength; ++i)
+            differing += wide.getSample (ch, i) != baseline.getSample (ch, i) ? 1 : 0;
+
+    return { differing, baseline.getMagnitude (0, kLength) };
+}
+
 void writeReference (const char* name, const juce::AudioBuffer<float>& audio)
 {
     juce::MemoryOutputStream out;
@@ -167,20 +185,9 @@ TEST (ReferenceRender, HighQualityOscillatorsGiveTheSameSamplesInLanesAndOneCopy
     auto settings = kHeavy;
     settings.push_back ({ "oschq", 1.0f });
     settings.push_back ({ "glide", 0.05f });
-    const Scenario scenario { "heavy-hq", settings, kWideChord };
+    const auto [differing, level] = compareLanes ({ "heavy-hq", settings, kWideChord });
 
-    glimmra::lanes::setWideLanesAllowed (false);
-    const auto oneAtATime = render (scenario);
-    glimmra::lanes::setWideLanesAllowed (true);
-    const auto inLanes = render (scenario);
-
-    int differing = 0;
-
-    for (int ch = 0; ch < 2; ++ch)
-        for (int i = 0; i < kLength; ++i)
-            differing += inLanes.getSample (ch, i) != oneAtATime.getSample (ch, i) ? 1 : 0;
-
-    EXPECT_GT (oneAtATime.getMagnitude (0, kLength), 0.01f);
+    EXPECT_GT (level, 0.01f);
     EXPECT_EQ (differing, 0);
 }
 
@@ -200,20 +207,9 @@ TEST (ReferenceRender, VoicesSideBySideGiveWhatEachVoiceGivesAlone)
     for (size_t i = 0; i < settings.size(); ++i)
     {
         SCOPED_TRACE (i);
-        const Scenario scenario { "chord", settings[i], kWideChord };
+        const auto [differing, level] = compareLanes ({ "chord", settings[i], kWideChord });
 
-        glimmra::lanes::setWideLanesAllowed (false);
-        const auto alone = render (scenario);
-        glimmra::lanes::setWideLanesAllowed (true);
-        const auto sideBySide = render (scenario);
-
-        int differing = 0;
-
-        for (int ch = 0; ch < 2; ++ch)
-            for (int s = 0; s < kLength; ++s)
-                differing += sideBySide.getSample (ch, s) != alone.getSample (ch, s) ? 1 : 0;
-
-        EXPECT_GT (alone.getMagnitude (0, kLength), 0.01f);
+        EXPECT_GT (level, 0.01f);
         EXPECT_EQ (differing, 0);
     }
 }
