@@ -32,6 +32,11 @@
     #define GLIMMRA_WIDE_LANES
 #endif
 
+/** Every lane helper is inlined from the start: a helper left to be inlined later is first
+    compiled for the baseline instruction set on its own, and its vector work arrives in a wide
+    kernel already split into baseline pieces (a broadcast, say, as a chain of inserts). */
+#define GLIMMRA_LANE_INLINE inline __attribute__ ((always_inline))
+
 namespace glimmra::lanes
 {
 constexpr int kWidth = 8;
@@ -53,72 +58,100 @@ void setWideLanesAllowed (bool allowed) noexcept;
 bool wideLanesActive() noexcept;
 
 /** x in every lane (written as a shuffle of lane 0, which compilers turn into one broadcast). */
-inline Float8 broadcast (float x) noexcept
+GLIMMRA_LANE_INLINE Float8 broadcast (float x) noexcept
 {
     const Float8 first { x };
     return __builtin_shufflevector (first, first, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
-inline Int8 broadcast (std::int32_t x) noexcept
+GLIMMRA_LANE_INLINE Int8 broadcast (std::int32_t x) noexcept
 {
     const Int8 first { x };
     return __builtin_shufflevector (first, first, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
 /** 0, 1, ..., 7. */
-inline Int8 laneIndex() noexcept { return Int8 { 0, 1, 2, 3, 4, 5, 6, 7 }; }
+GLIMMRA_LANE_INLINE Int8 laneIndex() noexcept { return Int8 { 0, 1, 2, 3, 4, 5, 6, 7 }; }
 
 /** Eight values from p, which needs no particular alignment. */
-inline Float8 load (const float* p) noexcept
+GLIMMRA_LANE_INLINE Float8 load (const float* p) noexcept
 {
     Float8 v;
     std::memcpy (&v, p, sizeof v);
     return v;
 }
 
-inline Int8 load (const std::int32_t* p) noexcept
+GLIMMRA_LANE_INLINE Int8 load (const std::int32_t* p) noexcept
 {
     Int8 v;
     std::memcpy (&v, p, sizeof v);
     return v;
 }
 
-inline void store (float* p, Float8 v) noexcept { std::memcpy (p, &v, sizeof v); }
-inline void store (std::int32_t* p, Int8 v) noexcept { std::memcpy (p, &v, sizeof v); }
+GLIMMRA_LANE_INLINE void store (float* p, Float8 v) noexcept { std::memcpy (p, &v, sizeof v); }
+GLIMMRA_LANE_INLINE void store (std::int32_t* p, Int8 v) noexcept { std::memcpy (p, &v, sizeof v); }
 
 /** Lane k gets base[index[k]]. */
-inline Float8 gather (const float* base, Int8 index) noexcept
+GLIMMRA_LANE_INLINE Float8 gather (const float* base, Int8 index) noexcept
 {
     return Float8 { base[index[0]], base[index[1]], base[index[2]], base[index[3]],
                     base[index[4]], base[index[5]], base[index[6]], base[index[7]] };
 }
 
 /** Per lane: a where mask is set (all ones, as comparisons give), b where it is clear. */
-inline Float8 select (Int8 mask, Float8 a, Float8 b) noexcept { return mask ? a : b; }
-inline Int8 select (Int8 mask, Int8 a, Int8 b) noexcept { return mask ? a : b; }
+GLIMMRA_LANE_INLINE Float8 select (Int8 mask, Float8 a, Float8 b) noexcept { return mask ? a : b; }
+GLIMMRA_LANE_INLINE Int8 select (Int8 mask, Int8 a, Int8 b) noexcept { return mask ? a : b; }
 
 /** Per lane as std::min, std::max and std::clamp on floats, down to which operand a NaN or
     an equal pair gives. */
-inline Float8 min (Float8 a, Float8 b) noexcept { return select (b < a, b, a); }
-inline Float8 max (Float8 a, Float8 b) noexcept { return select (a < b, b, a); }
-inline Float8 clamp (Float8 v, Float8 low, Float8 high) noexcept
+GLIMMRA_LANE_INLINE Float8 min (Float8 a, Float8 b) noexcept { return select (b < a, b, a); }
+GLIMMRA_LANE_INLINE Float8 max (Float8 a, Float8 b) noexcept { return select (a < b, b, a); }
+GLIMMRA_LANE_INLINE Float8 clamp (Float8 v, Float8 low, Float8 high) noexcept
 {
     return select (v < low, low, select (high < v, high, v));
 }
 
 /** The sign bit of every lane, as a mask. */
-inline Int8 signBits() noexcept { return (Int8) broadcast (-0.0f); }
+GLIMMRA_LANE_INLINE Int8 signBits() noexcept { return (Int8) broadcast (-0.0f); }
 
 /** Per lane as std::abs and std::copysign: the sign bit cleared, or taken from another value. */
-inline Float8 abs (Float8 v) noexcept { return (Float8) ((Int8) v & ~signBits()); }
-inline Float8 copySign (Float8 magnitude, Float8 sign) noexcept
+GLIMMRA_LANE_INLINE Float8 abs (Float8 v) noexcept { return (Float8) ((Int8) v & ~signBits()); }
+GLIMMRA_LANE_INLINE Float8 copySign (Float8 magnitude, Float8 sign) noexcept
 {
     return (Float8) (((Int8) magnitude & ~signBits()) | ((Int8) sign & signBits()));
 }
 
 /** Per lane as (int) x (towards zero) and (float) i. */
-inline Int8 truncateToInt (Float8 x) noexcept { return __builtin_convertvector (x, Int8); }
-inline Float8 toFloat (Int8 i) noexcept { return __builtin_convertvector (i, Float8); }
+GLIMMRA_LANE_INLINE Int8 truncateToInt (Float8 x) noexcept { return __builtin_convertvector (x, Int8); }
+GLIMMRA_LANE_INLINE Float8 toFloat (Int8 i) noexcept { return __builtin_convertvector (i, Float8); }
+/** Eight rows turned into eight columns: column k holds lane k of rows 0..7. */
+GLIMMRA_LANE_INLINE void transpose (const Float8* r, Float8* c) noexcept
+{
+    const Float8 t0 = __builtin_shufflevector (r[0], r[1], 0, 8, 1, 9, 4, 12, 5, 13);
+    const Float8 t1 = __builtin_shufflevector (r[0], r[1], 2, 10, 3, 11, 6, 14, 7, 15);
+    const Float8 t2 = __builtin_shufflevector (r[2], r[3], 0, 8, 1, 9, 4, 12, 5, 13);
+    const Float8 t3 = __builtin_shufflevector (r[2], r[3], 2, 10, 3, 11, 6, 14, 7, 15);
+    const Float8 t4 = __builtin_shufflevector (r[4], r[5], 0, 8, 1, 9, 4, 12, 5, 13);
+    const Float8 t5 = __builtin_shufflevector (r[4], r[5], 2, 10, 3, 11, 6, 14, 7, 15);
+    const Float8 t6 = __builtin_shufflevector (r[6], r[7], 0, 8, 1, 9, 4, 12, 5, 13);
+    const Float8 t7 = __builtin_shufflevector (r[6], r[7], 2, 10, 3, 11, 6, 14, 7, 15);
+    const Float8 u0 = __builtin_shufflevector (t0, t2, 0, 1, 8, 9, 4, 5, 12, 13);
+    const Float8 u1 = __builtin_shufflevector (t0, t2, 2, 3, 10, 11, 6, 7, 14, 15);
+    const Float8 u2 = __builtin_shufflevector (t1, t3, 0, 1, 8, 9, 4, 5, 12, 13);
+    const Float8 u3 = __builtin_shufflevector (t1, t3, 2, 3, 10, 11, 6, 7, 14, 15);
+    const Float8 u4 = __builtin_shufflevector (t4, t6, 0, 1, 8, 9, 4, 5, 12, 13);
+    const Float8 u5 = __builtin_shufflevector (t4, t6, 2, 3, 10, 11, 6, 7, 14, 15);
+    const Float8 u6 = __builtin_shufflevector (t5, t7, 0, 1, 8, 9, 4, 5, 12, 13);
+    const Float8 u7 = __builtin_shufflevector (t5, t7, 2, 3, 10, 11, 6, 7, 14, 15);
+    c[0] = __builtin_shufflevector (u0, u4, 0, 1, 2, 3, 8, 9, 10, 11);
+    c[1] = __builtin_shufflevector (u1, u5, 0, 1, 2, 3, 8, 9, 10, 11);
+    c[2] = __builtin_shufflevector (u2, u6, 0, 1, 2, 3, 8, 9, 10, 11);
+    c[3] = __builtin_shufflevector (u3, u7, 0, 1, 2, 3, 8, 9, 10, 11);
+    c[4] = __builtin_shufflevector (u0, u4, 4, 5, 6, 7, 12, 13, 14, 15);
+    c[5] = __builtin_shufflevector (u1, u5, 4, 5, 6, 7, 12, 13, 14, 15);
+    c[6] = __builtin_shufflevector (u2, u6, 4, 5, 6, 7, 12, 13, 14, 15);
+    c[7] = __builtin_shufflevector (u3, u7, 4, 5, 6, 7, 12, 13, 14, 15);
+}
 } // namespace glimmra::lanes
 
 #if defined(__GNUC__)

@@ -7,6 +7,56 @@
 
 namespace glimmra
 {
+namespace
+{
+/** The ceiling at a level that stays put, eight samples at a time: y = 1.25 tanh (0.8 level x),
+    and 0 where level x is not finite. Each lane does what the one-sample form below does, so the
+    samples are the same whichever form makes them. Gives whether a sample was not finite. */
+struct Ceiling
+{
+    static constexpr float kLimit = OutputStage::kLimit;
+
+    static float one (float x, bool& faulty) noexcept
+    {
+        const bool finite = std::isfinite (x);
+        faulty |= ! finite;
+        return finite ? kLimit * fastTanh (0.8f * x) : 0.0f;
+    }
+
+    static inline __attribute__ ((always_inline)) bool run (float* data, int n, float level) noexcept
+    {
+        using namespace lanes;
+        const Float8 zero = broadcast (0.0f);
+        Int8 bad = broadcast (0);
+        int i = 0;
+
+        for (; i + kWidth <= n; i += kWidth)
+        {
+            const Float8 x = load (data + i) * level;
+            const Int8 finite = (x - x) == zero; // false for infinities and NaN
+            bad |= ~finite;
+            store (data + i, select (finite, kLimit * fastTanh (0.8f * x), zero));
+        }
+
+        bool faulty = false;
+
+        for (int k = 0; k < kWidth; ++k)
+            faulty |= bad[k] != 0;
+
+        for (; i < n; ++i)
+            data[i] = one (data[i] * level, faulty);
+
+        return faulty;
+    }
+
+    static bool plain (float* data, int n, float level) noexcept { return run (data, n, level); }
+
+#if GLIMMRA_HAS_WIDE_LANES
+    GLIMMRA_WIDE_LANES static bool wide (float* data, int n, float level) noexcept { return run (data, n, level); }
+#endif
+};
+} // namespace
+
 OutputReport OutputStage::process (juce::AudioBuffer<float>& buffer, int numSamples, float outDb) noexcept
 {
     OutputReport report;
@@ -28,65 +78,78 @@ OutputReport OutputStage::process (juce::AudioBuffer<float>& buffer, int numSamp
     const double start = gain, pole = 1.0 - coefficient;
     const bool moving = gain != targetGain;
 
-    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+    const int numChannels = buffer.getNumChannels();
+
+    for (int ch = 0; ch < numChannels; ++ch)
     {
         float* data = buffer.getWritePointer (ch);
-        float peak = 0.0f;
         bool faulty = false;
         double g = start;
 
-        // Branch-free, so the loop vectorises: a non-finite sample is replaced, not skipped.
-        const auto ceiling = [&faulty] (float x) noexcept
-        {
-            const bool finite = std::isfinite (x);
-            faulty |= ! finite;
-            return finite ? kLimit * fastTanh (0.8f * x) : 0.0f;
-        };
-
+        // A non-finite sample is replaced, not skipped.
         if (moving)
         {
             for (int i = 0; i < numSamples; ++i)
             {
                 g = targetGain + (g - targetGain) * pole;
-                data[i] = ceiling (data[i] * (float) g);
+                data[i] = Ceiling::one (data[i] * (float) g, faulty);
             }
         }
         else
         {
-            const auto level = (float) g;
-
-            for (int i = 0; i < numSamples; ++i)
-                data[i] = ceiling (data[i] * level);
-        }
-
-        // The blocker's pass: it moves a wave by no more than the mean it takes off, and a
-        // wave that sat at the ceiling for seconds on end cannot step beyond it either.
-        if (ch < 2)
-        {
-            auto blocker = dc[(size_t) ch];
-
-            for (int i = 0; i < numSamples; ++i)
-            {
-                const float y = std::clamp (blocker.process (data[i], dcPole), -kLimit, kLimit);
-                peak = std::max (peak, std::abs (y));
-                data[i] = y;
-            }
-
-            dc[(size_t) ch] = blocker;
-        }
-        else
-        {
-            for (int i = 0; i < numSamples; ++i)
-                peak = std::max (peak, std::abs (data[i]));
+#if GLIMMRA_HAS_WIDE_LANES
+            if (lanes::wideLanesActive())
+                faulty = Ceiling::wide (data, numSamples, (float) g);
+            else
+#endif
+                faulty = Ceiling::plain (data, numSamples, (float) g);
         }
 
         report.faulty |= faulty;
 
-        if (ch < 2)
-            report.peak[ch] = peak;
-
         if (ch == 0)
             gain = g;
+    }
+
+    // The blockers' pass: it moves a wave by no more than the mean it takes off, and a wave that
+    // sat at the ceiling for seconds on end cannot step beyond it either. Both sides run in one
+    // loop, so that each one's wait on its previous sample overlaps the other's.
+    const auto block = [this] (DcBlocker& blocker, float x, float& peak) noexcept
+    {
+        const float y = std::clamp (blocker.process (x, dcPole), -kLimit, kLimit);
+        peak = std::max (peak, std::abs (y));
+        return y;
+    };
+
+    if (numChannels >= 2)
+    {
+        float* left = buffer.getWritePointer (0);
+        float* right = buffer.getWritePointer (1);
+        auto blockLeft = dc[0], blockRight = dc[1];
+        float peakLeft = 0.0f, peakRight = 0.0f;
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            left[i] = block (blockLeft, left[i], peakLeft);
+            right[i] = block (blockRight, right[i], peakRight);
+        }
+
+        dc[0] = blockLeft;
+        dc[1] = blockRight;
+        report.peak[0] = peakLeft;
+        report.peak[1] = peakRight;
+    }
+    else if (numChannels == 1)
+    {
+        float* data = buffer.getWritePointer (0);
+        auto blocker = dc[0];
+        float peak = 0.0f;
+
+        for (int i = 0; i < numSamples; ++i)
+            data[i] = block (blocker, data[i], peak);
+
+        dc[0] = blocker;
+        report.peak[0] = peak;
     }
 
     // Within a billionth of its target the level is on it, and the loop goes back to plain.

@@ -43,9 +43,10 @@ public:
 
     OutputReport process (juce::AudioBuffer<float>& buffer, int numSamples, float outDb) noexcept;
 
+    static constexpr float kLimit = 1.25f; ///< the ceiling: no sample goes beyond +-kLimit
+
 private:
     static constexpr double kDcBlockerHz = 4.0;
-    static constexpr float kLimit = 1.25f;
 
     double coefficient = 1.0, gain = 1.0, targetGain = 1.0;
     std::array<DcBlocker, 2> dc;

@@ -125,8 +125,16 @@ void PingPongEcho::processSamples (float* outL, float* outR, int numSamples, dou
         const double r = w - d;
         const double r0 = std::floor (r);
         const auto f = (float) (r - r0);
-        int i0 = (int) r0 % length;
+        // The read point lies less than a line behind the write point, so one wrap normally
+        // brings it into the line; the division is for anything further out.
+        int i0 = (int) r0;
         i0 += i0 < 0 ? length : 0;
+
+        if (i0 < 0 || i0 >= length)
+        {
+            i0 = (int) r0 % length;
+            i0 += i0 < 0 ? length : 0;
+        }
         const int i1 = i0 + 1 < length ? i0 + 1 : 0;
 
         const float left0 = read (left, i0), right0 = read (right, i0);

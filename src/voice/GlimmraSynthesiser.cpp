@@ -46,16 +46,29 @@ void GlimmraSynthesiser::renderRange (juce::AudioBuffer<float>& output, const ju
 
 void GlimmraSynthesiser::renderVoices (juce::AudioBuffer<float>& output, int startSample, int numSamples)
 {
-    constexpr int maxVoices = 16;
-    std::array<GlimmraVoice*, maxVoices> all {};
+    constexpr int maxVoices = kMaxOwnVoices;
     const int count = voices.size();
-    bool ours = lanes::wideLanesActive() && count <= maxVoices;
+    bool changed = count != ownVoiceCount;
 
-    for (int k = 0; k < count && ours; ++k)
+    for (int k = 0; k < count && ! changed && k < maxVoices; ++k)
+        changed = voices.getUnchecked (k) != ownVoicesSeen[(size_t) k];
+
+    if (changed)
     {
-        all[(size_t) k] = dynamic_cast<GlimmraVoice*> (voices.getUnchecked (k));
-        ours = all[(size_t) k] != nullptr;
+        ownVoiceCount = count <= maxVoices ? count : 0;
+
+        for (int k = 0; k < ownVoiceCount; ++k)
+        {
+            ownVoicesSeen[(size_t) k] = voices.getUnchecked (k);
+            ownVoices[(size_t) k] = dynamic_cast<GlimmraVoice*> (ownVoicesSeen[(size_t) k]);
+
+            if (ownVoices[(size_t) k] == nullptr)
+                ownVoiceCount = 0;
+        }
     }
+
+    const auto& all = ownVoices;
+    const bool ours = lanes::wideLanesActive() && ownVoiceCount == count && count > 0;
 
     if (! ours)
     {
@@ -124,14 +137,20 @@ void GlimmraSynthesiser::renderVoices (juce::AudioBuffer<float>& output, int sta
             for (int k = 0; k < numUnfiltered; ++k)
                 unfiltered[(size_t) k]->filterSource (span);
 
+        // Every sounding voice adds its span to the output through its amplifier, in voice order.
+        std::array<GlimmraVoice*, maxVoices> sounding {};
+        int numSounding = 0;
+
         for (int k = 0; k < count; ++k)
-        {
             if (spans[(size_t) k] > 0)
-            {
-                all[(size_t) k]->applyAmplifierAndMix (output, startSample, span);
-                all[(size_t) k]->endSpan (span);
-            }
-        }
+                sounding[(size_t) numSounding++] = all[(size_t) k];
+
+        if (numSounding > VoiceLanes::kMaxVoices || ! VoiceLanes::mixAmplified (sounding.data(), numSounding, output, startSample, span))
+            for (int k = 0; k < numSounding; ++k)
+                sounding[(size_t) k]->applyAmplifierAndMix (output, startSample, span);
+
+        for (int k = 0; k < numSounding; ++k)
+            sounding[(size_t) k]->endSpan (span);
 
         startSample += span;
         numSamples -= span;

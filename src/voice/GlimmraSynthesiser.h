@@ -12,6 +12,7 @@
 namespace glimmra
 {
 class MidiLearn;
+class GlimmraVoice;
 
 /** The instrument's synthesiser: eight GlimmraVoices sharing one GlimmraSound. It tells a voice
     that it takes over how to hand over (a polyphonic steal, a mono retrigger or a legato
@@ -111,6 +112,13 @@ private:
     juce::MidiRPNDetector rpnDetector;
     bool mpeSetupChanged = false;
     std::array<LegatoNoteOn, kMaxLegatoNoteOns> legatoNoteOns {};
+
+    /** The voices as this instrument's own, looked up once (and again only when the framework's
+        list changes), instead of at every span. */
+    static constexpr int kMaxOwnVoices = 16;
+    std::array<juce::SynthesiserVoice*, kMaxOwnVoices> ownVoicesSeen {};
+    std::array<GlimmraVoice*, kMaxOwnVoices> ownVoices {};
+    int ownVoiceCount = -1; ///< -1 until looked up; 0 when some voice is not one of ours
     int numLegatoNoteOns = 0;
     bool currentNoteIsLegato = false;
 

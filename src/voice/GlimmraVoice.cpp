@@ -1,6 +1,7 @@
 #include "voice/GlimmraVoice.h"
 
 #include "voice/GlimmraSound.h"
+#include "voice/DoubleLanes.h"
 #include "voice/StackLanes.h"
 
 #include <cmath>
@@ -83,7 +84,7 @@ void GlimmraVoice::prepare (double sampleRate, int)
     glideIncrements.assign ((size_t) blockSize, 0.0);
     ratios1.assign ((size_t) blockSize, 0.0);
     ratios2.assign ((size_t) blockSize, 0.0);
-    wrapFlags.assign ((size_t) (SuperOsc::kMaxCopies * blockSize), 0);
+    wrapFlags.assign ((size_t) (std::max (SuperOsc::kMaxCopies, lanes::kMaskBytes) * blockSize), 0);
 
     // A new rate: every cached per-slice value is worked out again at the next tick.
     sliceRemaining = 0;
@@ -448,8 +449,7 @@ void GlimmraVoice::beginSlice (int length) noexcept
 
     // The filter: its envelope runs through the slice, and the cutoff aims at where the
     // envelope, the LFO and the key put it at the slice's end.
-    for (int i = 0; i < length; ++i)
-        lastFilterEnv = filterEnv.getNextSample();
+    lastFilterEnv = filterEnv.skip (length, lastFilterEnv);
 
     const float offsetSemitones = lastFilterEnv * p.filterEnvAmount * 60.0f
                                   + lfoValue * p.lfoToCutoff * 24.0f
@@ -653,25 +653,27 @@ void GlimmraVoice::renderOscillators (int n) noexcept
     const bool sync = p.oscSync;
     const size_t rowLength = (size_t) n;
 
-    // A stack of several copies runs them side by side in SIMD lanes; a single copy alone.
-    const auto laneInputs = [&] (const float* fmIn, const double* ratios, const unsigned char* restartRows, unsigned char* wrapRows)
+    // A stack of several copies runs them side by side in SIMD lanes (both stacks, or neither:
+    // the lanes keep the sync flags as one lane mask per sample, the copies one at a time as one
+    // row per copy); a single copy alone.
+    const bool stacksInLanes = copies > 1 && StackLanes::available();
+    const auto laneInputs = [&] (const float* fmIn, const double* ratios, const unsigned char* restartMasks, unsigned char* wrapMasks)
     {
         StackLanes::Inputs in;
         in.fm = fmIn;
         in.glideRatios = gliding ? ratios : nullptr;
         in.glideHz = gliding ? glideHz.data() : nullptr;
         in.sampleRate = sampleRateCached;
-        in.restartRows = restartRows;
-        in.wrapRows = wrapRows;
-        in.rowLength = rowLength;
+        in.restartMasks = restartMasks;
+        in.wrapMasks = wrapMasks;
         return in;
     };
 
-    const bool osc1InLanes = p.osc1On && copies > 1
-                             && StackLanes::process (osc1, morph1, n, o1L, accR1,
-                                                     laneInputs (nullptr, ratios1.data(), nullptr, sync ? wrapFlags.data() : nullptr));
-
-    if (p.osc1On && ! osc1InLanes)
+    if (p.osc1On && stacksInLanes)
+    {
+        StackLanes::process (osc1, morph1, n, o1L, accR1, laneInputs (nullptr, ratios1.data(), nullptr, sync ? wrapFlags.data() : nullptr));
+    }
+    else if (p.osc1On)
     {
         for (int k = 0; k < copies; ++k)
         {
@@ -708,11 +710,10 @@ void GlimmraVoice::renderOscillators (int n) noexcept
 
         const bool syncResets = sync && p.osc1On;
 
-        const bool osc2InLanes = copies > 1
-                                 && StackLanes::process (osc2, morph2, n, o2L, accR2,
-                                                         laneInputs (fm, ratios2.data(), syncResets ? wrapFlags.data() : nullptr, nullptr));
+        if (stacksInLanes)
+            StackLanes::process (osc2, morph2, n, o2L, accR2, laneInputs (fm, ratios2.data(), syncResets ? wrapFlags.data() : nullptr, nullptr));
 
-        for (int k = 0; k < copies && ! osc2InLanes; ++k)
+        for (int k = 0; k < copies && ! stacksInLanes; ++k)
         {
             auto& osc = osc2.oscs[(size_t) k];
             const float level = osc2.level[(size_t) k];
@@ -874,42 +875,71 @@ void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int s
     const float* left = scratch.getReadPointer (0);
     const float* right = scratchIsMono ? left : scratch.getReadPointer (1);
     const bool stereo = output.getNumChannels() >= 2;
-    float* __restrict outL = output.getWritePointer (0, startSample);
-    float* __restrict outR = stereo ? output.getWritePointer (1, startSample) : nullptr;
+    float* outL = output.getWritePointer (0, startSample);
+    float* outR = stereo ? output.getWritePointer (1, startSample) : nullptr;
+
+    // The envelope is written out a chunk at a time, then the chunk is centred, shaped and mixed
+    // in a loop of its own; a steal's crossfade takes the slower loop only while it runs.
+    constexpr int kChunk = 64;
+    float envelope[kChunk];
+
+    for (int done = 0; done < n;)
+    {
+        const int m = std::min (kChunk, n - done);
+        ampEnv.fill (envelope, m);
+        const bool fading = stealFadeRemaining > 0;
+
+        if (scratchIsMono)
+            fading ? mixSpan<true, true> (envelope, left + done, left + done, outL + done, outR ? outR + done : nullptr, m)
+                   : mixSpan<true, false> (envelope, left + done, left + done, outL + done, outR ? outR + done : nullptr, m);
+        else
+            fading ? mixSpan<false, true> (envelope, left + done, right + done, outL + done, outR ? outR + done : nullptr, m)
+                   : mixSpan<false, false> (envelope, left + done, right + done, outL + done, outR ? outR + done : nullptr, m);
+
+        done += m;
+    }
+
+    if (scratchIsMono)
+        dcRight = dcLeft; // both sides carried the same samples
+}
+
+template <bool mono, bool fading>
+void GlimmraVoice::mixSpan (const float* envelope, const float* left, const float* right, float* __restrict outL,
+                            float* __restrict outR, int n) noexcept
+{
     float gain = gainRamp.value;
     const float gainStep = gainRamp.step;
-    auto envelope = ampEnv; // a local copy stays in registers across the stores to the output
     const float pole = dcPole;
-    auto blockLeft = dcLeft, blockRight = dcRight;
-    const bool mono = scratchIsMono;
+    auto blockLeft = dcLeft, blockRight = dcRight; // locals stay in registers across the stores
+    float l = lastOutL, r = lastOutR;
 
     for (int i = 0; i < n; ++i)
     {
         gain += gainStep;
-        const float env = envelope.getNextSample() * gain;
+        const float env = envelope[i] * gain;
         const float centredL = blockLeft.process (left[i], pole);
         const float centredR = mono ? centredL : blockRight.process (right[i], pole);
-        float l = centredL * env;
-        float r = centredR * env;
+        l = centredL * env;
+        r = centredR * env;
 
-        if (stealFadeRemaining > 0)
+        if constexpr (fading)
         {
-            if (stealFadeRemaining == stealFadeLength)
+            if (stealFadeRemaining > 0)
             {
-                stealDeltaL -= l;
-                stealDeltaR -= r;
-            }
+                if (stealFadeRemaining == stealFadeLength)
+                {
+                    stealDeltaL -= l;
+                    stealDeltaR -= r;
+                }
 
-            const float w = 0.5f - 0.5f * std::cos (juce::MathConstants<float>::pi * (float) stealFadeRemaining / (float) stealFadeLength);
-            l += w * stealDeltaL;
-            r += w * stealDeltaR;
-            --stealFadeRemaining;
+                const float w = 0.5f - 0.5f * std::cos (juce::MathConstants<float>::pi * (float) stealFadeRemaining / (float) stealFadeLength);
+                l += w * stealDeltaL;
+                r += w * stealDeltaR;
+                --stealFadeRemaining;
+            }
         }
 
-        lastOutL = l;
-        lastOutR = r;
-
-        if (stereo)
+        if (outR != nullptr)
         {
             outL[i] += l;
             outR[i] += r;
@@ -920,9 +950,10 @@ void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int s
         }
     }
 
-    ampEnv = envelope;
+    lastOutL = l;
+    lastOutR = r;
     gainRamp.value = gain;
     dcLeft = blockLeft;
-    dcRight = mono ? blockLeft : blockRight; // both sides carried the same samples
+    dcRight = blockRight;
 }
 } // namespace glimmra

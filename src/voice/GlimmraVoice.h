@@ -2,6 +2,7 @@
 
 #include "DcBlocker.h"
 #include "voice/MorphOsc.h"
+#include "voice/SpanEnvelope.h"
 #include "voice/StealMode.h"
 #include "voice/SuperOsc.h"
 #include "voice/VoiceContext.h"
@@ -123,6 +124,9 @@ private:
 
     friend class VoiceLanes; // renders the one-pass source of several voices side by side
     void setEnvelopes() noexcept;
+    template <bool mono, bool fading>
+    void mixSpan (const float* envelope, const float* left, const float* right, float* __restrict outL,
+                  float* __restrict outR, int n) noexcept;
 
     /** What the player's controllers do to this note at the tick that begins now. */
     struct Expressed
@@ -142,7 +146,7 @@ private:
     MorphOsc subOsc;
 
     glimmra::VoiceLadder filter;
-    juce::ADSR ampEnv, filterEnv;
+    SpanEnvelope ampEnv, filterEnv;
 
     juce::AudioBuffer<float> scratch;
 
@@ -150,7 +154,7 @@ private:
     enum WorkChannel { osc1Left, osc1Right, osc2Left, osc2Right, subWave, crossModFm, numWorkChannels };
     juce::AudioBuffer<float> work;
     std::vector<double> glideHz, glideIncrements, ratios1, ratios2;
-    std::vector<unsigned char> wrapFlags; ///< one row of the slice's length per unison copy
+    std::vector<unsigned char> wrapFlags; ///< hard-sync wraps: one row per unison copy, or one lane mask per sample in lanes
 
     juce::Random noiseRandomL, noiseRandomR, wanderRandom, phaseRandom;
 

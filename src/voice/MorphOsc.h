@@ -103,28 +103,29 @@ namespace lanes
 {
 using Mask8 = Int8;
 
-inline float splat (float, float v) noexcept { return v; }
-inline Float8 splat (Float8, float v) noexcept { return broadcast (v); }
-inline float pick (bool c, float a, float b) noexcept { return c ? a : b; }
-inline Float8 pick (Mask8 c, Float8 a, Float8 b) noexcept { return select (c, a, b); }
+GLIMMRA_LANE_INLINE float splat (float, float v) noexcept { return v; }
+GLIMMRA_LANE_INLINE Float8 splat (Float8, float v) noexcept { return broadcast (v); }
+GLIMMRA_LANE_INLINE Float8 splat (Float8, Float8 v) noexcept { return v; }
+GLIMMRA_LANE_INLINE float pick (bool c, float a, float b) noexcept { return c ? a : b; }
+GLIMMRA_LANE_INLINE Float8 pick (Mask8 c, Float8 a, Float8 b) noexcept { return select (c, a, b); }
 
-inline bool anyOf (Mask8 m) noexcept
+GLIMMRA_LANE_INLINE bool anyOf (Mask8 m) noexcept
 {
-    std::int32_t any = 0;
-
-    for (int i = 0; i < kWidth; ++i)
-        any |= m[i];
-
-    return any != 0;
+    // Halves folded onto each other: three steps instead of eight lanes taken out one by one.
+    typedef std::int32_t Quarter __attribute__ ((vector_size (16)));
+    const Quarter a = __builtin_shufflevector (m, m, 0, 1, 2, 3) | __builtin_shufflevector (m, m, 4, 5, 6, 7);
+    const Quarter b = a | __builtin_shufflevector (a, a, 2, 3, 0, 1);
+    const Quarter c = b | __builtin_shufflevector (b, b, 1, 0, 3, 2);
+    return c[0] != 0;
 }
 
 /** std::clamp's comparisons, for one float or lane by lane. */
-inline float clamp (float x, float lo, float hi) noexcept { return std::clamp (x, lo, hi); }
-inline Float8 clamp (Float8 x, float lo, float hi) noexcept { return clamp (x, broadcast (lo), broadcast (hi)); }
+GLIMMRA_LANE_INLINE float clamp (float x, float lo, float hi) noexcept { return std::clamp (x, lo, hi); }
+GLIMMRA_LANE_INLINE Float8 clamp (Float8 x, float lo, float hi) noexcept { return clamp (x, broadcast (lo), broadcast (hi)); }
 
-inline float sine (float x) noexcept { return std::sin (x); }
+GLIMMRA_LANE_INLINE float sine (float x) noexcept { return std::sin (x); }
 
-inline Float8 sine (Float8 x) noexcept
+GLIMMRA_LANE_INLINE Float8 sine (Float8 x) noexcept
 {
     for (int i = 0; i < kWidth; ++i)
         x[i] = std::sin (x[i]);
@@ -134,7 +135,7 @@ inline Float8 sine (Float8 x) noexcept
 
 /** The table read only in the lanes that lie within reach (the others give zero, as the table's
     end would): a step is near in one or two copies of a stack at a time, not in all of them. */
-inline Float8 residualAt (Float8 d, Mask8 near) noexcept
+GLIMMRA_LANE_INLINE Float8 residualAt (Float8 d, Mask8 near) noexcept
 {
     Float8 r {};
 
@@ -569,8 +570,22 @@ private:
     /** The morphed waveform at position t, advancing the triangle integrator tri. Only the
         waveforms the block's region needs are computed; the integrator runs wherever the shape
         may still move back to the triangle. */
-    template <Wave wave, bool hq, typename T>
-    static inline __attribute__ ((always_inline)) T shapeWave (const Morph& morph, T t, T dt, T invDt, T& tri) noexcept
+    /** A waveform's settings, each spread across the lanes once before a loop (a scalar met in
+        a lane expression is spread anew at each use). */
+    struct LaneSettings
+    {
+        lanes::Float8 amount, duty, pulseMean;
+
+        explicit LaneSettings (const Morph& m) noexcept
+            : amount (lanes::broadcast (m.amount)), duty (lanes::broadcast (m.duty)), pulseMean (lanes::broadcast (m.pulseMean))
+        {
+        }
+    };
+
+    /** The waveform at t, for one float (with a Morph) or a lane vector (with a Morph or its
+        LaneSettings). */
+    template <Wave wave, bool hq, typename T, typename Settings>
+    static inline __attribute__ ((always_inline)) T shapeWave (const Settings& morph, T t, T dt, T invDt, T& tri) noexcept
     {
         const auto blep = [] (T x, T width, T inverseWidth) noexcept
         {
@@ -581,12 +596,14 @@ private:
         };
 
         const T one = lanes::splat (t, 1.0f), minusOne = lanes::splat (t, -1.0f);
+
+        const T duty = lanes::splat (t, morph.duty), mean = lanes::splat (t, morph.pulseMean);
+        const T amount = lanes::splat (t, morph.amount);
         const T stepAtWrap = blep (t, dt, invDt); // every waveform steps where the phase wraps
 
         if constexpr (wave == Wave::pulseWithoutTriangle)
         {
-            return lanes::pick (t < morph.duty, one, minusOne) - morph.pulseMean + stepAtWrap
-                   - blep (wrap (t - morph.duty + 1.0f), dt, invDt);
+            return lanes::pick (t < duty, one, minusOne) - mean + stepAtWrap - blep (wrap (t - duty + 1.0f), dt, invDt);
         }
         else
         {
@@ -597,18 +614,17 @@ private:
             {
                 const T triangle = lanes::clamp (tri, -1.2f, 1.2f);
                 const T sine = lanes::sine (6.28318530717958647692f * t);
-                return sine + (triangle - sine) * morph.amount;
+                return sine + (triangle - sine) * amount;
             }
             else if constexpr (wave == Wave::triangleToSaw)
             {
                 const T triangle = lanes::clamp (tri, -1.2f, 1.2f);
                 const T saw = 2.0f * t - 1.0f - stepAtWrap;
-                return triangle + (saw - triangle) * morph.amount;
+                return triangle + (saw - triangle) * amount;
             }
             else
             {
-                const float w = morph.duty;
-                const T pulse = lanes::pick (t < w, one, minusOne) - morph.pulseMean + stepAtWrap - blep (wrap (t - w + 1.0f), dt, invDt);
+                const T pulse = lanes::pick (t < duty, one, minusOne) - mean + stepAtWrap - blep (wrap (t - duty + 1.0f), dt, invDt);
 
                 if constexpr (wave == Wave::pulse)
                 {
@@ -617,7 +633,7 @@ private:
                 else
                 {
                     const T saw = 2.0f * t - 1.0f - stepAtWrap;
-                    return saw + (pulse - saw) * morph.amount;
+                    return saw + (pulse - saw) * amount;
                 }
             }
         }
@@ -662,10 +678,10 @@ private:
     }
 
     static float wrap (float x) noexcept { return x >= 1.0f ? x - 1.0f : x; }
-    static lanes::Float8 wrap (lanes::Float8 x) noexcept { return x >= 1.0f ? x - 1.0f : x; }
+    static GLIMMRA_LANE_INLINE lanes::Float8 wrap (lanes::Float8 x) noexcept { return x >= 1.0f ? x - 1.0f : x; }
 
     /** The polynomial residual in every lane: both sides computed, the lane's own one kept. */
-    static lanes::Float8 residual (lanes::Float8 x, lanes::Float8 dt, lanes::Float8 invDt) noexcept
+    static GLIMMRA_LANE_INLINE lanes::Float8 residual (lanes::Float8 x, lanes::Float8 dt, lanes::Float8 invDt) noexcept
     {
         const lanes::Float8 u = x * invDt, v = (x - 1.0f) * invDt;
         const lanes::Float8 after = 2.0f * u - u * u - 1.0f, before = v * v + 2.0f * v + 1.0f;
@@ -673,7 +689,7 @@ private:
     }
 
     /** The long residual in every lane; a lane out of reach adds the table's end, zero. */
-    static lanes::Float8 residualLong (lanes::Float8 x, lanes::Float8 invDt) noexcept
+    static GLIMMRA_LANE_INLINE lanes::Float8 residualLong (lanes::Float8 x, lanes::Float8 invDt) noexcept
     {
         constexpr float reach = (float) StepResidualTable::kHalfWidth;
         lanes::Float8 sum {};

@@ -26,35 +26,6 @@ struct LaneState
 
 struct StackLanes::Dispatch
 {
-    /** The rows of eight samples turned into columns: column k holds lane k of rows 0..7. */
-    static inline __attribute__ ((always_inline)) void transpose (const Float8* r, Float8* c) noexcept
-    {
-        const Float8 t0 = __builtin_shufflevector (r[0], r[1], 0, 8, 1, 9, 4, 12, 5, 13);
-        const Float8 t1 = __builtin_shufflevector (r[0], r[1], 2, 10, 3, 11, 6, 14, 7, 15);
-        const Float8 t2 = __builtin_shufflevector (r[2], r[3], 0, 8, 1, 9, 4, 12, 5, 13);
-        const Float8 t3 = __builtin_shufflevector (r[2], r[3], 2, 10, 3, 11, 6, 14, 7, 15);
-        const Float8 t4 = __builtin_shufflevector (r[4], r[5], 0, 8, 1, 9, 4, 12, 5, 13);
-        const Float8 t5 = __builtin_shufflevector (r[4], r[5], 2, 10, 3, 11, 6, 14, 7, 15);
-        const Float8 t6 = __builtin_shufflevector (r[6], r[7], 0, 8, 1, 9, 4, 12, 5, 13);
-        const Float8 t7 = __builtin_shufflevector (r[6], r[7], 2, 10, 3, 11, 6, 14, 7, 15);
-        const Float8 u0 = __builtin_shufflevector (t0, t2, 0, 1, 8, 9, 4, 5, 12, 13);
-        const Float8 u1 = __builtin_shufflevector (t0, t2, 2, 3, 10, 11, 6, 7, 14, 15);
-        const Float8 u2 = __builtin_shufflevector (t1, t3, 0, 1, 8, 9, 4, 5, 12, 13);
-        const Float8 u3 = __builtin_shufflevector (t1, t3, 2, 3, 10, 11, 6, 7, 14, 15);
-        const Float8 u4 = __builtin_shufflevector (t4, t6, 0, 1, 8, 9, 4, 5, 12, 13);
-        const Float8 u5 = __builtin_shufflevector (t4, t6, 2, 3, 10, 11, 6, 7, 14, 15);
-        const Float8 u6 = __builtin_shufflevector (t5, t7, 0, 1, 8, 9, 4, 5, 12, 13);
-        const Float8 u7 = __builtin_shufflevector (t5, t7, 2, 3, 10, 11, 6, 7, 14, 15);
-        c[0] = __builtin_shufflevector (u0, u4, 0, 1, 2, 3, 8, 9, 10, 11);
-        c[1] = __builtin_shufflevector (u1, u5, 0, 1, 2, 3, 8, 9, 10, 11);
-        c[2] = __builtin_shufflevector (u2, u6, 0, 1, 2, 3, 8, 9, 10, 11);
-        c[3] = __builtin_shufflevector (u3, u7, 0, 1, 2, 3, 8, 9, 10, 11);
-        c[4] = __builtin_shufflevector (u0, u4, 4, 5, 6, 7, 12, 13, 14, 15);
-        c[5] = __builtin_shufflevector (u1, u5, 4, 5, 6, 7, 12, 13, 14, 15);
-        c[6] = __builtin_shufflevector (u2, u6, 4, 5, 6, 7, 12, 13, 14, 15);
-        c[7] = __builtin_shufflevector (u3, u7, 4, 5, 6, 7, 12, 13, 14, 15);
-    }
-
     /** acc[j] += each copy's sample times its gain, copy 0 first: eight samples at a time the
         rows are turned into one column per copy and the columns added in copy order, which is
         the very order of the additions one sample at a time. */
@@ -70,7 +41,7 @@ struct StackLanes::Dispatch
             for (int r = 0; r < kWidth; ++r)
                 rows[r] = outs[j + r] * gain;
 
-            transpose (rows, columns);
+            lanes::transpose (rows, columns);
             Float8 sum = lanes::load (acc + j);
 
             for (int k = 0; k < copies; ++k)
@@ -91,13 +62,33 @@ struct StackLanes::Dispatch
         }
     }
 
-template <MorphOsc::Wave wave, bool hq>
+    /** kSyncFade[countdown] in every lane whose countdown runs (1 to 8); the others get any of
+        the table's values. */
+    static inline __attribute__ ((always_inline)) Float8 syncFade (Mask8 countdown) noexcept
+    {
+        const auto& f = MorphOsc::kSyncFade;
+#if defined(__GNUC__) && ! defined(__clang__)
+        // One permutation of a register that holds the eight values.
+        const Float8 table { f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8] };
+        return __builtin_shuffle (table, (countdown - 1) & 7);
+#else
+        Float8 fade {};
+
+        for (int k = 0; k < kWidth; ++k)
+            fade[k] = f[std::clamp (countdown[k], 0, 8)];
+
+        return fade;
+#endif
+    }
+
+    template <MorphOsc::Wave wave, bool hq>
     static inline __attribute__ ((always_inline)) void run (SuperOsc& stack, const MorphOsc::Morph& morph, int n,
                                                             float* accL, float* accR, const StackLanes::Inputs& in) noexcept
     {
         const int copies = stack.numActive;
         LaneState s {};
         Doubles8 copyRatio {};
+        const Mask8 isCopy = lanes::laneIndex() < copies;
 
         // Lanes without a copy run a silent oscillator at the narrowest step width, so that no
         // loop over a lane's distances waits on them.
@@ -142,6 +133,7 @@ template <MorphOsc::Wave wave, bool hq>
         // samples do not wait on each other.
         constexpr int chunk = 64;
         Float8 outs[chunk];
+        const MorphOsc::LaneSettings settings (morph);
 
         for (int start = 0; start < n; start += chunk)
         {
@@ -161,16 +153,11 @@ template <MorphOsc::Wave wave, bool hq>
                     s.inc = s.inc + s.incStep;
                 }
 
-                if (in.restartRows != nullptr)
+                if (in.restartMasks != nullptr)
                 {
-                    for (int k = 0; k < copies; ++k)
-                    {
-                        if (in.restartRows[(size_t) k * in.rowLength + (size_t) i] != 0)
-                        {
-                            s.phase.set (k, 0.0);
-                            s.syncPending[k] = -1;
-                        }
-                    }
+                    const Mask8 restart = lanes::loadMask (in.restartMasks + (size_t) lanes::kMaskBytes * (size_t) i) & isCopy;
+                    s.phase = select (lanes::toDoubleMask (restart), Doubles8 {}, s.phase);
+                    s.syncPending |= restart;
                 }
 
                 // The increment stays within 0..0.45 and the modulation well under a cycle, so
@@ -183,13 +170,9 @@ template <MorphOsc::Wave wave, bool hq>
                 p = select (p < 0.0, p + 1.0, p);
                 s.phase = p;
 
-                if (in.wrapRows != nullptr)
-                {
-                    const auto wrapped = toMask ((p < oldPhase) & ((-s.inc) <= (double) fm));
-
-                    for (int k = 0; k < copies; ++k)
-                        in.wrapRows[(size_t) k * in.rowLength + (size_t) i] = wrapped[k] != 0 ? 1 : 0;
-                }
+                if (in.wrapMasks != nullptr)
+                    lanes::storeMask (in.wrapMasks + (size_t) lanes::kMaskBytes * (size_t) i,
+                                           toMask ((p < oldPhase) & ((-s.inc) <= (double) fm)));
 
                 const Float8 t = toFloat (p);
 
@@ -203,7 +186,7 @@ template <MorphOsc::Wave wave, bool hq>
                     s.stepInvDt = toMask (moved) ? 1.0f / width : s.stepInvDt;
                 }
 
-                Float8 out = MorphOsc::shapeWave<wave, hq> (morph, t, s.stepDt, s.stepInvDt, s.tri);
+                Float8 out = MorphOsc::shapeWave<wave, hq> (settings, t, s.stepDt, s.stepInvDt, s.tri);
 
                 // Hard-sync de-click, as MorphOsc::step does it.
                 if (lanes::anyOf (s.syncPending | (s.syncCountdown > 0)))
@@ -211,11 +194,7 @@ template <MorphOsc::Wave wave, bool hq>
                     s.syncOffset = s.syncPending ? s.lastOut - out : s.syncOffset;
                     s.syncCountdown = s.syncPending ? Mask8 {} + 8 : s.syncCountdown;
                     s.syncPending = Mask8 {};
-                    Float8 fade {};
-
-                    for (int k = 0; k < kWidth; ++k)
-                        fade[k] = MorphOsc::kSyncFade[s.syncCountdown[k] & 15];
-
+                    const Float8 fade = syncFade (s.syncCountdown);
                     const Mask8 fading = s.syncCountdown > 0;
                     out = fading ? out + s.syncOffset * fade : out;
                     s.syncCountdown = fading ? s.syncCountdown - 1 : s.syncCountdown;
@@ -281,14 +260,15 @@ static void processWide (SuperOsc&, const MorphOsc::Morph&, int, float*, float*,
 #endif
 };
 
-bool StackLanes::process (SuperOsc& stack, const MorphOsc::Morph& morph, int n, float* accL, float* accR,
+bool StackLanes::available() noexcept
+{
+    return GLIMMRA_HAS_WIDE_LANES && lanes::wideLanesActive();
+}
+
+void StackLanes::process (SuperOsc& stack, const MorphOsc::Morph& morph, int n, float* accL, float* accR,
                           const Inputs& inputs) noexcept
 {
-    if (! GLIMMRA_HAS_WIDE_LANES || ! lanes::wideLanesActive())
-        return false;
-
     Dispatch::processWide (stack, morph, n, accL, accR, inputs);
-    return true;
 }
 
 } // namespace glimmra

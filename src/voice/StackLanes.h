@@ -20,16 +20,21 @@ public:
         const double* glideHz = nullptr;
         double glideScale = 1.0;
         double sampleRate = 48000.0;
-        const unsigned char* restartRows = nullptr; ///< one row of rowLength per copy: hard-sync resets
-        unsigned char* wrapRows = nullptr;          ///< one row per copy: set to whether the phase wrapped
-        size_t rowLength = 0;
+        /** Hard sync, one lane mask per sample (lanes::kMaskBytes each; lane k for copy k, 0
+            or not): restartMasks says which copies restart on a sample, wrapMasks is set to which
+            copies' phases wrapped. */
+        const unsigned char* restartMasks = nullptr;
+        unsigned char* wrapMasks = nullptr;
     };
 
+    /** Whether process() can run here: the machine has the wide instructions the kernel is
+        built for, and they are allowed. Otherwise the caller runs the copies one at a time, with
+        the same result. */
+    static bool available() noexcept;
+
     /** Runs copies 0 .. stack.numActive - 1 over n samples and adds each copy's sample times
-        level x gainL (and x gainR, when accR is given) into accL and accR, and returns true;
-        or, where the machine lacks the wide instructions the kernel is built for, does nothing
-        and returns false (the caller then runs the copies one at a time, with the same result). */
-    static bool process (SuperOsc& stack, const MorphOsc::Morph& morph, int n, float* accL, float* accR,
+        level x gainL (and x gainR, when accR is given) into accL and accR. Only when available(). */
+    static void process (SuperOsc& stack, const MorphOsc::Morph& morph, int n, float* accL, float* accR,
                          const Inputs& inputs) noexcept;
 
 private:

@@ -130,6 +130,28 @@ public:
         return source;
     }
 
+    /** The saturation's table: where its points lie, and how it is made. */
+    static constexpr size_t kTablePoints = 128;
+    static constexpr float kTableScaler = (float) (kTablePoints - 1) / (5.0f - -5.0f);
+    static constexpr float kTableOffset = 5.0f * kTableScaler;
+
+    using Table = std::array<float, kTablePoints + 1>;
+
+    /** The framework's saturation table: tanh at 128 points over -5..5, plus a guard point. */
+    static Table makeTable() noexcept
+    {
+        Table t {};
+
+        for (size_t i = 0; i < kTablePoints; ++i)
+        {
+            const float x = -5.0f + ((5.0f - -5.0f) * ((float) i - 0.0f)) / ((float) (kTablePoints - 1) - 0.0f);
+            t[i] = std::tanh (juce::jlimit (-5.0f, 5.0f, x));
+        }
+
+        t[kTablePoints] = t[kTablePoints - 1];
+        return t;
+    }
+
 private:
     friend class VoiceLanes; // filters several voices side by side with this filter's arithmetic
 
@@ -234,9 +256,6 @@ private:
     }
 
     using State = std::array<float, 5>;
-    static constexpr size_t kTablePoints = 128;
-    static constexpr float kTableScaler = (float) (kTablePoints - 1) / (5.0f - -5.0f);
-    static constexpr float kTableOffset = 5.0f * kTableScaler;
 
     void setSampleRate (float sampleRate) noexcept
     {
@@ -259,23 +278,6 @@ private:
     }
 
     static float feedbackFor (float resonance) noexcept { return juce::jmap (resonance, 0.1f, 1.0f); }
-
-    using Table = std::array<float, kTablePoints + 1>;
-
-    /** The framework's saturation table: tanh at 128 points over -5..5, plus a guard point. */
-    static Table makeTable() noexcept
-    {
-        Table t {};
-
-        for (size_t i = 0; i < kTablePoints; ++i)
-        {
-            const float x = -5.0f + ((5.0f - -5.0f) * ((float) i - 0.0f)) / ((float) (kTablePoints - 1) - 0.0f);
-            t[i] = std::tanh (juce::jlimit (-5.0f, 5.0f, x));
-        }
-
-        t[kTablePoints] = t[kTablePoints - 1];
-        return t;
-    }
 
     /** One table for every filter, built once at start-up. */
     inline static const Table table = makeTable();

@@ -4,6 +4,8 @@
 #include "voice/GlimmraVoice.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace glimmra
 {
@@ -20,6 +22,29 @@ bool sameMorph (const MorphOsc::Morph& a, const MorphOsc::Morph& b) noexcept
     return a.region == b.region && a.amount == b.amount && a.duty == b.duty && a.pulseMean == b.pulseMean
            && a.trackTriangle == b.trackTriangle && a.highQuality == b.highQuality;
 }
+
+/** The ladder's saturation table as (value, rise to the next value) pairs: one eight-byte read
+    per lane instead of two four-byte ones, and the rise is the very difference the
+    interpolation would compute. */
+struct SaturationPair
+{
+    float low, rise;
+};
+
+using PairTable = std::array<SaturationPair, VoiceLadder::kTablePoints>;
+
+PairTable makePairTable() noexcept
+{
+    const auto table = VoiceLadder::makeTable();
+    PairTable pairs {};
+
+    for (size_t i = 0; i < pairs.size(); ++i)
+        pairs[i] = { table[i], table[i + 1] - table[i] };
+
+    return pairs;
+}
+
+const PairTable saturationPairs = makePairTable();
 
 /** One oscillator of every lane: the steady cursor's state. */
 struct CursorLanes
@@ -74,6 +99,8 @@ struct VoiceLanes::Kernels
     static inline __attribute__ ((always_inline)) void runCursor (CursorLanes& c, const MorphOsc::Morph& morph, Float8* out,
                                                                   int n) noexcept
     {
+        const MorphOsc::LaneSettings settings (morph);
+
         for (int j = 0; j < n; ++j)
         {
             c.inc = c.inc + c.incStep;
@@ -81,7 +108,7 @@ struct VoiceLanes::Kernels
             p = select (p >= 1.0, p - 1.0, p);
             p = select (p < 0.0, p + 1.0, p);
             c.p = p;
-            c.out = MorphOsc::shapeWave<wave, hq> (morph, toFloat (p), c.dt, c.invDt, c.tri);
+            c.out = MorphOsc::shapeWave<wave, hq> (settings, toFloat (p), c.dt, c.invDt, c.tri);
             out[j] = c.out;
         }
     }
@@ -102,15 +129,29 @@ struct VoiceLanes::Kernels
         }
     }
 
-    static inline __attribute__ ((always_inline)) Float8 saturate (const float* lookup, Float8 x) noexcept
+    static inline __attribute__ ((always_inline)) Float8 saturate (const SaturationPair* lookup, Float8 x) noexcept
     {
         constexpr float scaler = VoiceLadder::kTableScaler, offset = VoiceLadder::kTableOffset;
         const Float8 limited = lanes::min (lanes::broadcast (5.0f), lanes::max (lanes::broadcast (-5.0f), x));
         const Float8 index = scaler * limited + offset;
         const Int8 i = lanes::truncateToInt (index);
         const Float8 fraction = index - lanes::toFloat (i);
-        const Float8 low = lanes::gather (lookup, i), high = lanes::gather (lookup + 1, i);
-        return low + fraction * (high - low);
+
+        // Each lane's pair, then the eight values and the eight rises apart.
+        typedef float Float2 __attribute__ ((vector_size (8)));
+        typedef float Float4 __attribute__ ((vector_size (16)));
+        Float2 p[kWidth];
+
+        for (int k = 0; k < kWidth; ++k)
+            std::memcpy (&p[k], &lookup[i[k]], sizeof (Float2));
+
+        const Float4 a = __builtin_shufflevector (p[0], p[1], 0, 1, 2, 3), b = __builtin_shufflevector (p[2], p[3], 0, 1, 2, 3);
+        const Float4 c = __builtin_shufflevector (p[4], p[5], 0, 1, 2, 3), d = __builtin_shufflevector (p[6], p[7], 0, 1, 2, 3);
+        const Float8 first = __builtin_shufflevector (a, b, 0, 1, 2, 3, 4, 5, 6, 7);
+        const Float8 second = __builtin_shufflevector (c, d, 0, 1, 2, 3, 4, 5, 6, 7);
+        const Float8 low = __builtin_shufflevector (first, second, 0, 2, 4, 6, 8, 10, 12, 14);
+        const Float8 rise = __builtin_shufflevector (first, second, 1, 3, 5, 7, 9, 11, 13, 15);
+        return low + fraction * rise;
     }
 
     /** A ladder filter in every lane: its ramps, drive and response, and its memory. */
@@ -155,7 +196,7 @@ struct VoiceLanes::Kernels
 
         /** One sample in, one out: VoiceLadder's loop, operation for operation. */
         template <Taps taps>
-        inline __attribute__ ((always_inline)) Float8 tick (const float* lookup, Float8 x) noexcept
+        inline __attribute__ ((always_inline)) Float8 tick (const SaturationPair* lookup, Float8 x) noexcept
         {
             a1 += a1Step;
             resonance += resonanceStep;
@@ -200,7 +241,7 @@ struct VoiceLanes::Kernels
     };
 
     template <int toneMode, Taps taps>
-    static inline __attribute__ ((always_inline)) void runMixer (Mixer& m, const float* lookup, const Float8* o1, const Float8* o2,
+    static inline __attribute__ ((always_inline)) void runMixer (Mixer& m, const SaturationPair* lookup, const Float8* o1, const Float8* o2,
                                                                  const Float8* sub, Float8* out, int n) noexcept
     {
         for (int j = 0; j < n; ++j)
@@ -244,7 +285,7 @@ struct VoiceLanes::Kernels
     }
 
     template <int toneMode>
-    static inline __attribute__ ((always_inline)) void runMixer (Taps taps, Mixer& m, const float* lookup, const Float8* o1,
+    static inline __attribute__ ((always_inline)) void runMixer (Taps taps, Mixer& m, const SaturationPair* lookup, const Float8* o1,
                                                                  const Float8* o2, const Float8* sub, Float8* out, int n) noexcept
     {
         switch (taps)
@@ -279,9 +320,36 @@ struct VoiceLanes::Kernels
 
     static void render (GlimmraVoice* const* voices, int count, int n) noexcept;
     static void filterStereo (GlimmraVoice* const* voices, int count, int n) noexcept;
+    static void mixAmplified (GlimmraVoice* const* voices, int count, float* outL, float* outR, int n) noexcept;
+    static inline __attribute__ ((always_inline)) void mixAmplifiedInLanes (GlimmraVoice* const* voices, int count, float* outL,
+                                                                          float* outR, int n) noexcept;
+
+    /** The amplifier of every lane: level ramp, DC blockers and the last samples it gave. */
+    struct Amplifier
+    {
+        Float8 gain, gainStep, pole, inL, lastL, inR, lastR, l, r;
+        Int8 mono; ///< lanes whose voice carries the same samples on both sides (in its left channel)
+
+        /** One sample of every lane, as applyAmplifierAndMix() makes it. */
+        inline __attribute__ ((always_inline)) void tick (Float8 envelope, Float8 xL, Float8 xR) noexcept
+        {
+            gain += gainStep;
+            const Float8 e = envelope * gain;
+            const Float8 centredL = xL - inL + pole * lastL;
+            inL = xL;
+            lastL = centredL;
+
+            // A one-sided voice leaves its right blocker alone and uses the left one for both.
+            const Float8 centredR = xR - inR + pole * lastR;
+            inR = mono ? inR : xR;
+            lastR = mono ? lastR : centredR;
+            l = centredL * e;
+            r = (mono ? centredL : centredR) * e;
+        }
+    };
 
     template <Taps taps>
-    static inline __attribute__ ((always_inline)) void runLadder (Ladder& l, const float* lookup, Float8* signal, int n) noexcept
+    static inline __attribute__ ((always_inline)) void runLadder (Ladder& l, const SaturationPair* lookup, Float8* signal, int n) noexcept
     {
         for (int j = 0; j < n; ++j)
             signal[j] = l.template tick<taps> (lookup, signal[j]);
@@ -294,7 +362,7 @@ GLIMMRA_WIDE_LANES
 #endif
 void VoiceLanes::Kernels::filterStereo (GlimmraVoice* const* voices, int count, int n) noexcept
 {
-    const float* lookup = VoiceLadder::table.data();
+    const SaturationPair* lookup = saturationPairs.data();
     const auto taps = tapsOf (voices[0]->filter);
     Float8 signal[kChunk];
 
@@ -396,7 +464,7 @@ void VoiceLanes::Kernels::render (GlimmraVoice* const* voices, int count, int n)
     }
 
     auto o1 = load (p1, count), o2 = load (p2, count), os = load (ps, count);
-    const float* lookup = VoiceLadder::table.data();
+    const SaturationPair* lookup = saturationPairs.data();
     const auto taps = tapsOf (first.filter);
     const int toneMode = toneModeOf (first.tone);
     Float8 w1[kChunk], w2[kChunk], ws[kChunk], out[kChunk];
@@ -446,6 +514,143 @@ void VoiceLanes::Kernels::render (GlimmraVoice* const* voices, int count, int n)
     }
 }
 
+// One voice per lane; the output's sums are made eight samples at a time, voice after voice, in
+// the order one voice at a time would make them.
+void VoiceLanes::Kernels::mixAmplifiedInLanes (GlimmraVoice* const* voices, int count, float* outL, float* outR, int n) noexcept
+{
+    static const float silence[kChunk] = {};
+    const float* left[kWidth];
+    const float* right[kWidth];
+    float envelope[kWidth][kChunk];
+    Amplifier a {};
+
+    for (int k = count; k < kWidth; ++k) // lanes without a voice run on silence
+    {
+        left[k] = right[k] = silence;
+        std::fill (envelope[k], envelope[k] + kChunk, 0.0f);
+    }
+
+    for (int k = 0; k < count; ++k)
+    {
+        const auto& v = *voices[k];
+        a.gain[k] = v.gainRamp.value;
+        a.gainStep[k] = v.gainRamp.step;
+        a.pole[k] = v.dcPole;
+        a.inL[k] = v.dcLeft.lastIn;
+        a.lastL[k] = v.dcLeft.lastOut;
+        a.inR[k] = v.dcRight.lastIn;
+        a.lastR[k] = v.dcRight.lastOut;
+        a.l[k] = v.lastOutL;
+        a.r[k] = v.lastOutR;
+        a.mono[k] = v.scratchIsMono ? -1 : 0;
+        left[k] = v.scratch.getReadPointer (0);
+        right[k] = v.scratchIsMono ? left[k] : v.scratch.getReadPointer (1);
+    }
+
+    for (int start = 0; start < n; start += kChunk)
+    {
+        const int length = std::min (kChunk, n - start);
+        const float* chunkLeft[kWidth];
+        const float* chunkRight[kWidth];
+
+        for (int k = 0; k < kWidth; ++k)
+        {
+            // Lanes without a voice read the same chunk of silence every time.
+            const int offset = k < count ? start : 0;
+            chunkLeft[k] = left[k] + offset;
+            chunkRight[k] = right[k] + offset;
+        }
+
+        for (int k = 0; k < count; ++k)
+            voices[k]->ampEnv.fill (envelope[k], length);
+
+        int j = 0;
+
+        for (; j + kWidth <= length; j += kWidth)
+        {
+            Float8 rows[kWidth], e[kWidth], xL[kWidth], xR[kWidth], yL[kWidth], yR[kWidth];
+
+            for (int k = 0; k < kWidth; ++k)
+                rows[k] = lanes::load (envelope[k] + j);
+            lanes::transpose (rows, e);
+
+            for (int k = 0; k < kWidth; ++k)
+                rows[k] = lanes::load (chunkLeft[k] + j);
+            lanes::transpose (rows, xL);
+
+            for (int k = 0; k < kWidth; ++k)
+                rows[k] = lanes::load (chunkRight[k] + j);
+            lanes::transpose (rows, xR);
+
+            for (int i = 0; i < kWidth; ++i)
+            {
+                a.tick (e[i], xL[i], xR[i]);
+                yL[i] = a.l;
+                yR[i] = a.r;
+            }
+
+            // Back to one row per voice, added in voice order.
+            Float8 columns[kWidth];
+            lanes::transpose (yL, columns);
+            Float8 sum = lanes::load (outL + start + j);
+            for (int k = 0; k < count; ++k)
+                sum += columns[k];
+            lanes::store (outL + start + j, sum);
+
+            lanes::transpose (yR, columns);
+            sum = lanes::load (outR + start + j);
+            for (int k = 0; k < count; ++k)
+                sum += columns[k];
+            lanes::store (outR + start + j, sum);
+        }
+
+        for (; j < length; ++j)
+        {
+            Float8 e {}, xL {}, xR {};
+
+            for (int k = 0; k < kWidth; ++k)
+            {
+                e[k] = envelope[k][j];
+                xL[k] = chunkLeft[k][j];
+                xR[k] = chunkRight[k][j];
+            }
+
+            a.tick (e, xL, xR);
+            float sumL = outL[start + j], sumR = outR[start + j];
+
+            for (int k = 0; k < count; ++k)
+            {
+                sumL += a.l[k];
+                sumR += a.r[k];
+            }
+
+            outL[start + j] = sumL;
+            outR[start + j] = sumR;
+        }
+    }
+
+    for (int k = 0; k < count; ++k)
+    {
+        auto& v = *voices[k];
+        v.gainRamp.value = a.gain[k];
+        v.dcLeft = { a.inL[k], a.lastL[k] };
+        v.dcRight = v.scratchIsMono ? v.dcLeft : DcBlocker { a.inR[k], a.lastR[k] };
+        v.lastOutL = a.l[k];
+        v.lastOutR = a.r[k];
+    }
+}
+
+// Compiled for AVX2, without fused multiply-adds. The work is in a function inlined into it, as
+// with the other kernels, so that no call crosses from the wide instruction set to the baseline
+// with a vector in its arguments.
+#if GLIMMRA_HAS_WIDE_LANES
+GLIMMRA_WIDE_LANES
+#endif
+void VoiceLanes::Kernels::mixAmplified (GlimmraVoice* const* voices, int count, float* outL, float* outR, int n) noexcept
+{
+    mixAmplifiedInLanes (voices, count, outL, outR, n);
+}
+
 bool VoiceLanes::filterStereo (GlimmraVoice* const* voices, int count, int n) noexcept
 {
     // One voice alone is left to its own filter, which runs one channel where both are the same.
@@ -479,6 +684,20 @@ bool VoiceLanes::renderOnePass (GlimmraVoice* const* voices, int count, int n) n
     }
 
     Kernels::render (voices, count, n);
+    return true;
+}
+bool VoiceLanes::mixAmplified (GlimmraVoice* const* voices, int count, juce::AudioBuffer<float>& output, int startSample,
+                               int n) noexcept
+{
+    if (! GLIMMRA_HAS_WIDE_LANES || ! lanes::wideLanesActive() || count < 2 || count > kMaxVoices || n <= 0
+        || output.getNumChannels() < 2)
+        return false;
+
+    for (int k = 0; k < count; ++k)
+        if (voices[k]->stealFadeRemaining > 0)
+            return false;
+
+    Kernels::mixAmplified (voices, count, output.getWritePointer (0, startSample), output.getWritePointer (1, startSample), n);
     return true;
 }
 } // namespace glimmra

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_audio_basics/juce_audio_basics.h>
+
 namespace glimmra
 {
 class GlimmraVoice;
@@ -25,6 +27,14 @@ public:
         returns true; or returns false having changed nothing, where the wide lanes are not
         available, there are fewer than two voices or their filter responses differ. */
     static bool filterStereo (GlimmraVoice* const* voices, int count, int numSamples) noexcept;
+
+    /** Adds each of the count voices' spans to a stereo output (at startSample) through its
+        amplifier (envelope, level ramp and DC blockers), voice after voice in the order given,
+        as applyAmplifierAndMix() would, and returns true; or returns false having changed
+        nothing, where the wide lanes are not available, there are fewer than two voices, the
+        output is not stereo, or a voice is in the crossfade of a steal. */
+    static bool mixAmplified (GlimmraVoice* const* voices, int count, juce::AudioBuffer<float>& output, int startSample,
+                              int numSamples) noexcept;
 
 private:
     struct Kernels;
