@@ -115,7 +115,17 @@ void GlimmraSynthesiser::renderVoices (juce::AudioBuffer<float>& output, int sta
         if (grouped < 2 || ! VoiceLanes::renderOnePass (group.data(), grouped, span))
             inGroup.fill (false);
 
-        // The others make their sources one by one, and their filters run side by side.
+        // The others make their subs side by side, their sources one by one, and their filters
+        // run side by side.
+        std::array<GlimmraVoice*, VoiceLanes::kMaxVoices> withSubs {};
+        int numWithSubs = 0;
+
+        for (int k = 0; k < count && numWithSubs < VoiceLanes::kMaxVoices; ++k)
+            if (spans[(size_t) k] > 0 && ! inGroup[(size_t) k] && all[(size_t) k]->subCanRunInLanes())
+                withSubs[(size_t) numWithSubs++] = all[(size_t) k];
+
+        VoiceLanes::renderSubs (withSubs.data(), numWithSubs, span);
+
         std::array<GlimmraVoice*, VoiceLanes::kMaxVoices> unfiltered {};
         int numUnfiltered = 0;
 

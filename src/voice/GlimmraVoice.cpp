@@ -5,6 +5,8 @@
 #include "voice/StackLanes.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace glimmra
 {
@@ -638,7 +640,10 @@ void GlimmraVoice::renderOscillators (int n) noexcept
     // copying the left instead of computing it again.
     const bool monoSource = spreadWidth == 0.0f && toneStateL == toneStateR;
 
-    work.clear (0, n);
+    // The sub's row may already hold its samples, made beside other voices' subs.
+    for (int ch = 0; ch < numWorkChannels; ++ch)
+        if (ch != subWave || ! subMadeInLanes)
+            juce::FloatVectorOperations::clear (work.getWritePointer (ch), n);
     float* o1L = work.getWritePointer (osc1Left);
     float* o1R = monoSource ? o1L : work.getWritePointer (osc1Right);
     float* o2L = work.getWritePointer (osc2Left);
@@ -729,40 +734,65 @@ void GlimmraVoice::renderOscillators (int n) noexcept
 
     crossModSample = (o1L[n - 1] + o1R[n - 1]) * 0.5f;
 
-    subOsc.processBlock (subMorph, n, sub, nullptr, 1.0f, 0.0f, nullptr,
-                         gliding ? incrementsWhileGliding (ratios1.data(), 1.0, 0.5, n) : nullptr, nullptr, nullptr);
+    if (! subMadeInLanes)
+        subOsc.processBlock (subMorph, n, sub, nullptr, 1.0f, 0.0f, nullptr,
+                             gliding ? incrementsWhileGliding (ratios1.data(), 1.0, 0.5, n) : nullptr, nullptr, nullptr);
 
-    float mix = mixRamp.value, ring = ringRamp.value, subGain = subRamp.value, noiseGain = noiseRamp.value;
-    const float mixStep = mixRamp.step, ringStep = ringRamp.step, subStep = subRamp.step, noiseStep = noiseRamp.step;
-    const bool noisy = noiseOn;
-    const float noiseSpread = spreadWidth;
+    subMadeInLanes = false;
+
+    // The noise first, in a loop of its own: each generator's step waits on its previous one,
+    // and apart from them the mix below has no sample that waits on another.
+    float* noiseL = work.getWritePointer (noiseLeft);
+    float* noiseR = monoSource ? noiseL : work.getWritePointer (noiseRight);
+
+    if (noiseOn)
+        noiseRamp.value = fillNoise (noiseL, monoSource ? nullptr : noiseR, n);
+
+    float mix = mixRamp.value, ring = ringRamp.value, subGain = subRamp.value;
+    const float mixStep = mixRamp.step, ringStep = ringRamp.step, subStep = subRamp.step;
     float* __restrict left = scratch.getWritePointer (0);
     float* __restrict right = scratch.getWritePointer (1);
     const auto shaper = tone;
     float stateL = toneStateL, stateR = toneStateR;
 
-    if (monoSource)
+    // Without noise its rows hold the zeros the work rows were cleared to, so every sum is the
+    // same whether a voice is noisy or not.
+    const auto mixOne = [] (float m, float r, float s1, float s2, float subSample, float noise) noexcept
+    {
+        const float mixed = (1.0f - m) * s1 + m * s2;
+        return 0.85f * (mixed + r * (1.55f * s1 * s2 - mixed)) + subSample + noise;
+    };
+
+    if (mixStep == 0.0f && ringStep == 0.0f && subStep == 0.0f && ! shaper.hasMemory() && n > 0)
+    {
+        // Levels at rest and a tone stage without memory: no sample waits on another, and the
+        // loops vectorise. Each level is the value one step of its ramp gives.
+        mix += mixStep;
+        ring += ringStep;
+        subGain += subStep;
+        const float m = mix, r = ring, g = subGain;
+
+        for (int i = 0; i < n; ++i)
+            left[i] = shaper.shapeWithoutMemory (mixOne (m, r, o1L[i], o2L[i], sub[i] * g, noiseL[i]));
+
+        if (! monoSource)
+            for (int i = 0; i < n; ++i)
+                right[i] = shaper.shapeWithoutMemory (mixOne (m, r, o1R[i], o2R[i], sub[i] * g, noiseR[i]));
+
+        // The memory follows the signal's last sample, as process() leaves it.
+        stateL = mixOne (m, r, o1L[n - 1], o2L[n - 1], sub[n - 1] * g, noiseL[n - 1]);
+        stateR = monoSource ? stateL : mixOne (m, r, o1R[n - 1], o2R[n - 1], sub[n - 1] * g, noiseR[n - 1]);
+    }
+    else if (monoSource)
     {
         for (int i = 0; i < n; ++i)
         {
             mix += mixStep;
             ring += ringStep;
             subGain += subStep;
-            float noise = 0.0f;
-
-            if (noisy)
-            {
-                noiseGain += noiseStep;
-                noise = (noiseRandomL.nextFloat() * 2.0f - 1.0f) * noiseGain;
-                noiseRandomR.nextFloat(); // keeps the right generator in step with a spread voice
-            }
-
-            const float mixed = (1.0f - mix) * o1L[i] + mix * o2L[i];
-            const float out = 0.85f * (mixed + ring * (1.55f * o1L[i] * o2L[i] - mixed)) + sub[i] * subGain + noise;
-            left[i] = shaper.process (out, stateL);
+            left[i] = shaper.process (mixOne (mix, ring, o1L[i], o2L[i], sub[i] * subGain, noiseL[i]), stateL);
         }
 
-        std::copy (left, left + n, right);
         stateR = stateL;
     }
     else
@@ -772,34 +802,66 @@ void GlimmraVoice::renderOscillators (int n) noexcept
             mix += mixStep;
             ring += ringStep;
             subGain += subStep;
-            float noiseL = 0.0f, noiseR = 0.0f;
-
-            if (noisy)
-            {
-                noiseGain += noiseStep;
-                const float a = noiseRandomL.nextFloat() * 2.0f - 1.0f;
-                const float b = noiseRandomR.nextFloat() * 2.0f - 1.0f;
-                noiseL = a * noiseGain;
-                noiseR = (a * (1.0f - noiseSpread) + b * noiseSpread) * noiseGain;
-            }
-
-            const float mixL = (1.0f - mix) * o1L[i] + mix * o2L[i];
-            const float mixR = (1.0f - mix) * o1R[i] + mix * o2R[i];
             const float subSample = sub[i] * subGain;
-            const float outL = 0.85f * (mixL + ring * (1.55f * o1L[i] * o2L[i] - mixL)) + subSample + noiseL;
-            const float outR = 0.85f * (mixR + ring * (1.55f * o1R[i] * o2R[i] - mixR)) + subSample + noiseR;
-
-            left[i] = shaper.process (outL, stateL);
-            right[i] = shaper.process (outR, stateR);
+            left[i] = shaper.process (mixOne (mix, ring, o1L[i], o2L[i], subSample, noiseL[i]), stateL);
+            right[i] = shaper.process (mixOne (mix, ring, o1R[i], o2R[i], subSample, noiseR[i]), stateR);
         }
     }
+
+    if (monoSource)
+        std::copy (left, left + n, right);
 
     toneStateL = stateL;
     toneStateR = stateR;
     mixRamp.value = mix;
     ringRamp.value = ring;
     subRamp.value = subGain;
-    noiseRamp.value = noiseGain;
+}
+
+namespace
+{
+/** One step of the framework's random generator, inline: its 48-bit congruential sequence and
+    the very floats its nextFloat() gives, without a call into the library for every sample. */
+inline float nextNoiseFloat (std::uint64_t& seed) noexcept
+{
+    seed = (seed * 0x5deece66dULL + 11) & 0xffffffffffffULL;
+    const float f = (float) (std::uint32_t) (seed >> 16) * (1.0f / 4294967296.0f);
+    return f == 1.0f ? 1.0f - std::numeric_limits<float>::epsilon() : f;
+}
+} // namespace
+
+float GlimmraVoice::fillNoise (float* left, float* right, int n) noexcept
+{
+    // Both generators step on every sample, so a voice whose spread changes keeps them in step.
+    auto seedL = (std::uint64_t) noiseRandomL.getSeed();
+    auto seedR = (std::uint64_t) noiseRandomR.getSeed();
+    float gain = noiseRamp.value;
+    const float step = noiseRamp.step, spread = spreadWidth;
+
+    if (right == nullptr)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            gain += step;
+            left[i] = (nextNoiseFloat (seedL) * 2.0f - 1.0f) * gain;
+            nextNoiseFloat (seedR);
+        }
+    }
+    else
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            gain += step;
+            const float a = nextNoiseFloat (seedL) * 2.0f - 1.0f;
+            const float b = nextNoiseFloat (seedR) * 2.0f - 1.0f;
+            left[i] = a * gain;
+            right[i] = (a * (1.0f - spread) + b * spread) * gain;
+        }
+    }
+
+    noiseRandomL.setSeed ((juce::int64) seedL);
+    noiseRandomR.setSeed ((juce::int64) seedR);
+    return gain;
 }
 
 bool GlimmraVoice::canRenderInOnePass() const noexcept

@@ -80,6 +80,10 @@ public:
     /** Whether the span that begins now can take the one-pass source (see setOnePassAllowed). */
     bool canRenderInOnePass() const noexcept;
 
+    /** Whether this span takes the stage-by-stage source with a sub oscillator that may be made
+        side by side with other voices' (steady, and no glide). */
+    bool subCanRunInLanes() const noexcept { return ! gliding && subOsc.isSteady() && ! canRenderInOnePass(); }
+
     /** The component tolerances of this voice's card. */
     const glimmra::VoiceCard& getCard() const noexcept { return card; }
 
@@ -120,6 +124,9 @@ private:
     void fillRatios (double* out, double& ratio, double step, int n) noexcept;
     const double* incrementsWhileGliding (const double* ratios, double copyRatio, double scale, int n) noexcept;
     void renderOscillators (int numSamples) noexcept;
+    /** Writes the span's noise, its level ramp applied, to left (and to right for a spread voice, else
+        right is null); gives the level it ends at. */
+    float fillNoise (float* left, float* right, int numSamples) noexcept;
     void renderInOnePass (int numSamples) noexcept;
 
     friend class VoiceLanes; // renders the one-pass source of several voices side by side
@@ -151,7 +158,7 @@ private:
     juce::AudioBuffer<float> scratch;
 
     // Work space of the oscillator section for one control slice, sized in prepare.
-    enum WorkChannel { osc1Left, osc1Right, osc2Left, osc2Right, subWave, crossModFm, numWorkChannels };
+    enum WorkChannel { osc1Left, osc1Right, osc2Left, osc2Right, subWave, crossModFm, noiseLeft, noiseRight, numWorkChannels };
     juce::AudioBuffer<float> work;
     std::vector<double> glideHz, glideIncrements, ratios1, ratios2;
     std::vector<unsigned char> wrapFlags; ///< hard-sync wraps: one row per unison copy, or one lane mask per sample in lanes
@@ -191,6 +198,7 @@ private:
     MorphOsc::Morph morph1, morph2, subMorph;
     bool gliding = false, noiseOn = false, crossModOn = false;
     bool scratchIsMono = false; ///< the last span left the same samples for both sides in the left channel
+    bool subMadeInLanes = false; ///< this span's sub samples are already in their work row
     double glideCoefficient = 0.0;
     double ratio1 = 1.0, ratio2 = 1.0, ratio1Step = 0.0, ratio2Step = 0.0, ratio1Target = 1.0, ratio2Target = 1.0;
     float spreadWidth = 0.0f, levelGain = 1.0f;

@@ -73,6 +73,16 @@ public:
         return x;
     }
 
+    /** Whether the stage low-passes, so that each sample depends on the one before. */
+    bool hasMemory() const noexcept { return vintage; }
+
+    /** process() of a tone stage that is not on the 1976 side, which keeps no memory between
+        samples: the same value, and a loop over it vectorises. */
+    float shapeWithoutMemory (float x) const noexcept
+    {
+        return modern ? (x + cubic * x * x * x) / (1.0f + cubic) : x;
+    }
+
 private:
     friend class VoiceLanes;
 

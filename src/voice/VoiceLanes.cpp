@@ -319,6 +319,7 @@ struct VoiceLanes::Kernels
     static int toneModeOf (const ToneShaper& t) noexcept { return t.vintage ? 1 : (t.modern ? 2 : 0); }
 
     static void render (GlimmraVoice* const* voices, int count, int n) noexcept;
+    static void renderSubs (GlimmraVoice* const* voices, int count, int n) noexcept;
     static void filterStereo (GlimmraVoice* const* voices, int count, int n) noexcept;
     static void mixAmplified (GlimmraVoice* const* voices, int count, float* outL, float* outR, int n) noexcept;
     static inline __attribute__ ((always_inline)) void mixAmplifiedInLanes (GlimmraVoice* const* voices, int count, float* outL,
@@ -662,6 +663,61 @@ bool VoiceLanes::filterStereo (GlimmraVoice* const* voices, int count, int n) no
             return false;
 
     Kernels::filterStereo (voices, count, n);
+    return true;
+}
+
+// Compiled for AVX2, without fused multiply-adds.
+#if GLIMMRA_HAS_WIDE_LANES
+GLIMMRA_WIDE_LANES
+#endif
+void VoiceLanes::Kernels::renderSubs (GlimmraVoice* const* voices, int count, int n) noexcept
+{
+    MorphOsc::SteadyCursor cursors[kMaxVoices];
+    MorphOsc::SteadyCursor* pointers[kMaxVoices];
+
+    for (int k = 0; k < count; ++k)
+    {
+        cursors[k] = voices[k]->subOsc.beginSteady (voices[k]->subMorph);
+        pointers[k] = &cursors[k];
+    }
+
+    auto lanesOfSubs = load (pointers, count);
+    Float8 wave[kChunk];
+
+    for (int start = 0; start < n; start += kChunk)
+    {
+        const int length = std::min (kChunk, n - start);
+        runCursor (lanesOfSubs, voices[0]->subMorph, wave, length);
+
+        for (int k = 0; k < count; ++k)
+        {
+            float* dest = voices[k]->work.getWritePointer (GlimmraVoice::subWave, start);
+
+            // As the oscillator adds its samples at unit gain to the cleared row.
+            for (int j = 0; j < length; ++j)
+                dest[j] = 0.0f + wave[j][k] * 1.0f;
+        }
+    }
+
+    store (lanesOfSubs, pointers, count);
+
+    for (int k = 0; k < count; ++k)
+    {
+        voices[k]->subOsc.finish (cursors[k]);
+        voices[k]->subMadeInLanes = true;
+    }
+}
+
+bool VoiceLanes::renderSubs (GlimmraVoice* const* voices, int count, int n) noexcept
+{
+    if (! GLIMMRA_HAS_WIDE_LANES || ! lanes::wideLanesActive() || count < 2 || count > kMaxVoices || n <= 0)
+        return false;
+
+    for (int k = 1; k < count; ++k)
+        if (! sameMorph (voices[k]->subMorph, voices[0]->subMorph))
+            return false;
+
+    Kernels::renderSubs (voices, count, n);
     return true;
 }
 

@@ -22,6 +22,14 @@ public:
         the voices' shared settings (waveforms, tone stage, filter response) differ. */
     static bool renderOnePass (GlimmraVoice* const* voices, int count, int numSamples) noexcept;
 
+    /** Makes the sub oscillator's samples of numSamples for each of the count voices (each at the
+        start of a span that will take the stage-by-stage source, not gliding, its sub steady) side
+        by side, into the row the voice's oscillator section reads them from, and returns true; the
+        voices' own oscillator sections then leave their subs alone for this span. Or returns false
+        having changed nothing, where the wide lanes are not available, there are fewer than two
+        voices or their subs' waveforms differ. */
+    static bool renderSubs (GlimmraVoice* const* voices, int count, int numSamples) noexcept;
+
     /** Filters both channels of each of the count voices (their sources made by
         renderSourceBeforeFilter()), eight channels side by side, as filterSource() would, and
         returns true; or returns false having changed nothing, where the wide lanes are not
