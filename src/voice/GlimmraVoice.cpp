@@ -820,47 +820,97 @@ void GlimmraVoice::renderOscillators (int n) noexcept
 
 namespace
 {
-/** One step of the framework's random generator, inline: its 48-bit congruential sequence and
-    the very floats its nextFloat() gives, without a call into the library for every sample. */
-inline float nextNoiseFloat (std::uint64_t& seed) noexcept
+/** The framework's random generator, inline: its 48-bit congruential sequence and the very
+    floats its nextFloat() gives, without a call into the library for every sample. Two steps
+    at once make two chains of seeds (the even samples' and the odd ones') that the processor
+    runs side by side, since each step waits on the one before. */
+struct NoiseSequence
 {
-    seed = (seed * 0x5deece66dULL + 11) & 0xffffffffffffULL;
-    const float f = (float) (std::uint32_t) (seed >> 16) * (1.0f / 4294967296.0f);
-    return f == 1.0f ? 1.0f - std::numeric_limits<float>::epsilon() : f;
-}
+    static constexpr std::uint64_t kMultiplier = 0x5deece66dULL, kIncrement = 11, kMask = 0xffffffffffffULL;
+    static constexpr std::uint64_t kMultiplier2 = kMultiplier * kMultiplier;
+    static constexpr std::uint64_t kIncrement2 = kIncrement * kMultiplier + kIncrement;
+
+    static std::uint64_t once (std::uint64_t seed) noexcept { return (seed * kMultiplier + kIncrement) & kMask; }
+    static std::uint64_t twice (std::uint64_t seed) noexcept { return (seed * kMultiplier2 + kIncrement2) & kMask; }
+
+    /** nextFloat() * 2 - 1 of the generator whose seed has just become seed. */
+    static float sample (std::uint64_t seed) noexcept
+    {
+        float f = (float) (std::uint32_t) (seed >> 16) * (1.0f / 4294967296.0f);
+        f = f == 1.0f ? 1.0f - std::numeric_limits<float>::epsilon() : f;
+        return f * 2.0f - 1.0f;
+    }
+
+    /** Writes n samples to out (when not null) and gives the seed after n steps. */
+    static std::uint64_t fill (std::uint64_t seed, float* out, int n) noexcept
+    {
+        if (n <= 0)
+            return seed;
+
+        std::uint64_t even = once (seed), odd = once (even), last = even;
+        int i = 0;
+
+        for (; i + 1 < n; i += 2)
+        {
+            if (out != nullptr)
+            {
+                out[i] = sample (even);
+                out[i + 1] = sample (odd);
+            }
+
+            last = odd;
+            even = twice (even);
+            odd = twice (odd);
+        }
+
+        if (i < n)
+        {
+            if (out != nullptr)
+                out[i] = sample (even);
+
+            last = even;
+        }
+
+        return last;
+    }
+};
 } // namespace
 
 float GlimmraVoice::fillNoise (float* left, float* right, int n) noexcept
 {
     // Both generators step on every sample, so a voice whose spread changes keeps them in step.
-    auto seedL = (std::uint64_t) noiseRandomL.getSeed();
-    auto seedR = (std::uint64_t) noiseRandomR.getSeed();
+    noiseRandomL.setSeed ((juce::int64) NoiseSequence::fill ((std::uint64_t) noiseRandomL.getSeed(), left, n));
+    noiseRandomR.setSeed ((juce::int64) NoiseSequence::fill ((std::uint64_t) noiseRandomR.getSeed(), right, n));
+
     float gain = noiseRamp.value;
     const float step = noiseRamp.step, spread = spreadWidth;
 
-    if (right == nullptr)
+    if (step == 0.0f && n > 0)
     {
+        // A level at rest: one step of its ramp gives it, and no sample waits on another.
+        gain += step;
+        const float g = gain;
+
+        if (right != nullptr)
+            for (int i = 0; i < n; ++i)
+                right[i] = (left[i] * (1.0f - spread) + right[i] * spread) * g;
+
         for (int i = 0; i < n; ++i)
-        {
-            gain += step;
-            left[i] = (nextNoiseFloat (seedL) * 2.0f - 1.0f) * gain;
-            nextNoiseFloat (seedR);
-        }
-    }
-    else
-    {
-        for (int i = 0; i < n; ++i)
-        {
-            gain += step;
-            const float a = nextNoiseFloat (seedL) * 2.0f - 1.0f;
-            const float b = nextNoiseFloat (seedR) * 2.0f - 1.0f;
-            left[i] = a * gain;
-            right[i] = (a * (1.0f - spread) + b * spread) * gain;
-        }
+            left[i] = left[i] * g;
+
+        return gain;
     }
 
-    noiseRandomL.setSeed ((juce::int64) seedL);
-    noiseRandomR.setSeed ((juce::int64) seedR);
+    for (int i = 0; i < n; ++i)
+    {
+        gain += step;
+
+        if (right != nullptr)
+            right[i] = (left[i] * (1.0f - spread) + right[i] * spread) * gain;
+
+        left[i] = left[i] * gain;
+    }
+
     return gain;
 }
 

@@ -355,73 +355,111 @@ struct VoiceLanes::Kernels
         for (int j = 0; j < n; ++j)
             signal[j] = l.template tick<taps> (lookup, signal[j]);
     }
+
+    /** Two sets of lanes sample by sample in one loop: their feedback loops wait side by side. */
+    template <Taps taps>
+    static inline __attribute__ ((always_inline)) void runLadders (Ladder (&l)[2], const SaturationPair* lookup,
+                                                                   Float8 (&signals)[2][kChunk], int n) noexcept
+    {
+        for (int j = 0; j < n; ++j)
+        {
+            const Float8 first = l[0].template tick<taps> (lookup, signals[0][j]);
+            const Float8 second = l[1].template tick<taps> (lookup, signals[1][j]);
+            signals[0][j] = first;
+            signals[1][j] = second;
+        }
+    }
 };
 
-// Compiled for AVX2, without fused multiply-adds. Both channels of up to four voices at a time.
+// Compiled for AVX2, without fused multiply-adds. Both channels of up to four voices in each set
+// of lanes; with more than four voices, two sets run in the same loop, so that each waits on its
+// own previous sample while the other's work fills the wait.
 #if GLIMMRA_HAS_WIDE_LANES
 GLIMMRA_WIDE_LANES
 #endif
 void VoiceLanes::Kernels::filterStereo (GlimmraVoice* const* voices, int count, int n) noexcept
 {
+    constexpr int perSet = kWidth / 2;
     const SaturationPair* lookup = saturationPairs.data();
     const auto taps = tapsOf (voices[0]->filter);
-    Float8 signal[kChunk];
+    const int sets = (count + perSet - 1) / perSet;
+    Ladder ladders[2] {};
+    Float8 signals[2][kChunk];
 
-    for (int first = 0; first < count; first += kWidth / 2)
-    {
-        const int group = std::min (kWidth / 2, count - first);
-        Ladder l {};
+    const auto voicesIn = [&] (int set) { return std::min (perSet, count - set * perSet); };
 
-        for (int g = 0; g < group; ++g)
+    for (int set = 0; set < sets; ++set)
+        for (int g = 0; g < voicesIn (set); ++g)
             for (int channel = 0; channel < 2; ++channel)
-                l.load (2 * g + channel, voices[first + g]->filter, channel);
+                ladders[set].load (2 * g + channel, voices[set * perSet + g]->filter, channel);
 
-        for (int start = 0; start < n; start += kChunk)
+    for (int start = 0; start < n; start += kChunk)
+    {
+        const int length = std::min (kChunk, n - start);
+
+        for (int set = 0; set < sets; ++set)
         {
-            const int length = std::min (kChunk, n - start);
+            Float8* signal = signals[set];
 
             for (int j = 0; j < length; ++j)
                 signal[j] = Float8 {};
 
-            for (int g = 0; g < group; ++g)
+            for (int g = 0; g < voicesIn (set); ++g)
                 for (int channel = 0; channel < 2; ++channel)
                 {
-                    const float* in = voices[first + g]->scratch.getReadPointer (channel, start);
+                    const float* in = voices[set * perSet + g]->scratch.getReadPointer (channel, start);
 
                     for (int j = 0; j < length; ++j)
                         signal[j][2 * g + channel] = in[j];
                 }
-
-            switch (taps)
-            {
-                case Taps::tapE: runLadder<Taps::tapE> (l, lookup, signal, length); break;
-                case Taps::tapC: runLadder<Taps::tapC> (l, lookup, signal, length); break;
-                case Taps::tapsCD: runLadder<Taps::tapsCD> (l, lookup, signal, length); break;
-                case Taps::tapsABC: runLadder<Taps::tapsABC> (l, lookup, signal, length); break;
-                case Taps::allTaps:
-                default: runLadder<Taps::allTaps> (l, lookup, signal, length); break;
-            }
-
-            for (int g = 0; g < group; ++g)
-                for (int channel = 0; channel < 2; ++channel)
-                {
-                    float* out = voices[first + g]->scratch.getWritePointer (channel, start);
-
-                    for (int j = 0; j < length; ++j)
-                        out[j] = signal[j][2 * g + channel];
-                }
         }
 
-        for (int g = 0; g < group; ++g)
+        if (sets == 2)
         {
-            auto& v = *voices[first + g];
+            switch (taps)
+            {
+                case Taps::tapE: runLadders<Taps::tapE> (ladders, lookup, signals, length); break;
+                case Taps::tapC: runLadders<Taps::tapC> (ladders, lookup, signals, length); break;
+                case Taps::tapsCD: runLadders<Taps::tapsCD> (ladders, lookup, signals, length); break;
+                case Taps::tapsABC: runLadders<Taps::tapsABC> (ladders, lookup, signals, length); break;
+                case Taps::allTaps:
+                default: runLadders<Taps::allTaps> (ladders, lookup, signals, length); break;
+            }
+        }
+        else
+        {
+            switch (taps)
+            {
+                case Taps::tapE: runLadder<Taps::tapE> (ladders[0], lookup, signals[0], length); break;
+                case Taps::tapC: runLadder<Taps::tapC> (ladders[0], lookup, signals[0], length); break;
+                case Taps::tapsCD: runLadder<Taps::tapsCD> (ladders[0], lookup, signals[0], length); break;
+                case Taps::tapsABC: runLadder<Taps::tapsABC> (ladders[0], lookup, signals[0], length); break;
+                case Taps::allTaps:
+                default: runLadder<Taps::allTaps> (ladders[0], lookup, signals[0], length); break;
+            }
+        }
+
+        for (int set = 0; set < sets; ++set)
+            for (int g = 0; g < voicesIn (set); ++g)
+                for (int channel = 0; channel < 2; ++channel)
+                {
+                    float* out = voices[set * perSet + g]->scratch.getWritePointer (channel, start);
+
+                    for (int j = 0; j < length; ++j)
+                        out[j] = signals[set][j][2 * g + channel];
+                }
+    }
+
+    for (int set = 0; set < sets; ++set)
+        for (int g = 0; g < voicesIn (set); ++g)
+        {
+            auto& v = *voices[set * perSet + g];
 
             for (int channel = 0; channel < 2; ++channel)
-                l.storeTo (2 * g + channel, v.filter, channel);
+                ladders[set].storeTo (2 * g + channel, v.filter, channel);
 
             v.scratchIsMono = false;
         }
-    }
 }
 
 // Compiled for AVX2 (eight float lanes in one register), without fused multiply-adds.
