@@ -98,6 +98,25 @@ GLIMMRA_LANE_INLINE Float8 gather (const float* base, Int8 index) noexcept
                     base[index[4]], base[index[5]], base[index[6]], base[index[7]] };
 }
 
+/** A table of (first, second) pairs read in every lane: lane k gets the pair at pairs + 2 index[k],
+    one eight-byte read per lane, and the eight firsts and eight seconds come out apart. */
+GLIMMRA_LANE_INLINE void gatherPairs (const float* pairs, Int8 index, Float8& first, Float8& second) noexcept
+{
+    typedef float Float2 __attribute__ ((vector_size (8)));
+    typedef float Float4 __attribute__ ((vector_size (16)));
+    Float2 p[kWidth];
+
+    for (int k = 0; k < kWidth; ++k)
+        std::memcpy (&p[k], pairs + 2 * index[k], sizeof (Float2));
+
+    const Float4 a = __builtin_shufflevector (p[0], p[1], 0, 1, 2, 3), b = __builtin_shufflevector (p[2], p[3], 0, 1, 2, 3);
+    const Float4 c = __builtin_shufflevector (p[4], p[5], 0, 1, 2, 3), d = __builtin_shufflevector (p[6], p[7], 0, 1, 2, 3);
+    const Float8 low = __builtin_shufflevector (a, b, 0, 1, 2, 3, 4, 5, 6, 7);
+    const Float8 high = __builtin_shufflevector (c, d, 0, 1, 2, 3, 4, 5, 6, 7);
+    first = __builtin_shufflevector (low, high, 0, 2, 4, 6, 8, 10, 12, 14);
+    second = __builtin_shufflevector (low, high, 1, 3, 5, 7, 9, 11, 13, 15);
+}
+
 /** Per lane: a where mask is set (all ones, as comparisons give), b where it is clear. */
 GLIMMRA_LANE_INLINE Float8 select (Int8 mask, Float8 a, Float8 b) noexcept { return mask ? a : b; }
 GLIMMRA_LANE_INLINE Int8 select (Int8 mask, Int8 a, Int8 b) noexcept { return mask ? a : b; }

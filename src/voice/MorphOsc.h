@@ -63,6 +63,12 @@ struct StepResidualTable
         value[0] = -1.0f;             // the step's own midpoint
         value[(size_t) kPoints] = 0.0f; // the end of the correction
         value[(size_t) kPoints + 1] = 0.0f; // a guard for the interpolation
+
+        for (int i = 0; i <= kPoints; ++i)
+        {
+            pairs[(size_t) (2 * i)] = value[(size_t) i];
+            pairs[(size_t) (2 * i + 1)] = value[(size_t) i + 1] - value[(size_t) i];
+        }
     }
 
     /** The modified Bessel function of the first kind, order 0, by its power series (the
@@ -93,6 +99,9 @@ struct StepResidualTable
     }
 
     std::array<float, kPoints + 2> value {};
+
+    /** Each point's value and its rise to the next, side by side: what at() reads, in one place. */
+    std::array<float, 2 * (kPoints + 1)> pairs {};
 };
 
 inline const StepResidualTable kStepResidual;
@@ -133,17 +142,16 @@ GLIMMRA_LANE_INLINE Float8 sine (Float8 x) noexcept
     return x;
 }
 
-/** The table read only in the lanes that lie within reach (the others give zero, as the table's
-    end would): a step is near in one or two copies of a stack at a time, not in all of them. */
-GLIMMRA_LANE_INLINE Float8 residualAt (Float8 d, Mask8 near) noexcept
+/** The table in every lane, as at() reads it: a lane at or beyond the half width reads the
+    table's end, zero, so no lane needs a branch of its own. */
+GLIMMRA_LANE_INLINE Float8 residualAt (Float8 d) noexcept
 {
-    Float8 r {};
-
-    for (int i = 0; i < kWidth; ++i)
-        if (near[i] != 0)
-            r[i] = kStepResidual.at (d[i]);
-
-    return r;
+    const Float8 position = min (d, broadcast ((float) StepResidualTable::kHalfWidth)) * (float) StepResidualTable::kPointsPerSample;
+    const Int8 i = truncateToInt (position);
+    const Float8 fraction = position - toFloat (i);
+    Float8 value, rise;
+    gatherPairs (kStepResidual.pairs.data(), i, value, rise);
+    return value + fraction * rise;
 }
 } // namespace lanes
 
@@ -688,31 +696,25 @@ private:
         return x < dt ? after : (x > 1.0f - dt ? before : lanes::Float8 {});
     }
 
-    /** The long residual in every lane; a lane out of reach adds the table's end, zero. */
+    /** The long residual in every lane; a lane out of reach adds the table's end, zero. The
+        nearest step each way is read in every lane without asking whether any is near (which
+        one lane or another of a stack often is, at no pattern a branch could predict); steps a
+        period further on are within reach only of pitches above a quarter of the sample rate. */
     static GLIMMRA_LANE_INLINE lanes::Float8 residualLong (lanes::Float8 x, lanes::Float8 invDt) noexcept
     {
         constexpr float reach = (float) StepResidualTable::kHalfWidth;
         lanes::Float8 sum {};
+        lanes::Float8 after = x * invDt;
+        sum += lanes::residualAt (after);
 
-        for (lanes::Float8 after = x * invDt;; after += invDt)
-        {
-            const lanes::Mask8 near = after < reach;
+        for (after += invDt; lanes::anyOf (after < reach); after += invDt)
+            sum += lanes::residualAt (after);
 
-            if (! lanes::anyOf (near))
-                break;
+        lanes::Float8 before = (1.0f - x) * invDt;
+        sum -= lanes::residualAt (before);
 
-            sum += lanes::residualAt (after, near);
-        }
-
-        for (lanes::Float8 before = (1.0f - x) * invDt;; before += invDt)
-        {
-            const lanes::Mask8 near = before < reach;
-
-            if (! lanes::anyOf (near))
-                break;
-
-            sum -= lanes::residualAt (before, near);
-        }
+        for (before += invDt; lanes::anyOf (before < reach); before += invDt)
+            sum -= lanes::residualAt (before);
 
         return sum;
     }

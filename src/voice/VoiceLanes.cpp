@@ -137,20 +137,8 @@ struct VoiceLanes::Kernels
         const Int8 i = lanes::truncateToInt (index);
         const Float8 fraction = index - lanes::toFloat (i);
 
-        // Each lane's pair, then the eight values and the eight rises apart.
-        typedef float Float2 __attribute__ ((vector_size (8)));
-        typedef float Float4 __attribute__ ((vector_size (16)));
-        Float2 p[kWidth];
-
-        for (int k = 0; k < kWidth; ++k)
-            std::memcpy (&p[k], &lookup[i[k]], sizeof (Float2));
-
-        const Float4 a = __builtin_shufflevector (p[0], p[1], 0, 1, 2, 3), b = __builtin_shufflevector (p[2], p[3], 0, 1, 2, 3);
-        const Float4 c = __builtin_shufflevector (p[4], p[5], 0, 1, 2, 3), d = __builtin_shufflevector (p[6], p[7], 0, 1, 2, 3);
-        const Float8 first = __builtin_shufflevector (a, b, 0, 1, 2, 3, 4, 5, 6, 7);
-        const Float8 second = __builtin_shufflevector (c, d, 0, 1, 2, 3, 4, 5, 6, 7);
-        const Float8 low = __builtin_shufflevector (first, second, 0, 2, 4, 6, 8, 10, 12, 14);
-        const Float8 rise = __builtin_shufflevector (first, second, 1, 3, 5, 7, 9, 11, 13, 15);
+        Float8 low, rise;
+        lanes::gatherPairs (&lookup[0].low, i, low, rise);
         return low + fraction * rise;
     }
 
