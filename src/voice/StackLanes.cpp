@@ -86,7 +86,13 @@ struct StackLanes::Dispatch
                                                             float* accL, float* accR, const StackLanes::Inputs& in) noexcept
     {
         const int copies = stack.numActive;
-        LaneState s {};
+
+        // Cleared member by member from a register: clearing the whole state at once costs a
+        // string operation at every call.
+        LaneState s;
+        s.phase = s.inc = s.incStep = s.stepIncrement = Doubles8 {};
+        s.stepDt = s.stepInvDt = s.tri = s.lastOut = s.syncOffset = s.gainL = s.gainR = Float8 {};
+        s.syncCountdown = s.syncPending = Mask8 {};
         Doubles8 copyRatio {};
         const Mask8 isCopy = lanes::laneIndex() < copies;
 
