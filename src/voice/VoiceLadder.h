@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/Lanes.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <algorithm>
@@ -152,6 +154,29 @@ public:
         return t;
     }
 
+    /** The table as (value, rise to the next value) pairs: one eight-byte read per lookup, and the
+        rise is the very difference the interpolation would compute. */
+    struct SaturationPair
+    {
+        float low, rise;
+    };
+
+    using PairTable = std::array<SaturationPair, kTablePoints>;
+
+    static PairTable makePairTable() noexcept
+    {
+        const auto t = makeTable();
+        PairTable pairs {};
+
+        for (size_t i = 0; i < pairs.size(); ++i)
+            pairs[i] = { t[i], t[i + 1] - t[i] };
+
+        return pairs;
+    }
+
+    /** One table for every filter, built once at start-up. */
+    inline static const PairTable saturationPairs = makePairTable();
+
 private:
     friend class VoiceLanes; // filters several voices side by side with this filter's arithmetic
 
@@ -185,6 +210,87 @@ private:
             processChannels<numChannels, allTaps> (inputLeft, left, right, numSamples);
     }
 
+    /** The settings that hold through a span: drive and gains, and the response's output mix. */
+    template <typename T>
+    struct Shape
+    {
+        T driveIn, driveBack, gainIn, gainBack, compensation, m0, m1, m2, m3, m4;
+    };
+
+    /** One sample's coefficients. */
+    template <typename T>
+    struct Coefficients
+    {
+        T pole, b0, b1, feedback;
+    };
+
+    // The filter's arithmetic, written once for one float or a vector of lanes (each lane as the
+    // float): the voice's own loop and the loops that run several filters side by side use it.
+
+    /** The saturation, read from the table with linear interpolation. Clamped with max/min: the
+        same as the framework's clamp for any number, and a NaN lands on the table's edge instead
+        of an undefined float-to-integer conversion. */
+    static GLIMMRA_LANE_INLINE float saturate (const SaturationPair* lookup, float x) noexcept
+    {
+        const float index = kTableScaler * std::min (5.0f, std::max (-5.0f, x)) + kTableOffset;
+        const auto i = (unsigned int) index;
+        const float fraction = index - (float) i;
+        return lookup[i].low + fraction * lookup[i].rise;
+    }
+
+    static GLIMMRA_LANE_INLINE lanes::Float8 saturate (const SaturationPair* lookup, lanes::Float8 x) noexcept
+    {
+        const auto limited = lanes::min (lanes::broadcast (5.0f), lanes::max (lanes::broadcast (-5.0f), x));
+        const lanes::Float8 index = kTableScaler * limited + kTableOffset;
+        const lanes::Int8 i = lanes::truncateToInt (index);
+        const lanes::Float8 fraction = index - lanes::toFloat (i);
+        lanes::Float8 low, rise;
+        lanes::gatherPairs (&lookup[0].low, i, low, rise);
+        return low + fraction * rise;
+    }
+
+    /** Steps the cutoff's and the resonance's ramps and gives the sample's coefficients. */
+    template <typename T>
+    static GLIMMRA_LANE_INLINE Coefficients<T> stepCoefficients (T& a1, T a1Step, T& resonance, T resonanceStep) noexcept
+    {
+        a1 += a1Step;
+        resonance += resonanceStep;
+        const T g = a1 * -1.0f + 1.0f;
+        return { a1, g * 0.76923076923f, g * 0.23076923076f, resonance * -4.0f };
+    }
+
+    /** One sample of one channel through the four stages and the feedback; st is the channel's
+        memory of five values. Gives the response's mix of the taps. */
+    template <Taps taps, typename T>
+    static GLIMMRA_LANE_INLINE T tick (const SaturationPair* lookup, const Shape<T>& s, const Coefficients<T>& k, T input,
+                                       T* st) noexcept
+    {
+        const T dx = s.gainIn * saturate (lookup, s.driveIn * input);
+        const T a = dx + k.feedback * (s.gainBack * saturate (lookup, s.driveBack * st[4]) - dx * s.compensation);
+        const T b = k.b1 * st[0] + k.pole * st[1] + k.b0 * a;
+        const T c = k.b1 * st[1] + k.pole * st[2] + k.b0 * b;
+        const T d = k.b1 * st[2] + k.pole * st[3] + k.b0 * c;
+        const T e = k.b1 * st[3] + k.pole * st[4] + k.b0 * d;
+        st[0] = a;
+        st[1] = b;
+        st[2] = c;
+        st[3] = d;
+        st[4] = e;
+
+        if constexpr (taps == tapE)
+            return e * s.m4;
+        else if constexpr (taps == tapC)
+            return c * s.m2;
+        else if constexpr (taps == tapsCD)
+            return c * s.m2 + d * s.m3;
+        else if constexpr (taps == tapsABC)
+            return a * s.m0 + b * s.m1 + c * s.m2;
+        else
+            return a * s.m0 + b * s.m1 + c * s.m2 + d * s.m3 + e * s.m4;
+    }
+
+    Shape<float> shape() const noexcept { return { drive, drive2, gain, gain2, comp, A[0], A[1], A[2], A[3], A[4] }; }
+
     /** The filter loop; the left input comes from inputLeft (i), which may read left[i] (hence
         no restrict on left), the right from right[i]. */
     template <int numChannels, Taps taps, typename Input>
@@ -195,58 +301,16 @@ private:
         float a1 = coefficient, resonance = feedbackAmount;
         const float a1Step = coefficientStep, resonanceStep = feedbackStep;
         State sl = state[0], sr = state[1];
-        const float driveIn = drive, driveBack = drive2, gainIn = gain, gainBack = gain2, compensation = comp;
-        const float m0 = A[0], m1 = A[1], m2 = A[2], m3 = A[3], m4 = A[4];
-        const float* const lookup = table.data();
-
-        const auto saturate = [lookup] (float x) noexcept
-        {
-            // Clamped with max/min: the same as the framework's clamp for any number, and a NaN
-            // lands on the table's edge instead of an undefined float-to-integer conversion.
-            const float index = kTableScaler * std::min (5.0f, std::max (-5.0f, x)) + kTableOffset;
-            const auto i = (unsigned int) index;
-            const float f = index - (float) i;
-            return lookup[i] + f * (lookup[i + 1] - lookup[i]);
-        };
-
-        const auto tick = [&] (float input, State& st, float pole, float b0, float b1, float feedback) noexcept
-        {
-            const float dx = gainIn * saturate (driveIn * input);
-            const float a = dx + feedback * (gainBack * saturate (driveBack * st[4]) - dx * compensation);
-
-            const float b = b1 * st[0] + pole * st[1] + b0 * a;
-            const float c = b1 * st[1] + pole * st[2] + b0 * b;
-            const float d = b1 * st[2] + pole * st[3] + b0 * c;
-            const float e = b1 * st[3] + pole * st[4] + b0 * d;
-
-            st = { a, b, c, d, e };
-
-            if constexpr (taps == tapE)
-                return e * m4;
-            else if constexpr (taps == tapC)
-                return c * m2;
-            else if constexpr (taps == tapsCD)
-                return c * m2 + d * m3;
-            else if constexpr (taps == tapsABC)
-                return a * m0 + b * m1 + c * m2;
-            else
-                return a * m0 + b * m1 + c * m2 + d * m3 + e * m4;
-        };
+        const auto s = shape();
+        const SaturationPair* const lookup = saturationPairs.data();
 
         for (int i = 0; i < numSamples; ++i)
         {
-            a1 += a1Step;
-            resonance += resonanceStep;
-
-            const float g = a1 * -1.0f + 1.0f;
-            const float b0 = g * 0.76923076923f;
-            const float b1 = g * 0.23076923076f;
-            const float feedback = resonance * -4.0f;
-
-            left[i] = tick (inputLeft (i), sl, a1, b0, b1, feedback);
+            const auto k = stepCoefficients (a1, a1Step, resonance, resonanceStep);
+            left[i] = tick<taps> (lookup, s, k, inputLeft (i), sl.data());
 
             if constexpr (numChannels == 2)
-                right[i] = tick (right[i], sr, a1, b0, b1, feedback);
+                right[i] = tick<taps> (lookup, s, k, right[i], sr.data());
         }
 
         coefficient = a1;
@@ -278,9 +342,6 @@ private:
     }
 
     static float feedbackFor (float resonance) noexcept { return juce::jmap (resonance, 0.1f, 1.0f); }
-
-    /** One table for every filter, built once at start-up. */
-    inline static const Table table = makeTable();
 
     float drive = 1.2f, drive2 = 1.0f, gain = 1.0f, gain2 = 1.0f, comp = 0.5f;
     std::array<State, 2> state {};

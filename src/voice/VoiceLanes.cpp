@@ -23,28 +23,7 @@ bool sameMorph (const MorphOsc::Morph& a, const MorphOsc::Morph& b) noexcept
            && a.trackTriangle == b.trackTriangle && a.highQuality == b.highQuality;
 }
 
-/** The ladder's saturation table as (value, rise to the next value) pairs: one eight-byte read
-    per lane instead of two four-byte ones, and the rise is the very difference the
-    interpolation would compute. */
-struct SaturationPair
-{
-    float low, rise;
-};
-
-using PairTable = std::array<SaturationPair, VoiceLadder::kTablePoints>;
-
-PairTable makePairTable() noexcept
-{
-    const auto table = VoiceLadder::makeTable();
-    PairTable pairs {};
-
-    for (size_t i = 0; i < pairs.size(); ++i)
-        pairs[i] = { table[i], table[i + 1] - table[i] };
-
-    return pairs;
-}
-
-const PairTable saturationPairs = makePairTable();
+using SaturationPair = VoiceLadder::SaturationPair;
 
 /** One oscillator of every lane: the steady cursor's state. */
 struct CursorLanes
@@ -129,25 +108,12 @@ struct VoiceLanes::Kernels
         }
     }
 
-    static inline __attribute__ ((always_inline)) Float8 saturate (const SaturationPair* lookup, Float8 x) noexcept
-    {
-        constexpr float scaler = VoiceLadder::kTableScaler, offset = VoiceLadder::kTableOffset;
-        const Float8 limited = lanes::min (lanes::broadcast (5.0f), lanes::max (lanes::broadcast (-5.0f), x));
-        const Float8 index = scaler * limited + offset;
-        const Int8 i = lanes::truncateToInt (index);
-        const Float8 fraction = index - lanes::toFloat (i);
-
-        Float8 low, rise;
-        lanes::gatherPairs (&lookup[0].low, i, low, rise);
-        return low + fraction * rise;
-    }
-
     /** A ladder filter in every lane: its ramps, drive and response, and its memory. */
     struct Ladder
     {
-        Float8 a1, a1Step, resonance, resonanceStep, driveIn, driveBack, gainIn, gainBack, compensation;
-        Float8 m0, m1, m2, m3, m4;
-        Float8 st0, st1, st2, st3, st4;
+        Float8 a1, a1Step, resonance, resonanceStep;
+        VoiceLadder::Shape<Float8> shape;
+        Float8 st[5];
 
         /** Lane k takes the settings of f and the memory of its channel (0 or 1). */
         void load (int k, const VoiceLadder& f, int channel) noexcept
@@ -156,22 +122,20 @@ struct VoiceLanes::Kernels
             a1Step[k] = f.coefficientStep;
             resonance[k] = f.feedbackAmount;
             resonanceStep[k] = f.feedbackStep;
-            driveIn[k] = f.drive;
-            driveBack[k] = f.drive2;
-            gainIn[k] = f.gain;
-            gainBack[k] = f.gain2;
-            compensation[k] = f.comp;
-            m0[k] = f.A[0];
-            m1[k] = f.A[1];
-            m2[k] = f.A[2];
-            m3[k] = f.A[3];
-            m4[k] = f.A[4];
-            const auto& st = f.state[(size_t) channel];
-            st0[k] = st[0];
-            st1[k] = st[1];
-            st2[k] = st[2];
-            st3[k] = st[3];
-            st4[k] = st[4];
+            const auto s = f.shape();
+            shape.driveIn[k] = s.driveIn;
+            shape.driveBack[k] = s.driveBack;
+            shape.gainIn[k] = s.gainIn;
+            shape.gainBack[k] = s.gainBack;
+            shape.compensation[k] = s.compensation;
+            shape.m0[k] = s.m0;
+            shape.m1[k] = s.m1;
+            shape.m2[k] = s.m2;
+            shape.m3[k] = s.m3;
+            shape.m4[k] = s.m4;
+
+            for (size_t i = 0; i < 5; ++i)
+                st[i][k] = f.state[(size_t) channel][i];
         }
 
         /** Hands lane k's ramps and memory back to f's channel. */
@@ -179,43 +143,17 @@ struct VoiceLanes::Kernels
         {
             f.coefficient = a1[k];
             f.feedbackAmount = resonance[k];
-            f.state[(size_t) channel] = { st0[k], st1[k], st2[k], st3[k], st4[k] };
+
+            for (size_t i = 0; i < 5; ++i)
+                f.state[(size_t) channel][i] = st[i][k];
         }
 
-        /** One sample in, one out: VoiceLadder's loop, operation for operation. */
+        /** One sample in, one out: the filter's own arithmetic in every lane. */
         template <Taps taps>
         inline __attribute__ ((always_inline)) Float8 tick (const SaturationPair* lookup, Float8 x) noexcept
         {
-            a1 += a1Step;
-            resonance += resonanceStep;
-
-            const Float8 g = a1 * -1.0f + 1.0f;
-            const Float8 b0 = g * 0.76923076923f;
-            const Float8 b1 = g * 0.23076923076f;
-            const Float8 feedback = resonance * -4.0f;
-
-            const Float8 dx = gainIn * saturate (lookup, driveIn * x);
-            const Float8 a = dx + feedback * (gainBack * saturate (lookup, driveBack * st4) - dx * compensation);
-            const Float8 b = b1 * st0 + a1 * st1 + b0 * a;
-            const Float8 c = b1 * st1 + a1 * st2 + b0 * b;
-            const Float8 d = b1 * st2 + a1 * st3 + b0 * c;
-            const Float8 e = b1 * st3 + a1 * st4 + b0 * d;
-            st0 = a;
-            st1 = b;
-            st2 = c;
-            st3 = d;
-            st4 = e;
-
-            if constexpr (taps == Taps::tapE)
-                return e * m4;
-            else if constexpr (taps == Taps::tapC)
-                return c * m2;
-            else if constexpr (taps == Taps::tapsCD)
-                return c * m2 + d * m3;
-            else if constexpr (taps == Taps::tapsABC)
-                return a * m0 + b * m1 + c * m2;
-            else
-                return a * m0 + b * m1 + c * m2 + d * m3 + e * m4;
+            const auto k = VoiceLadder::stepCoefficients (a1, a1Step, resonance, resonanceStep);
+            return VoiceLadder::tick<taps> (lookup, shape, k, x, st);
         }
     };
 
@@ -368,7 +306,7 @@ GLIMMRA_WIDE_LANES
 void VoiceLanes::Kernels::filterStereo (GlimmraVoice* const* voices, int count, int n) noexcept
 {
     constexpr int perSet = kWidth / 2;
-    const SaturationPair* lookup = saturationPairs.data();
+    const SaturationPair* lookup = VoiceLadder::saturationPairs.data();
     const auto taps = tapsOf (voices[0]->filter);
     const int sets = (count + perSet - 1) / perSet;
     Ladder ladders[2] {};
@@ -491,7 +429,7 @@ void VoiceLanes::Kernels::render (GlimmraVoice* const* voices, int count, int n)
     }
 
     auto o1 = load (p1, count), o2 = load (p2, count), os = load (ps, count);
-    const SaturationPair* lookup = saturationPairs.data();
+    const SaturationPair* lookup = VoiceLadder::saturationPairs.data();
     const auto taps = tapsOf (first.filter);
     const int toneMode = toneModeOf (first.tone);
     Float8 w1[kChunk], w2[kChunk], ws[kChunk], out[kChunk];
