@@ -757,11 +757,7 @@ void GlimmraVoice::renderOscillators (int n) noexcept
 
     // Without noise its rows hold the zeros the work rows were cleared to, so every sum is the
     // same whether a voice is noisy or not.
-    const auto mixOne = [] (float m, float r, float s1, float s2, float subSample, float noise) noexcept
-    {
-        const float mixed = (1.0f - m) * s1 + m * s2;
-        return 0.85f * (mixed + r * (1.55f * s1 * s2 - mixed)) + subSample + noise;
-    };
+    const auto mixOne = glimmra::mixSources<float>;
 
     if (mixStep == 0.0f && ringStep == 0.0f && subStep == 0.0f && ! shaper.hasMemory() && n > 0)
     {
@@ -948,9 +944,7 @@ struct OnePassSource
         const float subSample = (0.0f + sub.next() * 1.0f) * subGain;
         last1 = s1;
 
-        const float mixed = (1.0f - mix) * s1 + mix * s2;
-        const float out = 0.85f * (mixed + ring * (1.55f * s1 * s2 - mixed)) + subSample + 0.0f;
-        return shaper.process (out, toneState);
+        return shaper.process (glimmra::mixSources (mix, ring, s1, s2, subSample, 0.0f), toneState);
     }
 };
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/Lanes.h"
+
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -34,6 +36,16 @@ VoiceCard drawVoiceCard (juce::int64 instrumentSeed, int voiceIndex) noexcept;
 /** Seed of a voice's drift and breath sequence. */
 juce::int64 wanderSeed (juce::int64 instrumentSeed, int voiceIndex) noexcept;
 
+/** The voice's source before its tone stage: the two oscillators crossfaded by mix, their ring
+    modulation blended in by ring, and the sub and the noise added; for one float or a vector of
+    lanes (each lane as the float). */
+template <typename T>
+GLIMMRA_LANE_INLINE T mixSources (T mix, T ring, T osc1, T osc2, T subSample, T noise) noexcept
+{
+    const T mixed = (1.0f - mix) * osc1 + mix * osc2;
+    return 0.85f * (mixed + ring * (1.55f * osc1 * osc2 - mixed)) + subSample + noise;
+}
+
 /** The voice's tone stage for one block: the 1976 side saturates gently and rolls off the top
     with a one-pole low-pass; the 2026 side adds a touch of cubic edge; the centre passes. */
 class ToneShaper
@@ -59,19 +71,39 @@ public:
     float process (float x, float& state) const noexcept
     {
         if (vintage)
+            return shape<vintageMode> (x, state, drive, makeUp, pole, cubic);
+
+        if (modern)
+            return shape<modernMode> (x, state, drive, makeUp, pole, cubic);
+
+        return shape<centreMode> (x, state, drive, makeUp, pole, cubic);
+    }
+
+    enum Mode : int { centreMode, vintageMode, modernMode };
+
+    /** The stage's arithmetic, written once for one float or a vector of lanes (each lane as the
+        float): the 1976 side saturates and low-passes into state; elsewhere the low-pass memory
+        follows the signal, and the 2026 side adds its cubic edge. */
+    template <Mode mode, typename T>
+    static GLIMMRA_LANE_INLINE T shape (T x, T& state, T driveAmount, T makeUpGain, T lowPassPole, T cubicAmount) noexcept
+    {
+        if constexpr (mode == vintageMode)
         {
-            x = std::tanh (x * drive) * makeUp;
-            state = x * (1.0f - pole) + state * pole;
+            x = tanhOf (x * driveAmount) * makeUpGain;
+            state = x * (1.0f - lowPassPole) + state * lowPassPole;
             return state;
         }
 
-        state = x; // the low-pass memory follows the signal
+        state = x;
 
-        if (modern)
-            return (x + cubic * x * x * x) / (1.0f + cubic);
+        if constexpr (mode == modernMode)
+            return (x + cubicAmount * x * x * x) / (1.0f + cubicAmount);
 
         return x;
     }
+
+    /** The mode this block's settings select. */
+    Mode mode() const noexcept { return vintage ? vintageMode : (modern ? modernMode : centreMode); }
 
     /** Whether the stage low-passes, so that each sample depends on the one before. */
     bool hasMemory() const noexcept { return vintage; }
@@ -80,11 +112,22 @@ public:
         samples: the same value, and a loop over it vectorises. */
     float shapeWithoutMemory (float x) const noexcept
     {
-        return modern ? (x + cubic * x * x * x) / (1.0f + cubic) : x;
+        float unused = 0.0f;
+        return modern ? shape<modernMode> (x, unused, drive, makeUp, pole, cubic) : x;
     }
 
 private:
     friend class VoiceLanes;
+
+    static float tanhOf (float x) noexcept { return std::tanh (x); }
+
+    static GLIMMRA_LANE_INLINE lanes::Float8 tanhOf (lanes::Float8 x) noexcept
+    {
+        for (int k = 0; k < lanes::kWidth; ++k)
+            x[k] = std::tanh (x[k]);
+
+        return x;
+    }
 
     bool vintage = false, modern = false;
     float drive = 1.0f, makeUp = 1.0f, pole = 0.0f, cubic = 0.0f;

@@ -166,7 +166,7 @@ struct VoiceLanes::Kernels
         Ladder filter;
     };
 
-    template <int toneMode, Taps taps>
+    template <ToneShaper::Mode toneMode, Taps taps>
     static inline __attribute__ ((always_inline)) void runMixer (Mixer& m, const SaturationPair* lookup, const Float8* o1, const Float8* o2,
                                                                  const Float8* sub, Float8* out, int n) noexcept
     {
@@ -181,36 +181,13 @@ struct VoiceLanes::Kernels
             const Float8 subSample = (0.0f + sub[j] * 1.0f) * m.subGain;
             m.last1 = s1;
 
-            const Float8 mixed = (1.0f - m.mix) * s1 + m.mix * s2;
-            Float8 x = 0.85f * (mixed + m.ring * (1.55f * s1 * s2 - mixed)) + subSample + 0.0f;
-
-            // The tone stage: 1 saturates and rolls off (1976), 2 adds the cubic edge (2026).
-            if constexpr (toneMode == 1)
-            {
-                Float8 driven = x * m.toneDrive;
-
-                for (int k = 0; k < kWidth; ++k)
-                    driven[k] = std::tanh (driven[k]);
-
-                x = driven * m.toneMakeUp;
-                m.toneState = x * (1.0f - m.tonePole) + m.toneState * m.tonePole;
-                x = m.toneState;
-            }
-            else if constexpr (toneMode == 2)
-            {
-                m.toneState = x;
-                x = (x + m.toneCubic * x * x * x) / (1.0f + m.toneCubic);
-            }
-            else
-            {
-                m.toneState = x;
-            }
-
+            const Float8 x = ToneShaper::shape<toneMode> (mixSources (m.mix, m.ring, s1, s2, subSample, Float8 {}), m.toneState,
+                                                          m.toneDrive, m.toneMakeUp, m.tonePole, m.toneCubic);
             out[j] = m.filter.template tick<taps> (lookup, x);
         }
     }
 
-    template <int toneMode>
+    template <ToneShaper::Mode toneMode>
     static inline __attribute__ ((always_inline)) void runMixer (Taps taps, Mixer& m, const SaturationPair* lookup, const Float8* o1,
                                                                  const Float8* o2, const Float8* sub, Float8* out, int n) noexcept
     {
@@ -242,7 +219,7 @@ struct VoiceLanes::Kernels
         return Taps::allTaps;
     }
 
-    static int toneModeOf (const ToneShaper& t) noexcept { return t.vintage ? 1 : (t.modern ? 2 : 0); }
+    static ToneShaper::Mode toneModeOf (const ToneShaper& t) noexcept { return t.mode(); }
 
     static void render (GlimmraVoice* const* voices, int count, int n) noexcept;
     static void renderSubs (GlimmraVoice* const* voices, int count, int n) noexcept;
@@ -431,7 +408,7 @@ void VoiceLanes::Kernels::render (GlimmraVoice* const* voices, int count, int n)
     auto o1 = load (p1, count), o2 = load (p2, count), os = load (ps, count);
     const SaturationPair* lookup = VoiceLadder::saturationPairs.data();
     const auto taps = tapsOf (first.filter);
-    const int toneMode = toneModeOf (first.tone);
+    const auto toneMode = toneModeOf (first.tone);
     Float8 w1[kChunk], w2[kChunk], ws[kChunk], out[kChunk];
 
     for (int start = 0; start < n; start += kChunk)
@@ -441,12 +418,12 @@ void VoiceLanes::Kernels::render (GlimmraVoice* const* voices, int count, int n)
         runCursor (o2, first.morph2, w2, length);
         runCursor (os, first.subMorph, ws, length);
 
-        if (toneMode == 1)
-            runMixer<1> (taps, m, lookup, w1, w2, ws, out, length);
-        else if (toneMode == 2)
-            runMixer<2> (taps, m, lookup, w1, w2, ws, out, length);
+        if (toneMode == ToneShaper::vintageMode)
+            runMixer<ToneShaper::vintageMode> (taps, m, lookup, w1, w2, ws, out, length);
+        else if (toneMode == ToneShaper::modernMode)
+            runMixer<ToneShaper::modernMode> (taps, m, lookup, w1, w2, ws, out, length);
         else
-            runMixer<0> (taps, m, lookup, w1, w2, ws, out, length);
+            runMixer<ToneShaper::centreMode> (taps, m, lookup, w1, w2, ws, out, length);
 
         for (int k = 0; k < count; ++k)
         {
