@@ -26,39 +26,57 @@ struct LaneState
 
 struct StackLanes::Dispatch
 {
-    /** acc[j] += each copy's sample times its gain, copy 0 first: eight samples at a time the
-        rows are turned into one column per copy and the columns added in copy order, which is
-        the very order of the additions one sample at a time. */
-    static inline __attribute__ ((always_inline)) void addCopies (const Float8* outs, Float8 gain, int copies, float* acc,
-                                                                  int length) noexcept
+    /** accL[j] += each copy's sample times its left gain, copy 0 first, and accR (when not null)
+        likewise with the right gains: eight samples at a time the rows are turned into one column
+        per copy, each column is scaled by its copy's gains and the columns are added in copy
+        order, which is the very order of the products and additions one sample at a time. */
+    static inline __attribute__ ((always_inline)) void addCopies (const Float8* outs, Float8 gainL, Float8 gainR, int copies,
+                                                                  float* accL, float* accR, int length) noexcept
     {
         int j = 0;
 
         for (; j + kWidth <= length; j += kWidth)
         {
-            Float8 rows[kWidth], columns[kWidth];
-
-            for (int r = 0; r < kWidth; ++r)
-                rows[r] = outs[j + r] * gain;
-
-            lanes::transpose (rows, columns);
-            Float8 sum = lanes::load (acc + j);
+            Float8 columns[kWidth];
+            lanes::transpose (outs + j, columns);
+            Float8 sumL = lanes::load (accL + j);
 
             for (int k = 0; k < copies; ++k)
-                sum += columns[k];
+                sumL += columns[k] * gainL[k];
 
-            lanes::store (acc + j, sum);
+            lanes::store (accL + j, sumL);
+
+            if (accR != nullptr)
+            {
+                Float8 sumR = lanes::load (accR + j);
+
+                for (int k = 0; k < copies; ++k)
+                    sumR += columns[k] * gainR[k];
+
+                lanes::store (accR + j, sumR);
+            }
         }
 
         for (; j < length; ++j)
         {
-            const Float8 products = outs[j] * gain;
-            float sum = acc[j];
+            const Float8 productsL = outs[j] * gainL;
+            float sumL = accL[j];
 
             for (int k = 0; k < copies; ++k)
-                sum += products[k];
+                sumL += productsL[k];
 
-            acc[j] = sum;
+            accL[j] = sumL;
+
+            if (accR != nullptr)
+            {
+                const Float8 productsR = outs[j] * gainR;
+                float sumR = accR[j];
+
+                for (int k = 0; k < copies; ++k)
+                    sumR += productsR[k];
+
+                accR[j] = sumR;
+            }
         }
     }
 
@@ -211,10 +229,7 @@ struct StackLanes::Dispatch
             }
 
             // Copy after copy, as separate passes would add them.
-            addCopies (outs, s.gainL, copies, accL + start, length);
-
-            if (accR != nullptr)
-                addCopies (outs, s.gainR, copies, accR + start, length);
+            addCopies (outs, s.gainL, s.gainR, copies, accL + start, accR != nullptr ? accR + start : nullptr, length);
         }
 
         for (int k = 0; k < copies; ++k)
