@@ -696,24 +696,16 @@ private:
         return x < dt ? after : (x > 1.0f - dt ? before : lanes::Float8 {});
     }
 
-    /** The long residual in every lane; a lane out of reach adds the table's end, zero. The
-        nearest step each way is read in every lane without asking whether any is near (which
-        one lane or another of a stack often is, at no pattern a branch could predict); steps a
-        period further on are within reach only of pitches above a quarter of the sample rate. */
+    /** The long residual in every lane; a lane out of reach adds the table's end, zero. */
     static GLIMMRA_LANE_INLINE lanes::Float8 residualLong (lanes::Float8 x, lanes::Float8 invDt) noexcept
     {
         constexpr float reach = (float) StepResidualTable::kHalfWidth;
         lanes::Float8 sum {};
-        lanes::Float8 after = x * invDt;
-        sum += lanes::residualAt (after);
 
-        for (after += invDt; lanes::anyOf (after < reach); after += invDt)
+        for (lanes::Float8 after = x * invDt; lanes::anyOf (after < reach); after += invDt)
             sum += lanes::residualAt (after);
 
-        lanes::Float8 before = (1.0f - x) * invDt;
-        sum -= lanes::residualAt (before);
-
-        for (before += invDt; lanes::anyOf (before < reach); before += invDt)
+        for (lanes::Float8 before = (1.0f - x) * invDt; lanes::anyOf (before < reach); before += invDt)
             sum -= lanes::residualAt (before);
 
         return sum;
