@@ -23,6 +23,10 @@ function(glimmra_use_framework target)
         $<TARGET_PROPERTY:Glimmra,COMPILE_DEFINITIONS>)
     target_link_libraries(${target} PRIVATE Glimmra)
     target_compile_options(${target} PRIVATE ${GLIMMRA_WARNING_FLAGS})
+    # No fused multiply-adds: every product and sum is rounded on its own, so that the vector
+    # kernels give the very bits of the one-at-a-time code on every processor. (The x86-64
+    # targets have no fused instruction to use; on 64-bit ARM the compiler would fuse by default.)
+    target_compile_options(${target} PRIVATE -ffp-contract=off)
 endfunction()
 
 # One of the project's libraries (engine, editor). Built as the plug-in's own code is: position

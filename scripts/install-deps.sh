@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages that building, running and testing the instrument need,
 # and only when one of them is missing.
 #   --fuzz   also the compiler and runtime that coverage-guided fuzzing needs (scripts/fuzz.sh)
+#   --arm    also a cross compiler for 64-bit ARM and its emulator (scripts/check-arm.sh)
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,8 @@ packages=(
 
 if [ "${1:-}" = "--fuzz" ]; then
     packages+=(clang-19 libclang-rt-19-dev llvm-19)
+elif [ "${1:-}" = "--arm" ]; then
+    packages+=(g++-aarch64-linux-gnu qemu-user)
 fi
 
 missing=()

@@ -10,11 +10,13 @@ namespace
 
     bool detectWideLanes() noexcept
     {
-#if GLIMMRA_HAS_WIDE_LANES
+#if GLIMMRA_HAS_WIDE_LANES && defined(__x86_64__)
         // Run at static initialisation, possibly before the runtime's own detection: so it is
         // started here first. The answer covers the system saving the wide registers as well.
         __builtin_cpu_init();
         return __builtin_cpu_supports ("avx2") != 0;
+#elif GLIMMRA_HAS_WIDE_LANES
+        return true; // NEON: part of every 64-bit ARM processor
 #else
         return false;
 #endif
@@ -33,7 +35,7 @@ const char* instructionSetName() noexcept
 #if defined(__x86_64__)
     return wideLanesActive() ? "AVX2" : "SSE2";
 #elif defined(__aarch64__)
-    return "NEON";
+    return wideLanesActive() ? "NEON" : "NEON (one voice and copy at a time)";
 #else
     return "generic";
 #endif

@@ -23,10 +23,16 @@
 #endif
 
 /** On x86-64 a hot kernel is compiled twice: once plain (SSE2) and once with this in front of
-    its definition, and the caller picks by wideLanesActive(). Elsewhere there is one version. */
+    its definition, and the caller picks by wideLanesActive(). On 64-bit ARM, whose every
+    processor has NEON, both versions are the same NEON code (a lane vector in two registers), and
+    the side-by-side paths always run. Elsewhere there is one version and the side-by-side paths
+    are left to the one-at-a-time loops. */
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     #define GLIMMRA_HAS_WIDE_LANES 1
     #define GLIMMRA_WIDE_LANES __attribute__ ((target ("avx2"), flatten))
+#elif defined(__aarch64__) && (defined(__GNUC__) || defined(__clang__))
+    #define GLIMMRA_HAS_WIDE_LANES 1
+    #define GLIMMRA_WIDE_LANES __attribute__ ((flatten))
 #else
     #define GLIMMRA_HAS_WIDE_LANES 0
     #define GLIMMRA_WIDE_LANES
