@@ -4,8 +4,9 @@
 
 namespace glimmra
 {
-/** A unison stack's copies computed together, one copy per SIMD lane (eight AVX2 lanes while
-    lanes::wideLanesActive(); without AVX2 the voice runs the copies one at a time): the same
+/** A unison stack's copies computed together, one copy per SIMD lane (eight AVX2 lanes, or NEON
+    on 64-bit ARM, while lanes::wideLanesActive(); otherwise the voice runs the copies one at a
+    time): the same
     steps as each copy's MorphOsc::processBlock with per-sample inputs, in the same order, so the
     samples are the same bit for bit; only the work is shared. The sums into the accumulators are made copy
     after copy, as the copies would add them one at a time. */
