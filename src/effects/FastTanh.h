@@ -8,7 +8,7 @@ namespace glimmra
 {
 /** The rational part of fastTanh, for a float or a vector of them (each lane as the float). */
 template <typename T>
-inline __attribute__ ((always_inline)) T tanhRational (T c) noexcept
+GLIMMRA_LANE_INLINE T tanhRational (T c) noexcept
 {
     const T c2 = c * c;
     const T numerator = c * (4.89352455891786e-03f + c2 * (6.37261928875436e-04f + c2 * (1.48572235717979e-05f
@@ -31,7 +31,7 @@ inline float fastTanh (float x) noexcept
 }
 
 /** fastTanh of every lane, the same bits as the float version gives each. */
-inline __attribute__ ((always_inline)) lanes::Float8 fastTanh (lanes::Float8 x) noexcept
+GLIMMRA_LANE_INLINE lanes::Float8 fastTanh (lanes::Float8 x) noexcept
 {
     return tanhRational (lanes::min (lanes::max (x, lanes::broadcast (-kFastTanhReach)), lanes::broadcast (kFastTanhReach)));
 }
