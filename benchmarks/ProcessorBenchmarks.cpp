@@ -316,6 +316,20 @@ int main (int argc, char** argv)
         benchmark::RegisterBenchmark (scenario.name, [&scenario] (benchmark::State& s) { renderScenario (s, scenario); })
             ->Unit (benchmark::kMicrosecond);
 
+    // Where the wide lanes run, the default chord and "heavy" once more on the baseline lanes,
+    // as a processor without AVX2 runs them.
+    if (glimmra::lanes::wideLanesActive())
+        for (const auto& scenario : scenarios())
+            if (std::string (scenario.name) == "init-chord" || std::string (scenario.name) == "heavy")
+                benchmark::RegisterBenchmark ((std::string (scenario.name) + " (baseline lanes)").c_str(),
+                                              [&scenario] (benchmark::State& s)
+                                              {
+                                                  glimmra::lanes::setWideLanesAllowed (false);
+                                                  renderScenario (s, scenario);
+                                                  glimmra::lanes::setWideLanesAllowed (true);
+                                              })
+                    ->Unit (benchmark::kMicrosecond);
+
     registerStages();
 
     benchmark::AddCustomContext ("vector lanes", glimmra::lanes::instructionSetName());

@@ -99,53 +99,57 @@ void GlimmraSynthesiser::renderVoices (juce::AudioBuffer<float>& output, int sta
         if (! anySounding)
             return;
 
+        // The voices that draw their oscillators from cursors make their sources side by side.
         std::array<GlimmraVoice*, VoiceLanes::kMaxVoices> group {};
-        std::array<bool, maxVoices> inGroup {};
+        std::array<bool, maxVoices> done {};
         int grouped = 0;
 
         for (int k = 0; k < count && grouped < VoiceLanes::kMaxVoices; ++k)
         {
-            if (spans[(size_t) k] > 0 && all[(size_t) k]->canRenderInOnePass())
+            if (spans[(size_t) k] > 0 && all[(size_t) k]->drawsFromCursors())
             {
                 group[(size_t) grouped++] = all[(size_t) k];
-                inGroup[(size_t) k] = true;
+                done[(size_t) k] = true;
             }
         }
 
-        if (grouped < 2 || ! VoiceLanes::renderOnePass (group.data(), grouped, span))
-            inGroup.fill (false);
+        if (grouped < 2 || ! VoiceLanes::renderFromCursors (group.data(), grouped, span))
+            done.fill (false);
 
-        // The others make their subs side by side, their sources one by one, and their filters
-        // run side by side.
+        // The others make their subs side by side, their other oscillator rows one by one, and
+        // mix and filter their rows side by side.
         std::array<GlimmraVoice*, VoiceLanes::kMaxVoices> withSubs {};
         int numWithSubs = 0;
 
         for (int k = 0; k < count && numWithSubs < VoiceLanes::kMaxVoices; ++k)
-            if (spans[(size_t) k] > 0 && ! inGroup[(size_t) k] && all[(size_t) k]->subCanRunInLanes())
+            if (spans[(size_t) k] > 0 && ! done[(size_t) k] && all[(size_t) k]->subCanRunInLanes())
                 withSubs[(size_t) numWithSubs++] = all[(size_t) k];
 
         VoiceLanes::renderSubs (withSubs.data(), numWithSubs, span);
 
-        std::array<GlimmraVoice*, VoiceLanes::kMaxVoices> unfiltered {};
-        int numUnfiltered = 0;
+        std::array<GlimmraVoice*, VoiceLanes::kMaxVoices> withRows {};
+        int numWithRows = 0;
 
         for (int k = 0; k < count; ++k)
         {
-            if (spans[(size_t) k] > 0 && ! inGroup[(size_t) k] && all[(size_t) k]->renderSourceBeforeFilter (span))
-            {
-                if (numUnfiltered == VoiceLanes::kMaxVoices)
-                {
-                    all[(size_t) k]->filterSource (span);
-                    continue;
-                }
+            auto& voice = *all[(size_t) k];
 
-                unfiltered[(size_t) numUnfiltered++] = all[(size_t) k];
+            if (spans[(size_t) k] <= 0 || done[(size_t) k])
+                continue;
+
+            if (voice.drawsFromCursors() || numWithRows == VoiceLanes::kMaxVoices)
+            {
+                voice.renderSource (span);
+                continue;
             }
+
+            voice.makeOscillatorRows (span);
+            withRows[(size_t) numWithRows++] = &voice;
         }
 
-        if (! VoiceLanes::filterStereo (unfiltered.data(), numUnfiltered, span))
-            for (int k = 0; k < numUnfiltered; ++k)
-                unfiltered[(size_t) k]->filterSource (span);
+        if (! VoiceLanes::mixAndFilterRows (withRows.data(), numWithRows, span))
+            for (int k = 0; k < numWithRows; ++k)
+                withRows[(size_t) k]->mixAndFilterRows (span);
 
         // Every sounding voice adds its span to the output through its amplifier, in voice order.
         std::array<GlimmraVoice*, maxVoices> sounding {};

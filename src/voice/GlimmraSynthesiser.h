@@ -72,9 +72,10 @@ public:
 
 protected:
     /** Renders the voices span by span (the spans end at the control ticks, which all voices
-        share): the voices whose span takes the one-pass source make it side by side in vector
-        lanes, the others on their own; then each adds its sound to the output, in voice order,
-        as the framework's render does. */
+        share): the voices make their sources side by side in vector lanes where they can (those
+        that draw their oscillators from cursors together, the others' subs together, and the
+        others' mix and filter together), the rest on their own; then each adds its sound to the
+        output, in voice order, as the framework's render does. */
     void renderVoices (juce::AudioBuffer<float>& output, int startSample, int numSamples) override;
     using juce::Synthesiser::renderVoices;
 

@@ -596,29 +596,17 @@ void GlimmraVoice::renderSpan (juce::AudioBuffer<float>& output, int startSample
 
 void GlimmraVoice::renderSource (int n) noexcept
 {
-    if (renderSourceBeforeFilter (n))
-        filterSource (n);
-}
-
-bool GlimmraVoice::renderSourceBeforeFilter (int n) noexcept
-{
-    if (canRenderInOnePass())
+    if (drawsFromCursors())
     {
-        renderInOnePass (n);
-        return false;
+        renderFromCursors (n);
+        return;
     }
 
-    renderOscillators (n);
-    return true;
+    makeOscillatorRows (n);
+    mixAndFilterRows (n);
 }
 
-void GlimmraVoice::filterSource (int n) noexcept
-{
-    filter.process (scratch.getWritePointer (0), scratch.getWritePointer (1), n);
-    scratchIsMono = false;
-}
-
-void GlimmraVoice::renderOscillators (int n) noexcept
+void GlimmraVoice::makeOscillatorRows (int n) noexcept
 {
     const auto& p = *params;
     const int copies = osc1.numActive;
@@ -740,78 +728,11 @@ void GlimmraVoice::renderOscillators (int n) noexcept
 
     subMadeInLanes = false;
 
-    // The noise first, in a loop of its own: each generator's step waits on its previous one,
-    // and apart from them the mix below has no sample that waits on another.
-    float* noiseL = work.getWritePointer (noiseLeft);
-    float* noiseR = monoSource ? noiseL : work.getWritePointer (noiseRight);
-
+    // The noise in a loop of its own: each generator's step waits on its previous one.
     if (noiseOn)
-        noiseRamp.value = fillNoise (noiseL, monoSource ? nullptr : noiseR, n);
+        noiseRamp.value = fillNoise (work.getWritePointer (noiseLeft), monoSource ? nullptr : work.getWritePointer (noiseRight), n);
 
-    float mix = mixRamp.value, ring = ringRamp.value, subGain = subRamp.value;
-    const float mixStep = mixRamp.step, ringStep = ringRamp.step, subStep = subRamp.step;
-    float* __restrict left = scratch.getWritePointer (0);
-    float* __restrict right = scratch.getWritePointer (1);
-    const auto shaper = tone;
-    float stateL = toneStateL, stateR = toneStateR;
-
-    // Without noise its rows hold the zeros the work rows were cleared to, so every sum is the
-    // same whether a voice is noisy or not.
-    const auto mixOne = glimmra::mixSources<float>;
-
-    if (mixStep == 0.0f && ringStep == 0.0f && subStep == 0.0f && ! shaper.hasMemory() && n > 0)
-    {
-        // Levels at rest and a tone stage without memory: no sample waits on another, and the
-        // loops vectorise. Each level is the value one step of its ramp gives.
-        mix += mixStep;
-        ring += ringStep;
-        subGain += subStep;
-        const float m = mix, r = ring, g = subGain;
-
-        for (int i = 0; i < n; ++i)
-            left[i] = shaper.shapeWithoutMemory (mixOne (m, r, o1L[i], o2L[i], sub[i] * g, noiseL[i]));
-
-        if (! monoSource)
-            for (int i = 0; i < n; ++i)
-                right[i] = shaper.shapeWithoutMemory (mixOne (m, r, o1R[i], o2R[i], sub[i] * g, noiseR[i]));
-
-        // The memory follows the signal's last sample, as process() leaves it.
-        stateL = mixOne (m, r, o1L[n - 1], o2L[n - 1], sub[n - 1] * g, noiseL[n - 1]);
-        stateR = monoSource ? stateL : mixOne (m, r, o1R[n - 1], o2R[n - 1], sub[n - 1] * g, noiseR[n - 1]);
-    }
-    else if (monoSource)
-    {
-        for (int i = 0; i < n; ++i)
-        {
-            mix += mixStep;
-            ring += ringStep;
-            subGain += subStep;
-            left[i] = shaper.process (mixOne (mix, ring, o1L[i], o2L[i], sub[i] * subGain, noiseL[i]), stateL);
-        }
-
-        stateR = stateL;
-    }
-    else
-    {
-        for (int i = 0; i < n; ++i)
-        {
-            mix += mixStep;
-            ring += ringStep;
-            subGain += subStep;
-            const float subSample = sub[i] * subGain;
-            left[i] = shaper.process (mixOne (mix, ring, o1L[i], o2L[i], subSample, noiseL[i]), stateL);
-            right[i] = shaper.process (mixOne (mix, ring, o1R[i], o2R[i], subSample, noiseR[i]), stateR);
-        }
-    }
-
-    if (monoSource)
-        std::copy (left, left + n, right);
-
-    toneStateL = stateL;
-    toneStateR = stateR;
-    mixRamp.value = mix;
-    ringRamp.value = ring;
-    subRamp.value = subGain;
+    rowsOneSided = monoSource;
 }
 
 namespace
@@ -910,70 +831,154 @@ float GlimmraVoice::fillNoise (float* left, float* right, int n) noexcept
     return gain;
 }
 
-bool GlimmraVoice::canRenderInOnePass() const noexcept
+bool GlimmraVoice::drawsFromCursors() const noexcept
 {
     // A single copy of each oscillator at a steady (or ramping) pitch, no sync, cross modulation
     // or noise, and no stereo spread: the commonest voice.
     const auto& p = *params;
-    return onePassAllowed && ! gliding && ! p.oscSync && ! crossModOn && ! noiseOn && p.osc1On && p.osc2On
+    return cursorsAllowed && ! gliding && ! p.oscSync && ! crossModOn && ! noiseOn && p.osc1On && p.osc2On
            && osc1.numActive == 1 && osc2.numActive == 1 && spreadWidth == 0.0f && toneStateL == toneStateR
            && osc1.oscs[0].isSteady() && osc2.oscs[0].isSteady() && subOsc.isSteady() && filter.channelsInStep();
 }
 
 namespace
 {
-/** The commonest voice's sample source for the filter's loop: both oscillators and the sub from
-    their steady cursors, the mix, ring and sub levels on their ramps, and the tone stage. It is a
-    plain value that the filter's loop owns while it runs, so its state stays in registers. */
-struct OnePassSource
+/** One sample of each part of a side's source, as the mix takes them. */
+struct SourceSamples
 {
-    MorphOsc::SteadyCursor osc1, osc2, sub;
-    float gain1, gain2, mix, mixStep, ring, ringStep, subGain, subStep;
-    glimmra::ToneShaper shaper;
-    float toneState, last1 = 0.0f;
+    float osc1, osc2, sub, noise;
+};
 
-    forcedinline float operator()() noexcept
+/** Oscillators drawn from their steady cursors as the loop goes: a single copy of each at a
+    steady pitch, the same on both sides, and no noise. */
+struct CursorOscillators
+{
+    static constexpr bool twoSides = false;
+
+    MorphOsc::SteadyCursor osc1, osc2, sub;
+    float gain1, gain2, last1 = 0.0f;
+
+    forcedinline SourceSamples next (int) noexcept
+    {
+        // Each sum starts from zero, as an oscillator adds its samples to a cleared row.
+        const float s1 = 0.0f + osc1.next() * gain1;
+        const float s2 = 0.0f + osc2.next() * gain2;
+        const float subSample = 0.0f + sub.next() * 1.0f;
+        last1 = s1;
+        return { s1, s2, subSample, 0.0f };
+    }
+
+    void step() noexcept {}
+};
+
+/** Oscillators read from the rows that the oscillator section made beforehand. */
+struct RowOscillators
+{
+    static constexpr bool twoSides = true;
+
+    const float* osc1[2];
+    const float* osc2[2];
+    const float* sub;
+    const float* noise[2];
+    int i = 0;
+
+    forcedinline SourceSamples next (int side) const noexcept { return { osc1[side][i], osc2[side][i], sub[i], noise[side][i] }; }
+    void step() noexcept { ++i; }
+};
+
+/** The voice's source as the filter's loop draws it: the oscillators' samples, the mix, ring and
+    sub levels on their ramps, and the tone stage with the memory of each side. A plain value that
+    the filter's loop owns while it runs, so that its state stays in registers. */
+template <typename Oscillators>
+struct VoiceSource
+{
+    Oscillators oscillators;
+    float mix, mixStep, ring, ringStep, subGain, subStep;
+    glimmra::ToneShaper shaper;
+    float stateL, stateR;
+
+    forcedinline float shape (const SourceSamples& s, float& state) const noexcept
+    {
+        return shaper.process (glimmra::mixSources (mix, ring, s.osc1, s.osc2, s.sub * subGain, s.noise), state);
+    }
+
+    forcedinline void stepLevels() noexcept
     {
         mix += mixStep;
         ring += ringStep;
         subGain += subStep;
+    }
 
-        // Each sum starts from the cleared work row, as in the stage-by-stage path.
-        const float s1 = 0.0f + osc1.next() * gain1;
-        const float s2 = 0.0f + osc2.next() * gain2;
-        const float subSample = (0.0f + sub.next() * 1.0f) * subGain;
-        last1 = s1;
+    forcedinline float mono() noexcept
+    {
+        stepLevels();
+        const float x = shape (oscillators.next (0), stateL);
+        oscillators.step();
+        return x;
+    }
 
-        return shaper.process (glimmra::mixSources (mix, ring, s1, s2, subSample, 0.0f), toneState);
+    forcedinline void stereo (float& l, float& r) noexcept
+    {
+        stepLevels();
+        l = shape (oscillators.next (0), stateL);
+        r = shape (oscillators.next (1), stateR);
+        oscillators.step();
     }
 };
 } // namespace
 
-void GlimmraVoice::renderInOnePass (int n) noexcept
+template <typename Oscillators>
+Oscillators GlimmraVoice::mixAndFilter (Oscillators oscillators, bool oneSide, int n) noexcept
 {
-    // The same samples as renderOscillators() followed by the filter, computed in one loop: the
-    // filter's feedback loop waits on its own previous sample, and the oscillators' work fills
-    // that wait instead of running in a pass of its own.
-    auto& o1 = osc1.oscs[0];
-    auto& o2 = osc2.oscs[0];
+    VoiceSource<Oscillators> source { oscillators, mixRamp.value, mixRamp.step, ringRamp.value, ringRamp.step,
+                                      subRamp.value, subRamp.step, tone, toneStateL, toneStateR };
 
-    OnePassSource source { o1.beginSteady (morph1), o2.beginSteady (morph2), subOsc.beginSteady (subMorph),
-                           osc1.level[0] * osc1.gainL[0], osc2.level[0] * osc2.gainL[0],
-                           mixRamp.value, mixRamp.step, ringRamp.value, ringRamp.step, subRamp.value, subRamp.step,
-                           tone, toneStateL };
+    // The oscillators' work and the mix fill the wait of the filter's feedback, which waits on
+    // its own previous sample. Where both sides and the filter's memory of them are the same,
+    // one side is filtered and the amplifier reads it for both; oscillators with one side come
+    // only to a filter whose memory is in step (see drawsFromCursors()).
+    if (! Oscillators::twoSides || (oneSide && filter.channelsInStep()))
+    {
+        source = filter.processMonoFrom (source, scratch.getWritePointer (0), n);
+        source.stateR = source.stateL;
+        scratchIsMono = true;
+    }
+    else if constexpr (Oscillators::twoSides)
+    {
+        source = filter.processStereoFrom (source, scratch.getWritePointer (0), scratch.getWritePointer (1), n);
+        scratchIsMono = false;
+    }
 
-    // Both sides are the same: the amplifier reads the left one for both.
-    source = filter.processMonoFrom (source, scratch.getWritePointer (0), n);
-    scratchIsMono = true;
-
-    o1.finish (source.osc1);
-    o2.finish (source.osc2);
-    subOsc.finish (source.sub);
-    toneStateL = toneStateR = source.toneState;
-    crossModSample = (source.last1 + source.last1) * 0.5f;
+    toneStateL = source.stateL;
+    toneStateR = source.stateR;
     mixRamp.value = source.mix;
     ringRamp.value = source.ring;
     subRamp.value = source.subGain;
+    return source.oscillators;
+}
+
+void GlimmraVoice::mixAndFilterRows (int n) noexcept
+{
+    const RowOscillators rows { { sourceRow (osc1Left, 0), sourceRow (osc1Left, 1) },
+                                { sourceRow (osc2Left, 0), sourceRow (osc2Left, 1) },
+                                work.getReadPointer (subWave),
+                                { sourceRow (noiseLeft, 0), sourceRow (noiseLeft, 1) } };
+    mixAndFilter (rows, rowsOneSided, n);
+}
+
+void GlimmraVoice::renderFromCursors (int n) noexcept
+{
+    auto& o1 = osc1.oscs[0];
+    auto& o2 = osc2.oscs[0];
+    CursorOscillators cursors { o1.beginSteady (morph1), o2.beginSteady (morph2), subOsc.beginSteady (subMorph),
+                                osc1.level[0] * osc1.gainL[0], osc2.level[0] * osc2.gainL[0] };
+
+    cursors = mixAndFilter (cursors, true, n);
+
+    o1.finish (cursors.osc1);
+    o2.finish (cursors.osc2);
+    subOsc.finish (cursors.sub);
+    crossModSample = (cursors.last1 + cursors.last1) * 0.5f;
 }
 
 void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int n) noexcept

@@ -56,33 +56,37 @@ public:
     void setInstrumentSeed (juce::int64 instrumentSeed) noexcept;
 
     /** Whether the commonest voice (single copies, steady pitch, no sync, cross modulation, noise
-        or spread) may compute oscillators and filter in one loop. On by default; off, every span
-        takes the stage-by-stage path, which gives the same samples. */
-    void setOnePassAllowed (bool allowed) noexcept { onePassAllowed = allowed; }
+        or spread) may draw its oscillators straight from their cursors inside the filter's loop.
+        On by default; off, every span first makes its oscillators' rows, which gives the same
+        samples. */
+    void setCursorsAllowed (bool allowed) noexcept { cursorsAllowed = allowed; }
 
     /** The steps of a render, for a caller that renders several voices together (the
         synthesiser): beginSpan() starts the next span of at most numSamples from startSample
         (working out a new control slice when one is due) and gives its length, 0 when the voice
-        has nothing to render; the span's source (oscillators, tone stage and filter into the
-        scratch buffer) is then made by renderSource(), or together with other voices' (see
-        VoiceLanes), and applyAmplifierAndMix() adds it to the output; endSpan() closes it.
-        renderNextBlock() is these steps in a loop. */
+        has nothing to render; renderSource() then makes the span's source into the scratch
+        buffer, or it is made together with other voices' (see VoiceLanes);
+        applyAmplifierAndMix() adds it to the output; endSpan() closes it. renderNextBlock() is
+        these steps in a loop.
+
+        The source is made in one loop, sample by sample: the oscillators' samples are mixed,
+        shaped by the tone stage and filtered. They come from their cursors as the loop goes, for
+        a voice that drawsFromCursors(); any other voice first makes them into rows
+        (makeOscillatorRows()), which the loop then reads (mixAndFilterRows()). */
     int beginSpan (int startSample, int numSamples) noexcept;
     void renderSource (int numSamples) noexcept;
-
-    /** renderSource() in two steps: the source before the filter, which returns whether the
-        filter is still to run (the one-pass source filters as it goes), and the filter. */
-    bool renderSourceBeforeFilter (int numSamples) noexcept;
-    void filterSource (int numSamples) noexcept;
+    void makeOscillatorRows (int numSamples) noexcept;
+    void mixAndFilterRows (int numSamples) noexcept;
     void applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int numSamples) noexcept;
     void endSpan (int numSamples) noexcept { sliceRemaining -= numSamples; }
 
-    /** Whether the span that begins now can take the one-pass source (see setOnePassAllowed). */
-    bool canRenderInOnePass() const noexcept;
+    /** Whether the span that begins now draws its oscillators from their cursors (see
+        setCursorsAllowed). */
+    bool drawsFromCursors() const noexcept;
 
-    /** Whether this span takes the stage-by-stage source with a sub oscillator that may be made
-        side by side with other voices' (steady, and no glide). */
-    bool subCanRunInLanes() const noexcept { return ! gliding && subOsc.isSteady() && ! canRenderInOnePass(); }
+    /** Whether this span makes oscillator rows with a sub oscillator that may be made side by
+        side with other voices' (steady, and no glide). */
+    bool subCanRunInLanes() const noexcept { return ! gliding && subOsc.isSteady() && ! drawsFromCursors(); }
 
     /** The component tolerances of this voice's card. */
     const glimmra::VoiceCard& getCard() const noexcept { return card; }
@@ -123,13 +127,24 @@ private:
     void setIncrementTargets (int length, bool jump) noexcept;
     void fillRatios (double* out, double& ratio, double step, int n) noexcept;
     const double* incrementsWhileGliding (const double* ratios, double copyRatio, double scale, int n) noexcept;
-    void renderOscillators (int numSamples) noexcept;
     /** Writes the span's noise, its level ramp applied, to left (and to right for a spread voice, else
         right is null); gives the level it ends at. */
     float fillNoise (float* left, float* right, int numSamples) noexcept;
-    void renderInOnePass (int numSamples) noexcept;
+    void renderFromCursors (int numSamples) noexcept;
 
-    friend class VoiceLanes; // renders the one-pass source of several voices side by side
+    /** The loop that mixes, shapes and filters the span's source, its oscillators' samples drawn
+        from oscillators (cursors or rows); oneSide says that both sides are the same. Gives the
+        oscillators back as the loop leaves them. */
+    template <typename Oscillators>
+    Oscillators mixAndFilter (Oscillators oscillators, bool oneSide, int numSamples) noexcept;
+
+    /** The row the mix reads for one side (0 or 1) of a source whose left row is leftRow. */
+    const float* sourceRow (int leftRow, int side) const noexcept
+    {
+        return work.getReadPointer (leftRow + (rowsOneSided ? 0 : side));
+    }
+
+    friend class VoiceLanes; // renders the sources of several voices side by side
     void setEnvelopes() noexcept;
     template <bool mono, bool fading>
     void mixSpan (const float* envelope, const float* left, const float* right, float* __restrict outL,
@@ -182,7 +197,7 @@ private:
     float dcPole = 0.9995f;
     float drift = 0.0f, driftTarget = 0.0f, jiCents = 0.0f, breathWander = 0.0f, breathTarget = 0.0f;
     int noteNumber = 69, driftCountdown = 0, breathCountdown = 0, stealFadeLength = 1, stealFadeRemaining = 0;
-    bool legatoStart = false, keepFilterState = false, onePassAllowed = true;
+    bool legatoStart = false, keepFilterState = false, cursorsAllowed = true;
 
     // The control slice: ticks come from the instrument's clock (or every period samples of the
     // voice's own); a note start asks for one at once.
@@ -199,6 +214,7 @@ private:
     bool gliding = false, noiseOn = false, crossModOn = false;
     bool scratchIsMono = false; ///< the last span left the same samples for both sides in the left channel
     bool subMadeInLanes = false; ///< this span's sub samples are already in their work row
+    bool rowsOneSided = false; ///< this span's rows carry the same samples for both sides in their left rows
     double glideCoefficient = 0.0;
     double ratio1 = 1.0, ratio2 = 1.0, ratio1Step = 0.0, ratio2Step = 0.0, ratio1Target = 1.0, ratio2Target = 1.0;
     float spreadWidth = 0.0f, levelGain = 1.0f;

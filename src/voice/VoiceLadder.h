@@ -96,21 +96,24 @@ public:
         gain2 = std::pow (drive2, -2.642f) * 0.6103f + 0.3903f;
     }
 
-    /** Filters numSamples of both channels in place. When the two channels hold the same samples
-        and the filter holds the same memory for both (a voice without stereo spread), one channel
-        is filtered and copied: the result is the same, bit for bit, at half the cost. */
-    void process (float* __restrict left, float* __restrict right, int numSamples) noexcept
+    /** Filters numSamples of both channels in place. */
+    void process (float* left, float* right, int numSamples) noexcept
     {
-        if (std::memcmp (state[0].data(), state[1].data(), sizeof (State)) == 0
-            && std::memcmp (left, right, sizeof (float) * (size_t) juce::jmax (numSamples, 0)) == 0)
+        struct InPlace
         {
-            processInMode<1> (left, nullptr, numSamples);
-            std::copy (left, left + numSamples, right);
-            state[1] = state[0];
-            return;
-        }
+            const float* left;
+            const float* right;
+            int i = 0;
 
-        processInMode<2> (left, right, numSamples);
+            void stereo (float& l, float& r) noexcept
+            {
+                l = left[i];
+                r = right[i];
+                ++i;
+            }
+        };
+
+        processStereoFrom (InPlace { left, right }, left, right, numSamples);
     }
 
     /** Whether both channels hold the same filter memory (then one channel can stand for both). */
@@ -119,16 +122,23 @@ public:
         return std::memcmp (state[0].data(), state[1].data(), sizeof (State)) == 0;
     }
 
-    /** Filters numSamples samples drawn one at a time from source() into out, as process() would
-        filter them on the left channel, and gives the right channel the same memory. The caller
-        copies out to the right channel. Only for channels in step. The source is a value that
-        the loop owns while it runs (so its state can stay in registers); it is handed back. */
+    /** Filters numSamples samples drawn one at a time from source, source.mono() giving each,
+        into out, as the left channel; the right channel then takes the same memory. For two
+        sides that are the same, whose filter memory is in step. The source is a value that the
+        loop owns while it runs, so that its state can stay in registers; it is handed back. */
     template <typename Source>
-    Source processMonoFrom (Source source, float* __restrict out, int numSamples) noexcept
+    Source processMonoFrom (Source source, float* out, int numSamples) noexcept
     {
-        const auto input = [&source] (int) noexcept { return source(); };
-        dispatchTaps<1> (input, out, nullptr, numSamples);
+        dispatchTaps<1> (source, out, nullptr, numSamples);
         state[1] = state[0];
+        return source;
+    }
+
+    /** As processMonoFrom(), for both channels: source.stereo (l, r) gives each pair. */
+    template <typename Source>
+    Source processStereoFrom (Source source, float* left, float* right, int numSamples) noexcept
+    {
+        dispatchTaps<2> (source, left, right, numSamples);
         return source;
     }
 
@@ -183,15 +193,8 @@ private:
     /** Which of the output taps the response mixes (the others are multiplied by zero). */
     enum Taps : int { allTaps, tapE, tapC, tapsCD, tapsABC };
 
-    template <int numChannels>
-    void processInMode (float* __restrict left, float* __restrict right, int numSamples) noexcept
-    {
-        const auto input = [left] (int i) noexcept { return left[i]; };
-        dispatchTaps<numChannels> (input, left, right, numSamples);
-    }
-
-    template <int numChannels, typename Input>
-    void dispatchTaps (const Input& inputLeft, float* left, float* __restrict right, int numSamples) noexcept
+    template <int numChannels, typename Source>
+    void dispatchTaps (Source& source, float* left, float* right, int numSamples) noexcept
     {
         // The taps a response leaves at zero add nothing but signed zeros: the common responses
         // skip them. Any other response mixes all five, as the framework does.
@@ -199,15 +202,15 @@ private:
                    zeroE = A[4] == 0.0f;
 
         if (zeroA && zeroB && zeroC && zeroD)
-            processChannels<numChannels, tapE> (inputLeft, left, right, numSamples);
+            processChannels<numChannels, tapE> (source, left, right, numSamples);
         else if (zeroA && zeroB && zeroD && zeroE)
-            processChannels<numChannels, tapC> (inputLeft, left, right, numSamples);
+            processChannels<numChannels, tapC> (source, left, right, numSamples);
         else if (zeroA && zeroB && zeroE)
-            processChannels<numChannels, tapsCD> (inputLeft, left, right, numSamples);
+            processChannels<numChannels, tapsCD> (source, left, right, numSamples);
         else if (zeroD && zeroE)
-            processChannels<numChannels, tapsABC> (inputLeft, left, right, numSamples);
+            processChannels<numChannels, tapsABC> (source, left, right, numSamples);
         else
-            processChannels<numChannels, allTaps> (inputLeft, left, right, numSamples);
+            processChannels<numChannels, allTaps> (source, left, right, numSamples);
     }
 
     /** The settings that hold through a span: drive and gains, and the response's output mix. */
@@ -291,10 +294,10 @@ private:
 
     Shape<float> shape() const noexcept { return { drive, drive2, gain, gain2, comp, A[0], A[1], A[2], A[3], A[4] }; }
 
-    /** The filter loop; the left input comes from inputLeft (i), which may read left[i] (hence
-        no restrict on left), the right from right[i]. */
-    template <int numChannels, Taps taps, typename Input>
-    void processChannels (const Input& inputLeft, float* left, float* __restrict right, int numSamples) noexcept
+    /** The filter loop: each sample's input comes from the source (see processMonoFrom()), which
+        may read the very buffers the loop writes, one sample behind. */
+    template <int numChannels, Taps taps, typename Source>
+    void processChannels (Source& source, float* left, float* right, int numSamples) noexcept
     {
         // Locals throughout: the compiler then keeps state and coefficients in registers
         // instead of reloading them after every store to the signal.
@@ -307,10 +310,18 @@ private:
         for (int i = 0; i < numSamples; ++i)
         {
             const auto k = stepCoefficients (a1, a1Step, resonance, resonanceStep);
-            left[i] = tick<taps> (lookup, s, k, inputLeft (i), sl.data());
 
             if constexpr (numChannels == 2)
-                right[i] = tick<taps> (lookup, s, k, right[i], sr.data());
+            {
+                float xLeft, xRight;
+                source.stereo (xLeft, xRight);
+                left[i] = tick<taps> (lookup, s, k, xLeft, sl.data());
+                right[i] = tick<taps> (lookup, s, k, xRight, sr.data());
+            }
+            else
+            {
+                left[i] = tick<taps> (lookup, s, k, source.mono(), sl.data());
+            }
         }
 
         coefficient = a1;

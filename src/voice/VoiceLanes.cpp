@@ -156,49 +156,146 @@ struct VoiceLanes::Kernels
         }
     };
 
-    /** The mix and tone stage of every lane, as the one-pass source computes them, and the
-        lanes' filters. */
+    /** The mix, tone stage and filter of every lane: the levels on their ramps, the tone
+        stage's settings and memory, and the filter. */
     struct Mixer
     {
-        Float8 gain1, gain2, mix, mixStep, ring, ringStep, subGain, subStep, toneState, last1;
+        Float8 mix, mixStep, ring, ringStep, subGain, subStep, toneState;
         Float8 toneDrive, toneMakeUp, tonePole, toneCubic;
         Ladder filter;
+
+        /** Lane k takes voice v's levels and tone stage, and the memory of its side (0 or 1). */
+        void load (int k, const GlimmraVoice& v, int side) noexcept
+        {
+            mix[k] = v.mixRamp.value;
+            mixStep[k] = v.mixRamp.step;
+            ring[k] = v.ringRamp.value;
+            ringStep[k] = v.ringRamp.step;
+            subGain[k] = v.subRamp.value;
+            subStep[k] = v.subRamp.step;
+            toneState[k] = side == 0 ? v.toneStateL : v.toneStateR;
+            toneDrive[k] = v.tone.drive;
+            toneMakeUp[k] = v.tone.makeUp;
+            tonePole[k] = v.tone.pole;
+            toneCubic[k] = v.tone.cubic;
+            filter.load (k, v.filter, side);
+        }
+
+        /** Hands lane k's levels and memory back to voice v's side. */
+        void storeTo (int k, GlimmraVoice& v, int side) const noexcept
+        {
+            v.mixRamp.value = mix[k];
+            v.ringRamp.value = ring[k];
+            v.subRamp.value = subGain[k];
+            (side == 0 ? v.toneStateL : v.toneStateR) = toneState[k];
+            filter.storeTo (k, v.filter, side);
+        }
     };
 
-    template <ToneShaper::Mode toneMode, Taps taps>
-    static inline __attribute__ ((always_inline)) void runMixer (Mixer& m, const SaturationPair* lookup, const Float8* o1, const Float8* o2,
-                                                                 const Float8* sub, Float8* out, int n) noexcept
+    /** A chunk of each row of the source in every lane. */
+    struct SourceRows
+    {
+        Float8 osc1[kChunk], osc2[kChunk], sub[kChunk], noise[kChunk];
+    };
+
+    /** The voice's own loop in every lane of sets sets of lanes, sample by sample: the mix, the
+        tone stage and the filter. Several sets run in the same loop, so that each set's filters
+        wait on their previous sample while the other's work fills the wait. */
+    template <ToneShaper::Mode toneMode, Taps taps, int sets>
+    static GLIMMRA_LANE_INLINE void runMixers (Mixer* m, const SaturationPair* lookup, const SourceRows* rows,
+                                               Float8 (*out)[kChunk], int n) noexcept
     {
         for (int j = 0; j < n; ++j)
         {
-            m.mix += m.mixStep;
-            m.ring += m.ringStep;
-            m.subGain += m.subStep;
+            for (int s = 0; s < sets; ++s)
+            {
+                auto& x = m[s];
+                const auto& in = rows[s];
+                x.mix += x.mixStep;
+                x.ring += x.ringStep;
+                x.subGain += x.subStep;
 
-            const Float8 s1 = 0.0f + o1[j] * m.gain1;
-            const Float8 s2 = 0.0f + o2[j] * m.gain2;
-            const Float8 subSample = (0.0f + sub[j] * 1.0f) * m.subGain;
-            m.last1 = s1;
-
-            const Float8 x = ToneShaper::shape<toneMode> (mixSources (m.mix, m.ring, s1, s2, subSample, Float8 {}), m.toneState,
-                                                          m.toneDrive, m.toneMakeUp, m.tonePole, m.toneCubic);
-            out[j] = m.filter.template tick<taps> (lookup, x);
+                const Float8 mixed = mixSources (x.mix, x.ring, in.osc1[j], in.osc2[j], in.sub[j] * x.subGain, in.noise[j]);
+                const Float8 shaped = ToneShaper::shape<toneMode> (mixed, x.toneState, x.toneDrive, x.toneMakeUp, x.tonePole,
+                                                                   x.toneCubic);
+                out[s][j] = x.filter.template tick<taps> (lookup, shaped);
+            }
         }
     }
 
-    template <ToneShaper::Mode toneMode>
-    static inline __attribute__ ((always_inline)) void runMixer (Taps taps, Mixer& m, const SaturationPair* lookup, const Float8* o1,
-                                                                 const Float8* o2, const Float8* sub, Float8* out, int n) noexcept
+    template <ToneShaper::Mode toneMode, int sets>
+    static GLIMMRA_LANE_INLINE void runMixers (Taps taps, Mixer* m, const SaturationPair* lookup, const SourceRows* rows,
+                                               Float8 (*out)[kChunk], int n) noexcept
     {
         switch (taps)
         {
-            case Taps::tapE: runMixer<toneMode, Taps::tapE> (m, lookup, o1, o2, sub, out, n); break;
-            case Taps::tapC: runMixer<toneMode, Taps::tapC> (m, lookup, o1, o2, sub, out, n); break;
-            case Taps::tapsCD: runMixer<toneMode, Taps::tapsCD> (m, lookup, o1, o2, sub, out, n); break;
-            case Taps::tapsABC: runMixer<toneMode, Taps::tapsABC> (m, lookup, o1, o2, sub, out, n); break;
+            case Taps::tapE: runMixers<toneMode, Taps::tapE, sets> (m, lookup, rows, out, n); break;
+            case Taps::tapC: runMixers<toneMode, Taps::tapC, sets> (m, lookup, rows, out, n); break;
+            case Taps::tapsCD: runMixers<toneMode, Taps::tapsCD, sets> (m, lookup, rows, out, n); break;
+            case Taps::tapsABC: runMixers<toneMode, Taps::tapsABC, sets> (m, lookup, rows, out, n); break;
             case Taps::allTaps:
-            default: runMixer<toneMode, Taps::allTaps> (m, lookup, o1, o2, sub, out, n); break;
+            default: runMixers<toneMode, Taps::allTaps, sets> (m, lookup, rows, out, n); break;
         }
+    }
+
+    template <int sets>
+    static GLIMMRA_LANE_INLINE void runMixers (ToneShaper::Mode toneMode, Taps taps, Mixer* m, const SaturationPair* lookup,
+                                               const SourceRows* rows, Float8 (*out)[kChunk], int n) noexcept
+    {
+        if (toneMode == ToneShaper::vintageMode)
+            runMixers<ToneShaper::vintageMode, sets> (taps, m, lookup, rows, out, n);
+        else if (toneMode == ToneShaper::modernMode)
+            runMixers<ToneShaper::modernMode, sets> (taps, m, lookup, rows, out, n);
+        else
+            runMixers<ToneShaper::centreMode, sets> (taps, m, lookup, rows, out, n);
+    }
+
+    /** Lane k of dest[j] gets rows[k][start + j], for j below length; a null row gives silence. */
+    static GLIMMRA_LANE_INLINE void gatherRows (const float* const* rows, int start, int length, Float8* dest) noexcept
+    {
+        static const float silence[kChunk] = {};
+        const float* from[kWidth];
+
+        for (int k = 0; k < kWidth; ++k)
+            from[k] = rows[k] != nullptr ? rows[k] + start : silence;
+
+        int j = 0;
+
+        for (; j + kWidth <= length; j += kWidth)
+        {
+            Float8 block[kWidth];
+
+            for (int k = 0; k < kWidth; ++k)
+                block[k] = lanes::load (from[k] + j);
+
+            lanes::transpose (block, dest + j);
+        }
+
+        for (; j < length; ++j)
+            for (int k = 0; k < kWidth; ++k)
+                dest[j][k] = from[k][j];
+    }
+
+    /** rows[k][start + j] gets lane k of src[j], for j below length, in the lanes whose row is
+        not null. */
+    static GLIMMRA_LANE_INLINE void scatterRows (const Float8* src, int start, int length, float* const* rows) noexcept
+    {
+        int j = 0;
+
+        for (; j + kWidth <= length; j += kWidth)
+        {
+            Float8 columns[kWidth];
+            lanes::transpose (src + j, columns);
+
+            for (int k = 0; k < kWidth; ++k)
+                if (rows[k] != nullptr)
+                    lanes::store (rows[k] + start + j, columns[k]);
+        }
+
+        for (; j < length; ++j)
+            for (int k = 0; k < kWidth; ++k)
+                if (rows[k] != nullptr)
+                    rows[k][start + j] = src[j][k];
     }
 
     /** Which taps a response mixes, as the ladder's own dispatch decides. */
@@ -220,9 +317,9 @@ struct VoiceLanes::Kernels
 
     static ToneShaper::Mode toneModeOf (const ToneShaper& t) noexcept { return t.mode(); }
 
-    static void render (GlimmraVoice* const* voices, int count, int n) noexcept;
+    static void renderFromCursors (GlimmraVoice* const* voices, int count, int n) noexcept;
     static void renderSubs (GlimmraVoice* const* voices, int count, int n) noexcept;
-    static void filterStereo (GlimmraVoice* const* voices, int count, int n) noexcept;
+    static void mixAndFilterRows (GlimmraVoice* const* voices, int count, int n) noexcept;
     static void mixAmplified (GlimmraVoice* const* voices, int count, float* outL, float* outR, int n) noexcept;
     static inline __attribute__ ((always_inline)) void mixAmplifiedInLanes (GlimmraVoice* const* voices, int count, float* outL,
                                                                           float* outR, int n) noexcept;
@@ -251,49 +348,51 @@ struct VoiceLanes::Kernels
         }
     };
 
-    template <Taps taps>
-    static inline __attribute__ ((always_inline)) void runLadder (Ladder& l, const SaturationPair* lookup, Float8* signal, int n) noexcept
-    {
-        for (int j = 0; j < n; ++j)
-            signal[j] = l.template tick<taps> (lookup, signal[j]);
-    }
-
-    /** Two sets of lanes sample by sample in one loop: their feedback loops wait side by side. */
-    template <Taps taps>
-    static inline __attribute__ ((always_inline)) void runLadders (Ladder (&l)[2], const SaturationPair* lookup,
-                                                                   Float8 (&signals)[2][kChunk], int n) noexcept
-    {
-        for (int j = 0; j < n; ++j)
-        {
-            const Float8 first = l[0].template tick<taps> (lookup, signals[0][j]);
-            const Float8 second = l[1].template tick<taps> (lookup, signals[1][j]);
-            signals[0][j] = first;
-            signals[1][j] = second;
-        }
-    }
 };
 
-// Compiled for AVX2, without fused multiply-adds. Both channels of up to four voices in each set
-// of lanes; with more than four voices, two sets run in the same loop, so that each waits on its
-// own previous sample while the other's work fills the wait.
+// Compiled for AVX2, without fused multiply-adds. Both sides of up to four voices in each set of
+// lanes; with more than four voices, two sets run in the same loop.
 #if GLIMMRA_HAS_WIDE_LANES
 GLIMMRA_WIDE_LANES
 #endif
-void VoiceLanes::Kernels::filterStereo (GlimmraVoice* const* voices, int count, int n) noexcept
+void VoiceLanes::Kernels::mixAndFilterRows (GlimmraVoice* const* voices, int count, int n) noexcept
 {
     constexpr int perSet = kWidth / 2;
     const SaturationPair* lookup = VoiceLadder::saturationPairs.data();
     const auto taps = tapsOf (voices[0]->filter);
+    const auto toneMode = toneModeOf (voices[0]->tone);
     const int sets = (count + perSet - 1) / perSet;
-    Ladder ladders[2] {};
-    Float8 signals[2][kChunk];
+    Mixer mixers[2] {};
+    const float* osc1[2][kWidth] {};
+    const float* osc2[2][kWidth] {};
+    const float* sub[2][kWidth] {};
+    const float* noise[2][kWidth] {};
+    float* out[2][kWidth] {};
+    bool oneSided[kMaxVoices] {};
 
-    const auto voicesIn = [&] (int set) { return std::min (perSet, count - set * perSet); };
+    for (int k = 0; k < count; ++k)
+    {
+        auto& v = *voices[k];
+        const int set = k / perSet, g = k % perSet;
 
-    for (int set = 0; set < sets; ++set)
-        for (int g = 0; g < voicesIn (set); ++g)
-            for (int channel = 0; channel < 2; ++channel)
-                ladders[set].load (2 * g + channel, voices[set * perSet + g]->filter, channel);
+        // Both sides the same, and the filter's memory of them too: both lanes then give the
+        // same samples, and the amplifier reads one side for both, as the voice's own loop leaves it.
+        oneSided[k] = v.rowsOneSided && v.filter.channelsInStep();
+
+        for (int side = 0; side < 2; ++side)
+        {
+            const int lane = 2 * g + side;
+            mixers[set].load (lane, v, side);
+            osc1[set][lane] = v.sourceRow (GlimmraVoice::osc1Left, side);
+            osc2[set][lane] = v.sourceRow (GlimmraVoice::osc2Left, side);
+            sub[set][lane] = v.work.getReadPointer (GlimmraVoice::subWave);
+            noise[set][lane] = v.sourceRow (GlimmraVoice::noiseLeft, side);
+            out[set][lane] = v.scratch.getWritePointer (side);
+        }
+    }
+
+    SourceRows rows[2];
+    Float8 filtered[2][kChunk];
 
     for (int start = 0; start < n; start += kChunk)
     {
@@ -301,81 +400,46 @@ void VoiceLanes::Kernels::filterStereo (GlimmraVoice* const* voices, int count, 
 
         for (int set = 0; set < sets; ++set)
         {
-            Float8* signal = signals[set];
-
-            for (int j = 0; j < length; ++j)
-                signal[j] = Float8 {};
-
-            for (int g = 0; g < voicesIn (set); ++g)
-                for (int channel = 0; channel < 2; ++channel)
-                {
-                    const float* in = voices[set * perSet + g]->scratch.getReadPointer (channel, start);
-
-                    for (int j = 0; j < length; ++j)
-                        signal[j][2 * g + channel] = in[j];
-                }
+            gatherRows (osc1[set], start, length, rows[set].osc1);
+            gatherRows (osc2[set], start, length, rows[set].osc2);
+            gatherRows (sub[set], start, length, rows[set].sub);
+            gatherRows (noise[set], start, length, rows[set].noise);
         }
 
         if (sets == 2)
-        {
-            switch (taps)
-            {
-                case Taps::tapE: runLadders<Taps::tapE> (ladders, lookup, signals, length); break;
-                case Taps::tapC: runLadders<Taps::tapC> (ladders, lookup, signals, length); break;
-                case Taps::tapsCD: runLadders<Taps::tapsCD> (ladders, lookup, signals, length); break;
-                case Taps::tapsABC: runLadders<Taps::tapsABC> (ladders, lookup, signals, length); break;
-                case Taps::allTaps:
-                default: runLadders<Taps::allTaps> (ladders, lookup, signals, length); break;
-            }
-        }
+            runMixers<2> (toneMode, taps, mixers, lookup, rows, filtered, length);
         else
-        {
-            switch (taps)
-            {
-                case Taps::tapE: runLadder<Taps::tapE> (ladders[0], lookup, signals[0], length); break;
-                case Taps::tapC: runLadder<Taps::tapC> (ladders[0], lookup, signals[0], length); break;
-                case Taps::tapsCD: runLadder<Taps::tapsCD> (ladders[0], lookup, signals[0], length); break;
-                case Taps::tapsABC: runLadder<Taps::tapsABC> (ladders[0], lookup, signals[0], length); break;
-                case Taps::allTaps:
-                default: runLadder<Taps::allTaps> (ladders[0], lookup, signals[0], length); break;
-            }
-        }
+            runMixers<1> (toneMode, taps, mixers, lookup, rows, filtered, length);
 
         for (int set = 0; set < sets; ++set)
-            for (int g = 0; g < voicesIn (set); ++g)
-                for (int channel = 0; channel < 2; ++channel)
-                {
-                    float* out = voices[set * perSet + g]->scratch.getWritePointer (channel, start);
-
-                    for (int j = 0; j < length; ++j)
-                        out[j] = signals[set][j][2 * g + channel];
-                }
+            scatterRows (filtered[set], start, length, out[set]);
     }
 
-    for (int set = 0; set < sets; ++set)
-        for (int g = 0; g < voicesIn (set); ++g)
-        {
-            auto& v = *voices[set * perSet + g];
+    for (int k = 0; k < count; ++k)
+    {
+        auto& v = *voices[k];
 
-            for (int channel = 0; channel < 2; ++channel)
-                ladders[set].storeTo (2 * g + channel, v.filter, channel);
+        for (int side = 0; side < 2; ++side)
+            mixers[k / perSet].storeTo (2 * (k % perSet) + side, v, side);
 
-            v.scratchIsMono = false;
-        }
+        v.scratchIsMono = oneSided[k];
+    }
 }
 
 // Compiled for AVX2 (eight float lanes in one register), without fused multiply-adds.
 #if GLIMMRA_HAS_WIDE_LANES
 GLIMMRA_WIDE_LANES
 #endif
-void VoiceLanes::Kernels::render (GlimmraVoice* const* voices, int count, int n) noexcept
+void VoiceLanes::Kernels::renderFromCursors (GlimmraVoice* const* voices, int count, int n) noexcept
 {
     const auto& first = *voices[0];
     MorphOsc::SteadyCursor c1[kMaxVoices], c2[kMaxVoices], cs[kMaxVoices];
     MorphOsc::SteadyCursor* p1[kMaxVoices];
     MorphOsc::SteadyCursor* p2[kMaxVoices];
     MorphOsc::SteadyCursor* ps[kMaxVoices];
+    float* out[kWidth] {};
     Mixer m {};
+    Float8 gain1 {}, gain2 {};
 
     for (int k = 0; k < count; ++k)
     {
@@ -386,51 +450,41 @@ void VoiceLanes::Kernels::render (GlimmraVoice* const* voices, int count, int n)
         p1[k] = &c1[k];
         p2[k] = &c2[k];
         ps[k] = &cs[k];
-
-        m.gain1[k] = v.osc1.level[0] * v.osc1.gainL[0];
-        m.gain2[k] = v.osc2.level[0] * v.osc2.gainL[0];
-        m.mix[k] = v.mixRamp.value;
-        m.mixStep[k] = v.mixRamp.step;
-        m.ring[k] = v.ringRamp.value;
-        m.ringStep[k] = v.ringRamp.step;
-        m.subGain[k] = v.subRamp.value;
-        m.subStep[k] = v.subRamp.step;
-        m.toneState[k] = v.toneStateL;
-        m.toneDrive[k] = v.tone.drive;
-        m.toneMakeUp[k] = v.tone.makeUp;
-        m.tonePole[k] = v.tone.pole;
-        m.toneCubic[k] = v.tone.cubic;
-
-        m.filter.load (k, v.filter, 0);
+        gain1[k] = v.osc1.level[0] * v.osc1.gainL[0];
+        gain2[k] = v.osc2.level[0] * v.osc2.gainL[0];
+        m.load (k, v, 0);
+        out[k] = v.scratch.getWritePointer (0);
     }
 
     auto o1 = load (p1, count), o2 = load (p2, count), os = load (ps, count);
     const SaturationPair* lookup = VoiceLadder::saturationPairs.data();
     const auto taps = tapsOf (first.filter);
     const auto toneMode = toneModeOf (first.tone);
-    Float8 w1[kChunk], w2[kChunk], ws[kChunk], out[kChunk];
+    SourceRows rows;
+    Float8 filtered[1][kChunk];
+    Float8 last1 {};
+
+    for (int j = 0; j < kChunk; ++j)
+        rows.noise[j] = Float8 {}; // no noise on this path
 
     for (int start = 0; start < n; start += kChunk)
     {
         const int length = std::min (kChunk, n - start);
-        runCursor (o1, first.morph1, w1, length);
-        runCursor (o2, first.morph2, w2, length);
-        runCursor (os, first.subMorph, ws, length);
+        runCursor (o1, first.morph1, rows.osc1, length);
+        runCursor (o2, first.morph2, rows.osc2, length);
+        runCursor (os, first.subMorph, rows.sub, length);
 
-        if (toneMode == ToneShaper::vintageMode)
-            runMixer<ToneShaper::vintageMode> (taps, m, lookup, w1, w2, ws, out, length);
-        else if (toneMode == ToneShaper::modernMode)
-            runMixer<ToneShaper::modernMode> (taps, m, lookup, w1, w2, ws, out, length);
-        else
-            runMixer<ToneShaper::centreMode> (taps, m, lookup, w1, w2, ws, out, length);
-
-        for (int k = 0; k < count; ++k)
+        // Each sum starts from zero, as an oscillator adds its samples to a cleared row.
+        for (int j = 0; j < length; ++j)
         {
-            float* dest = voices[k]->scratch.getWritePointer (0, start);
-
-            for (int j = 0; j < length; ++j)
-                dest[j] = out[j][k];
+            rows.osc1[j] = 0.0f + rows.osc1[j] * gain1;
+            rows.osc2[j] = 0.0f + rows.osc2[j] * gain2;
+            rows.sub[j] = 0.0f + rows.sub[j] * 1.0f;
         }
+
+        last1 = rows.osc1[length - 1];
+        runMixers<1> (toneMode, taps, &m, lookup, &rows, filtered, length);
+        scatterRows (filtered[0], start, length, out);
     }
 
     store (o1, p1, count);
@@ -443,15 +497,11 @@ void VoiceLanes::Kernels::render (GlimmraVoice* const* voices, int count, int n)
         v.osc1.oscs[0].finish (c1[k]);
         v.osc2.oscs[0].finish (c2[k]);
         v.subOsc.finish (cs[k]);
-        v.toneStateL = v.toneStateR = m.toneState[k];
-        v.crossModSample = (m.last1[k] + m.last1[k]) * 0.5f;
-        v.mixRamp.value = m.mix[k];
-        v.ringRamp.value = m.ring[k];
-        v.subRamp.value = m.subGain[k];
-        v.scratchIsMono = true;
-
-        m.filter.storeTo (k, v.filter, 0);
+        m.storeTo (k, v, 0);
+        v.toneStateR = v.toneStateL;
         v.filter.state[1] = v.filter.state[0];
+        v.crossModSample = (last1[k] + last1[k]) * 0.5f;
+        v.scratchIsMono = true;
     }
 }
 
@@ -592,17 +642,19 @@ void VoiceLanes::Kernels::mixAmplified (GlimmraVoice* const* voices, int count, 
     mixAmplifiedInLanes (voices, count, outL, outR, n);
 }
 
-bool VoiceLanes::filterStereo (GlimmraVoice* const* voices, int count, int n) noexcept
+bool VoiceLanes::mixAndFilterRows (GlimmraVoice* const* voices, int count, int n) noexcept
 {
-    // One voice alone is left to its own filter, which runs one channel where both are the same.
+    // One voice alone is left to its own loop, which runs one side where both are the same.
     if (! GLIMMRA_HAS_WIDE_LANES || ! lanes::wideLanesActive() || count < 2 || count > kMaxVoices || n <= 0)
         return false;
 
+    // One tone stage and filter response for all: they are the dispatch of the kernel.
     for (int k = 1; k < count; ++k)
-        if (Kernels::tapsOf (voices[k]->filter) != Kernels::tapsOf (voices[0]->filter))
+        if (Kernels::tapsOf (voices[k]->filter) != Kernels::tapsOf (voices[0]->filter)
+            || Kernels::toneModeOf (voices[k]->tone) != Kernels::toneModeOf (voices[0]->tone))
             return false;
 
-    Kernels::filterStereo (voices, count, n);
+    Kernels::mixAndFilterRows (voices, count, n);
     return true;
 }
 
@@ -661,7 +713,7 @@ bool VoiceLanes::renderSubs (GlimmraVoice* const* voices, int count, int n) noex
     return true;
 }
 
-bool VoiceLanes::renderOnePass (GlimmraVoice* const* voices, int count, int n) noexcept
+bool VoiceLanes::renderFromCursors (GlimmraVoice* const* voices, int count, int n) noexcept
 {
     if (! GLIMMRA_HAS_WIDE_LANES || ! lanes::wideLanesActive() || count < 2 || count > kMaxVoices || n <= 0)
         return false;
@@ -679,7 +731,7 @@ bool VoiceLanes::renderOnePass (GlimmraVoice* const* voices, int count, int n) n
             return false;
     }
 
-    Kernels::render (voices, count, n);
+    Kernels::renderFromCursors (voices, count, n);
     return true;
 }
 bool VoiceLanes::mixAmplified (GlimmraVoice* const* voices, int count, juce::AudioBuffer<float>& output, int startSample,

@@ -193,7 +193,7 @@ TEST (ReferenceRender, HighQualityOscillatorsGiveTheSameSamplesInLanesAndOneCopy
 
 TEST (ReferenceRender, VoicesSideBySideGiveWhatEachVoiceGivesAlone)
 {
-    // Chords whose voices take the one-pass source, rendered with the voices in lanes and with
+    // Chords whose voices draw their oscillators from cursors, rendered with the voices in lanes and with
     // each voice on its own: every waveform region, both qualities, the three tone stages and
     // the four filter responses, with an LFO moving the cutoff and notes starting between ticks.
     const std::vector<std::vector<std::pair<const char*, float>>> settings {

@@ -270,18 +270,19 @@ TEST (Voice, HardSyncChangesTheTimbreNotThePeriodAndStepsSoftly)
     EXPECT_LT (largestStep (synced.getReadPointer (0, 4800), 43200), 0.3f);
 }
 
-TEST (Voice, OnePassRenderingGivesTheSameSamplesAsStageByStage)
+TEST (Voice, OscillatorsFromCursorsOrFromRowsGiveTheSameSamples)
 {
-    // Two identical voices, one allowed the one-pass loop and one not, play the same notes
-    // while the patch moves in and out of what the one pass covers.
+    // Two identical voices, one allowed to draw its oscillators from their cursors inside the
+    // filter's loop and one that always makes their rows first, play the same notes while the
+    // patch moves in and out of what the cursors cover.
     struct Rig
     {
-        explicit Rig (bool onePass)
+        explicit Rig (bool cursors)
         {
             synth.addSound (new GlimmraSound());
             auto* voice = new GlimmraVoice (0, 42, &params);
             voice->seedRandomness (7);
-            voice->setOnePassAllowed (onePass);
+            voice->setCursorsAllowed (cursors);
             synth.addVoice (voice);
             synth.prepareVoices (48000.0, 256);
         }
@@ -302,9 +303,9 @@ TEST (Voice, OnePassRenderingGivesTheSameSamplesAsStageByStage)
 
     for (const auto& c : cases)
     {
-        Rig onePass (true), stageByStage (false);
+        Rig fromCursors (true), fromRows (false);
 
-        for (auto* rig : { &onePass, &stageByStage })
+        for (auto* rig : { &fromCursors, &fromRows })
             c.patch (rig->params);
 
         juce::AudioBuffer<float> a (2, 256), b (2, 256);
@@ -312,18 +313,18 @@ TEST (Voice, OnePassRenderingGivesTheSameSamplesAsStageByStage)
 
         for (int block = 0; block < 120; ++block)
         {
-            for (auto* rig : { &onePass, &stageByStage })
+            for (auto* rig : { &fromCursors, &fromRows })
             {
                 auto& p = rig->params;
 
                 if (block == 0)
                     rig->synth.noteOn (1, 57, 0.8f);
                 if (block == 30)
-                    p.crossMod = 0.4f; // out of the one pass ...
+                    p.crossMod = 0.4f; // out of what the cursors cover ...
                 if (block == 40)
                     p.crossMod = 0.0f; // ... and back
                 if (block == 50)
-                    p.oscSync = true;  // a sync fade runs on into the next one-pass block
+                    p.oscSync = true;  // a sync fade runs on into the next block from cursors
                 if (block == 51)
                     p.oscSync = false;
                 if (block == 70)
@@ -334,8 +335,8 @@ TEST (Voice, OnePassRenderingGivesTheSameSamplesAsStageByStage)
 
             a.clear();
             b.clear();
-            onePass.synth.renderNextBlock (a, none, 0, 256);
-            stageByStage.synth.renderNextBlock (b, none, 0, 256);
+            fromCursors.synth.renderNextBlock (a, none, 0, 256);
+            fromRows.synth.renderNextBlock (b, none, 0, 256);
 
             for (int ch = 0; ch < 2; ++ch)
                 for (int i = 0; i < 256; ++i)
