@@ -485,6 +485,10 @@ void GlimmraVoice::beginSlice (int length) noexcept
     subMorph = subOscillatorMorph();
     morph1.highQuality = morph2.highQuality = subMorph.highQuality = p.highQualityOscillators;
 
+    // The high-quality mode also saturates the filter's input at twice the rate: a bright source
+    // at full level would otherwise fold the saturation's harmonics back into the band.
+    filter.setCleanInput (p.highQualityOscillators);
+
     // Levels move along ramps across the slice.
     mixRamp.to (p.oscMix, length, jumpLevels);
     ringRamp.to (p.ringMod, length, jumpLevels);

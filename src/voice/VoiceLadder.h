@@ -41,6 +41,9 @@ public:
     {
         for (auto& st : state)
             st.fill (0.0f);
+
+        for (auto& memory : inputMemory)
+            memory.fill (0.0f);
     }
 
     /** Changes the response; a change (and only a change) clears the filter memory. */
@@ -96,6 +99,30 @@ public:
         gain2 = std::pow (drive2, -2.642f) * 0.6103f + 0.3903f;
     }
 
+    /** Runs the input's saturation at twice the rate (for the high-quality mode), or at the
+        rate (the standard mode, which leaves that stage's memory untouched). Switched on, the
+        stage starts from rest. */
+    void setCleanInput (bool clean) noexcept
+    {
+        // It starts as if the last input had held steady: every all-pass section then gives out
+        // what comes in, and the stage joins the input it takes over from without a step.
+        if (clean && ! cleanInput)
+        {
+            for (size_t channel = 0; channel < 2; ++channel)
+            {
+                const float driven = state[channel][5], saturated = saturate (saturationPairs.data(), driven);
+                auto& memory = inputMemory[channel];
+                constexpr size_t chain = kHalfBandSections + 1;
+                std::fill (memory.begin(), memory.begin() + 2 * chain, driven);
+                std::fill (memory.begin() + 2 * chain, memory.end(), saturated);
+            }
+        }
+
+        cleanInput = clean;
+    }
+
+    bool hasCleanInput() const noexcept { return cleanInput; }
+
     /** Filters numSamples of both channels in place. */
     void process (float* left, float* right, int numSamples) noexcept
     {
@@ -119,7 +146,8 @@ public:
     /** Whether both channels hold the same filter memory (then one channel can stand for both). */
     bool channelsInStep() const noexcept
     {
-        return std::memcmp (state[0].data(), state[1].data(), sizeof (State)) == 0;
+        return std::memcmp (state[0].data(), state[1].data(), sizeof (State)) == 0
+               && std::memcmp (inputMemory[0].data(), inputMemory[1].data(), sizeof (InputMemory)) == 0;
     }
 
     /** Filters numSamples samples drawn one at a time from source, source.mono() giving each,
@@ -131,6 +159,7 @@ public:
     {
         dispatchTaps<1> (source, out, nullptr, numSamples);
         state[1] = state[0];
+        inputMemory[1] = inputMemory[0];
         return source;
     }
 
@@ -196,21 +225,30 @@ private:
     template <int numChannels, typename Source>
     void dispatchTaps (Source& source, float* left, float* right, int numSamples) noexcept
     {
+        if (cleanInput)
+            dispatchTaps<numChannels, true> (source, left, right, numSamples);
+        else
+            dispatchTaps<numChannels, false> (source, left, right, numSamples);
+    }
+
+    template <int numChannels, bool clean, typename Source>
+    void dispatchTaps (Source& source, float* left, float* right, int numSamples) noexcept
+    {
         // The taps a response leaves at zero add nothing but signed zeros: the common responses
         // skip them. Any other response mixes all five, as the framework does.
         const bool zeroA = A[0] == 0.0f, zeroB = A[1] == 0.0f, zeroC = A[2] == 0.0f, zeroD = A[3] == 0.0f,
                    zeroE = A[4] == 0.0f;
 
         if (zeroA && zeroB && zeroC && zeroD)
-            processChannels<numChannels, tapE> (source, left, right, numSamples);
+            processChannels<numChannels, tapE, clean> (source, left, right, numSamples);
         else if (zeroA && zeroB && zeroD && zeroE)
-            processChannels<numChannels, tapC> (source, left, right, numSamples);
+            processChannels<numChannels, tapC, clean> (source, left, right, numSamples);
         else if (zeroA && zeroB && zeroE)
-            processChannels<numChannels, tapsCD> (source, left, right, numSamples);
+            processChannels<numChannels, tapsCD, clean> (source, left, right, numSamples);
         else if (zeroD && zeroE)
-            processChannels<numChannels, tapsABC> (source, left, right, numSamples);
+            processChannels<numChannels, tapsABC, clean> (source, left, right, numSamples);
         else
-            processChannels<numChannels, allTaps> (source, left, right, numSamples);
+            processChannels<numChannels, allTaps, clean> (source, left, right, numSamples);
     }
 
     /** The settings that hold through a span: drive and gains, and the response's output mix. */
@@ -262,13 +300,63 @@ private:
         return { a1, g * 0.76923076923f, g * 0.23076923076f, resonance * -4.0f };
     }
 
-    /** One sample of one channel through the four stages and the feedback; st is the channel's
-        memory of five values. Gives the response's mix of the taps. */
-    template <Taps taps, typename T>
-    static GLIMMRA_LANE_INLINE T tick (const SaturationPair* lookup, const Shape<T>& s, const Coefficients<T>& k, T input,
-                                       T* st) noexcept
+    /** The two paths of the half-band filter that the clean input stage resamples with: each a
+        chain of two first-order all-pass sections at the low rate (an elliptic design of four
+        coefficients: at a 48 kHz rate, flat to 22 kHz, 0.16 dB down at 23 kHz, and at least 57 dB
+        down from 29.8 kHz). */
+    static constexpr int kHalfBandSections = 2;
+    static constexpr float kHalfBandPath0[kHalfBandSections] = { 0.1091060418f, 0.6334772202f };
+    static constexpr float kHalfBandPath1[kHalfBandSections] = { 0.3616325825f, 0.877443419f };
+
+    /** One sample through a chain of all-pass sections, y = a (x - y1) + x1 each; memory holds
+        the chain's past values (the first section's input, then each section's output, which is
+        the next one's input). */
+    template <typename T>
+    static GLIMMRA_LANE_INLINE T allPassChain (const float (&a)[kHalfBandSections], T x, T* memory) noexcept
     {
-        const T dx = s.gainIn * saturate (lookup, s.driveIn * input);
+        for (int i = 0; i < kHalfBandSections; ++i)
+        {
+            const T y = a[i] * (x - memory[i + 1]) + memory[i];
+            memory[i] = x;
+            x = y;
+        }
+
+        memory[kHalfBandSections] = x;
+        return x;
+    }
+
+    /** The input's saturation at twice the rate: the input is interpolated to two samples, each
+        saturated, and the pair decimated back to one, so that the harmonics the saturation adds
+        above the band are filtered out instead of folding back into it. memory holds
+        kInputMemorySize values. */
+    template <typename T>
+    static GLIMMRA_LANE_INLINE T saturateClean (const SaturationPair* lookup, T x, T* memory) noexcept
+    {
+        constexpr int chain = kHalfBandSections + 1;
+        const T even = saturate (lookup, allPassChain (kHalfBandPath0, x, memory));
+        const T odd = saturate (lookup, allPassChain (kHalfBandPath1, x, memory + chain));
+        const T decimated = allPassChain (kHalfBandPath0, even, memory + 2 * chain)
+                            + allPassChain (kHalfBandPath1, memory[4 * chain], memory + 3 * chain);
+        memory[4 * chain] = odd; // the odd path of the decimator takes the odd samples one step late
+        return 0.5f * decimated;
+    }
+
+    /** One sample of one channel through the four stages and the feedback; st is the channel's
+        memory of six values (the ladder's five and the last driven input). With cleanInput the
+        input's saturation runs at twice the rate, with
+        inputMemory as its memory (unused otherwise). Gives the response's mix of the taps. */
+    template <Taps taps, bool cleanInput, typename T>
+    static GLIMMRA_LANE_INLINE T tick (const SaturationPair* lookup, const Shape<T>& s, const Coefficients<T>& k, T input,
+                                       T* st, T* inputMemory) noexcept
+    {
+        const T driven = s.driveIn * input;
+        T dx;
+
+        if constexpr (cleanInput)
+            dx = s.gainIn * saturateClean (lookup, driven, inputMemory);
+        else
+            dx = s.gainIn * saturate (lookup, driven);
+
         const T a = dx + k.feedback * (s.gainBack * saturate (lookup, s.driveBack * st[4]) - dx * s.compensation);
         const T b = k.b1 * st[0] + k.pole * st[1] + k.b0 * a;
         const T c = k.b1 * st[1] + k.pole * st[2] + k.b0 * b;
@@ -279,6 +367,7 @@ private:
         st[2] = c;
         st[3] = d;
         st[4] = e;
+        st[5] = driven;
 
         if constexpr (taps == tapE)
             return e * s.m4;
@@ -296,7 +385,7 @@ private:
 
     /** The filter loop: each sample's input comes from the source (see processMonoFrom()), which
         may read the very buffers the loop writes, one sample behind. */
-    template <int numChannels, Taps taps, typename Source>
+    template <int numChannels, Taps taps, bool clean, typename Source>
     void processChannels (Source& source, float* left, float* right, int numSamples) noexcept
     {
         // Locals throughout: the compiler then keeps state and coefficients in registers
@@ -304,6 +393,14 @@ private:
         float a1 = coefficient, resonance = feedbackAmount;
         const float a1Step = coefficientStep, resonanceStep = feedbackStep;
         State sl = state[0], sr = state[1];
+        InputMemory il {}, ir {};
+
+        if constexpr (clean)
+        {
+            il = inputMemory[0];
+            ir = inputMemory[1];
+        }
+
         const auto s = shape();
         const SaturationPair* const lookup = saturationPairs.data();
 
@@ -315,12 +412,12 @@ private:
             {
                 float xLeft, xRight;
                 source.stereo (xLeft, xRight);
-                left[i] = tick<taps> (lookup, s, k, xLeft, sl.data());
-                right[i] = tick<taps> (lookup, s, k, xRight, sr.data());
+                left[i] = tick<taps, clean> (lookup, s, k, xLeft, sl.data(), il.data());
+                right[i] = tick<taps, clean> (lookup, s, k, xRight, sr.data(), ir.data());
             }
             else
             {
-                left[i] = tick<taps> (lookup, s, k, source.mono(), sl.data());
+                left[i] = tick<taps, clean> (lookup, s, k, source.mono(), sl.data(), il.data());
             }
         }
 
@@ -328,9 +425,21 @@ private:
         feedbackAmount = resonance;
         state[0] = sl;
         state[1] = sr;
+
+        if constexpr (clean)
+        {
+            inputMemory[0] = il;
+            inputMemory[1] = ir;
+        }
     }
 
-    using State = std::array<float, 5>;
+    /** A channel's memory: the four stages' and the feedback's values, then the last input as
+        driven into the saturation (from which the clean input stage starts). */
+    using State = std::array<float, 6>;
+
+    /** A channel's memory of the clean input stage (see saturateClean()). */
+    static constexpr size_t kInputMemorySize = 4 * (kHalfBandSections + 1) + 1;
+    using InputMemory = std::array<float, kInputMemorySize>;
 
     void setSampleRate (float sampleRate) noexcept
     {
@@ -356,6 +465,7 @@ private:
 
     float drive = 1.2f, drive2 = 1.0f, gain = 1.0f, gain2 = 1.0f, comp = 0.5f;
     std::array<State, 2> state {};
+    std::array<InputMemory, 2> inputMemory {};
     std::array<float, 5> A {};
 
     // The per-sample coefficient and feedback, each moving by its step before every sample.
@@ -364,5 +474,6 @@ private:
 
     float cutoffScaler = 0.0f, lastCutoffHz = -1.0f, lastCoefficient = 0.0f;
     Mode mode = Mode::LPF24;
+    bool cleanInput = false;
 };
 } // namespace glimmra

@@ -112,7 +112,7 @@ struct VoiceLanes::Kernels
     {
         Float8 a1, a1Step, resonance, resonanceStep;
         VoiceLadder::Shape<Float8> shape;
-        Float8 st[5];
+        Float8 st[6], in[VoiceLadder::kInputMemorySize];
 
         /** Lane k takes the settings of f and the memory of its channel (0 or 1). */
         void load (int k, const VoiceLadder& f, int channel) noexcept
@@ -133,8 +133,11 @@ struct VoiceLanes::Kernels
             shape.m3[k] = s.m3;
             shape.m4[k] = s.m4;
 
-            for (size_t i = 0; i < 5; ++i)
+            for (size_t i = 0; i < 6; ++i)
                 st[i][k] = f.state[(size_t) channel][i];
+
+            for (size_t i = 0; i < VoiceLadder::kInputMemorySize; ++i)
+                in[i][k] = f.inputMemory[(size_t) channel][i];
         }
 
         /** Hands lane k's ramps and memory back to f's channel. */
@@ -143,16 +146,19 @@ struct VoiceLanes::Kernels
             f.coefficient = a1[k];
             f.feedbackAmount = resonance[k];
 
-            for (size_t i = 0; i < 5; ++i)
+            for (size_t i = 0; i < 6; ++i)
                 f.state[(size_t) channel][i] = st[i][k];
+
+            for (size_t i = 0; i < VoiceLadder::kInputMemorySize; ++i)
+                f.inputMemory[(size_t) channel][i] = in[i][k];
         }
 
         /** One sample in, one out: the filter's own arithmetic in every lane. */
-        template <Taps taps>
+        template <Taps taps, bool clean>
         inline __attribute__ ((always_inline)) Float8 tick (const SaturationPair* lookup, Float8 x) noexcept
         {
             const auto k = VoiceLadder::stepCoefficients (a1, a1Step, resonance, resonanceStep);
-            return VoiceLadder::tick<taps> (lookup, shape, k, x, st);
+            return VoiceLadder::tick<taps, clean> (lookup, shape, k, x, st, in);
         }
     };
 
@@ -201,7 +207,7 @@ struct VoiceLanes::Kernels
     /** The voice's own loop in every lane of sets sets of lanes, sample by sample: the mix, the
         tone stage and the filter. Several sets run in the same loop, so that each set's filters
         wait on their previous sample while the other's work fills the wait. */
-    template <ToneShaper::Mode toneMode, Taps taps, int sets>
+    template <ToneShaper::Mode toneMode, Taps taps, bool clean, int sets>
     static GLIMMRA_LANE_INLINE void runMixers (Mixer* m, const SaturationPair* lookup, const SourceRows* rows,
                                                Float8 (*out)[kChunk], int n) noexcept
     {
@@ -218,36 +224,49 @@ struct VoiceLanes::Kernels
                 const Float8 mixed = mixSources (x.mix, x.ring, in.osc1[j], in.osc2[j], in.sub[j] * x.subGain, in.noise[j]);
                 const Float8 shaped = ToneShaper::shape<toneMode> (mixed, x.toneState, x.toneDrive, x.toneMakeUp, x.tonePole,
                                                                    x.toneCubic);
-                out[s][j] = x.filter.template tick<taps> (lookup, shaped);
+                out[s][j] = x.filter.template tick<taps, clean> (lookup, shaped);
             }
         }
     }
 
-    template <ToneShaper::Mode toneMode, int sets>
+    template <ToneShaper::Mode toneMode, bool clean, int sets>
     static GLIMMRA_LANE_INLINE void runMixers (Taps taps, Mixer* m, const SaturationPair* lookup, const SourceRows* rows,
                                                Float8 (*out)[kChunk], int n) noexcept
     {
         switch (taps)
         {
-            case Taps::tapE: runMixers<toneMode, Taps::tapE, sets> (m, lookup, rows, out, n); break;
-            case Taps::tapC: runMixers<toneMode, Taps::tapC, sets> (m, lookup, rows, out, n); break;
-            case Taps::tapsCD: runMixers<toneMode, Taps::tapsCD, sets> (m, lookup, rows, out, n); break;
-            case Taps::tapsABC: runMixers<toneMode, Taps::tapsABC, sets> (m, lookup, rows, out, n); break;
+            case Taps::tapE: runMixers<toneMode, Taps::tapE, clean, sets> (m, lookup, rows, out, n); break;
+            case Taps::tapC: runMixers<toneMode, Taps::tapC, clean, sets> (m, lookup, rows, out, n); break;
+            case Taps::tapsCD: runMixers<toneMode, Taps::tapsCD, clean, sets> (m, lookup, rows, out, n); break;
+            case Taps::tapsABC: runMixers<toneMode, Taps::tapsABC, clean, sets> (m, lookup, rows, out, n); break;
             case Taps::allTaps:
-            default: runMixers<toneMode, Taps::allTaps, sets> (m, lookup, rows, out, n); break;
+            default: runMixers<toneMode, Taps::allTaps, clean, sets> (m, lookup, rows, out, n); break;
         }
     }
 
-    template <int sets>
-    static GLIMMRA_LANE_INLINE void runMixers (ToneShaper::Mode toneMode, Taps taps, Mixer* m, const SaturationPair* lookup,
+    template <ToneShaper::Mode toneMode, int sets>
+    static GLIMMRA_LANE_INLINE void runMixers (bool clean, Taps taps, Mixer* m, const SaturationPair* lookup,
                                                const SourceRows* rows, Float8 (*out)[kChunk], int n) noexcept
     {
-        if (toneMode == ToneShaper::vintageMode)
-            runMixers<ToneShaper::vintageMode, sets> (taps, m, lookup, rows, out, n);
-        else if (toneMode == ToneShaper::modernMode)
-            runMixers<ToneShaper::modernMode, sets> (taps, m, lookup, rows, out, n);
+        if (clean)
+            runMixers<toneMode, true, sets> (taps, m, lookup, rows, out, n);
         else
-            runMixers<ToneShaper::centreMode, sets> (taps, m, lookup, rows, out, n);
+            runMixers<toneMode, false, sets> (taps, m, lookup, rows, out, n);
+    }
+
+    /** The kernel for the lanes' shared settings: the tone stage, whether the filter's input is
+        saturated at twice the rate, and the filter's response. */
+    template <int sets>
+    static GLIMMRA_LANE_INLINE void runMixers (ToneShaper::Mode toneMode, bool clean, Taps taps, Mixer* m,
+                                               const SaturationPair* lookup, const SourceRows* rows, Float8 (*out)[kChunk],
+                                               int n) noexcept
+    {
+        if (toneMode == ToneShaper::vintageMode)
+            runMixers<ToneShaper::vintageMode, sets> (clean, taps, m, lookup, rows, out, n);
+        else if (toneMode == ToneShaper::modernMode)
+            runMixers<ToneShaper::modernMode, sets> (clean, taps, m, lookup, rows, out, n);
+        else
+            runMixers<ToneShaper::centreMode, sets> (clean, taps, m, lookup, rows, out, n);
     }
 
     /** Lane k of dest[j] gets rows[k][start + j], for j below length; a null row gives silence. */
@@ -361,6 +380,7 @@ void VoiceLanes::Kernels::mixAndFilterRows (GlimmraVoice* const* voices, int cou
     const SaturationPair* lookup = VoiceLadder::saturationPairs.data();
     const auto taps = tapsOf (voices[0]->filter);
     const auto toneMode = toneModeOf (voices[0]->tone);
+    const bool clean = voices[0]->filter.hasCleanInput();
     const int sets = (count + perSet - 1) / perSet;
     Mixer mixers[2] {};
     const float* osc1[2][kWidth] {};
@@ -407,9 +427,9 @@ void VoiceLanes::Kernels::mixAndFilterRows (GlimmraVoice* const* voices, int cou
         }
 
         if (sets == 2)
-            runMixers<2> (toneMode, taps, mixers, lookup, rows, filtered, length);
+            runMixers<2> (toneMode, clean, taps, mixers, lookup, rows, filtered, length);
         else
-            runMixers<1> (toneMode, taps, mixers, lookup, rows, filtered, length);
+            runMixers<1> (toneMode, clean, taps, mixers, lookup, rows, filtered, length);
 
         for (int set = 0; set < sets; ++set)
             scatterRows (filtered[set], start, length, out[set]);
@@ -460,6 +480,7 @@ void VoiceLanes::Kernels::renderFromCursors (GlimmraVoice* const* voices, int co
     const SaturationPair* lookup = VoiceLadder::saturationPairs.data();
     const auto taps = tapsOf (first.filter);
     const auto toneMode = toneModeOf (first.tone);
+    const bool clean = first.filter.hasCleanInput();
     SourceRows rows;
     Float8 filtered[1][kChunk];
     Float8 last1 {};
@@ -483,7 +504,7 @@ void VoiceLanes::Kernels::renderFromCursors (GlimmraVoice* const* voices, int co
         }
 
         last1 = rows.osc1[length - 1];
-        runMixers<1> (toneMode, taps, &m, lookup, &rows, filtered, length);
+        runMixers<1> (toneMode, clean, taps, &m, lookup, &rows, filtered, length);
         scatterRows (filtered[0], start, length, out);
     }
 
@@ -500,6 +521,7 @@ void VoiceLanes::Kernels::renderFromCursors (GlimmraVoice* const* voices, int co
         m.storeTo (k, v, 0);
         v.toneStateR = v.toneStateL;
         v.filter.state[1] = v.filter.state[0];
+        v.filter.inputMemory[1] = v.filter.inputMemory[0];
         v.crossModSample = (last1[k] + last1[k]) * 0.5f;
         v.scratchIsMono = true;
     }
@@ -651,6 +673,7 @@ bool VoiceLanes::mixAndFilterRows (GlimmraVoice* const* voices, int count, int n
     // One tone stage and filter response for all: they are the dispatch of the kernel.
     for (int k = 1; k < count; ++k)
         if (Kernels::tapsOf (voices[k]->filter) != Kernels::tapsOf (voices[0]->filter)
+            || voices[k]->filter.hasCleanInput() != voices[0]->filter.hasCleanInput()
             || Kernels::toneModeOf (voices[k]->tone) != Kernels::toneModeOf (voices[0]->tone))
             return false;
 
@@ -727,7 +750,8 @@ bool VoiceLanes::renderFromCursors (GlimmraVoice* const* voices, int count, int 
 
         if (! sameMorph (v.morph1, first.morph1) || ! sameMorph (v.morph2, first.morph2) || ! sameMorph (v.subMorph, first.subMorph)
             || Kernels::toneModeOf (v.tone) != Kernels::toneModeOf (first.tone)
-            || Kernels::tapsOf (v.filter) != Kernels::tapsOf (first.filter))
+            || Kernels::tapsOf (v.filter) != Kernels::tapsOf (first.filter)
+            || v.filter.hasCleanInput() != first.filter.hasCleanInput())
             return false;
     }
 

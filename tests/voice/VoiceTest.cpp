@@ -349,25 +349,51 @@ TEST (Voice, OscillatorsFromCursorsOrFromRowsGiveTheSameSamples)
 
 TEST (Voice, HighQualityOscillatorsCleanAHighSawThroughTheWholeVoice)
 {
-    // A saw near 2.5 kHz through the open filter, at a level where the filter's saturation stays
-    // gentle (oscillator 1 at a tenth through the mix, oscillator 2 off): measured at the output,
-    // its aliases fall from about 45 dB under the harmonics to more than 70.
+    // A saw near 2.5 kHz through the open filter at its default drive, measured at the output. At
+    // full level the filter's saturation adds harmonics of its own, which the high-quality mode
+    // makes at twice the rate so that they do not fold back; at a tenth of the level (through the
+    // mix, oscillator 2 off) the saturation stays gentle and the oscillator sets the floor.
+    struct Case { float oscMix, standardAtMost, highQualityAtLeast; };
     constexpr int order = 16;
     const int note = 99;
-    double ratio[2] {};
 
-    for (bool highQuality : { false, true })
+    for (const auto& c : { Case { 0.0f, 40.0f, 56.0f }, Case { 0.9f, 50.0f, 65.0f } })
+    {
+        double ratio[2] {};
+
+        for (bool highQuality : { false, true })
+        {
+            ProcessorHarness h;
+            h.processor().seedRandomness (11);
+            setPureSine (h);
+            h.set ("o1shape", 2.0f / 3.0f);
+            h.set ("oscmix", c.oscMix);
+            h.set ("oschq", highQuality ? 1.0f : 0.0f);
+            const auto out = h.render (12000 + (1 << order), { noteOn (0, note) });
+            ratio[highQuality ? 1 : 0] = harmonicToAliasDb (out.getReadPointer (0, 12000), order, 48000.0, noteHz (note));
+        }
+
+        EXPECT_LT (ratio[0], c.standardAtMost) << "mix " << c.oscMix;
+        EXPECT_GT (ratio[1], c.highQualityAtLeast) << "mix " << c.oscMix;
+    }
+}
+
+TEST (Voice, SwitchingTheHighQualityModeOnDuringANoteMakesNoStep)
+{
+    // The filter's clean input stage takes over from the last input as if it had held steady: a
+    // held sine at full level goes on without a dip when the mode is switched on, wherever in
+    // its cycle the switch falls.
+    for (int offset = 0; offset < 220; offset += 37)
     {
         ProcessorHarness h;
-        h.processor().seedRandomness (11);
+        h.processor().seedRandomness (3);
         setPureSine (h);
-        h.set ("o1shape", 2.0f / 3.0f);
-        h.set ("oscmix", 0.9f);
-        h.set ("oschq", highQuality ? 1.0f : 0.0f);
-        const auto out = h.render (12000 + (1 << order), { noteOn (0, note) });
-        ratio[highQuality ? 1 : 0] = harmonicToAliasDb (out.getReadPointer (0, 12000), order, 48000.0, noteHz (note));
-    }
+        h.set ("oscmix", 0.0f);
+        const auto before = h.render (24000 + offset, { noteOn (0, 57) });
+        h.set ("oschq", 1.0f);
+        const auto after = h.render (2400);
 
-    EXPECT_LT (ratio[0], 50.0);
-    EXPECT_GT (ratio[1], 65.0);
+        const float steadyStep = largestStep (before.getReadPointer (0, 19200), 4800);
+        EXPECT_LT (largestStep (after.getReadPointer (0), 2400), 1.5f * steadyStep) << "offset " << offset;
+    }
 }
