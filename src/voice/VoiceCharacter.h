@@ -105,17 +105,6 @@ public:
     /** The mode this block's settings select. */
     Mode mode() const noexcept { return vintage ? vintageMode : (modern ? modernMode : centreMode); }
 
-    /** Whether the stage low-passes, so that each sample depends on the one before. */
-    bool hasMemory() const noexcept { return vintage; }
-
-    /** process() of a tone stage that is not on the 1976 side, which keeps no memory between
-        samples: the same value, and a loop over it vectorises. */
-    float shapeWithoutMemory (float x) const noexcept
-    {
-        float unused = 0.0f;
-        return modern ? shape<modernMode> (x, unused, drive, makeUp, pole, cubic) : x;
-    }
-
 private:
     friend class VoiceLanes;
 

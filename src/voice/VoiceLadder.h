@@ -158,9 +158,15 @@ public:
     Source processMonoFrom (Source source, float* out, int numSamples) noexcept
     {
         dispatchTaps<1> (source, out, nullptr, numSamples);
+        giveRightTheLeftMemory();
+        return source;
+    }
+
+    /** The right channel takes the left one's memory, after the left alone stood for both. */
+    void giveRightTheLeftMemory() noexcept
+    {
         state[1] = state[0];
         inputMemory[1] = inputMemory[0];
-        return source;
     }
 
     /** As processMonoFrom(), for both channels: source.stereo (l, r) gives each pair. */
@@ -343,8 +349,8 @@ private:
 
     /** One sample of one channel through the four stages and the feedback; st is the channel's
         memory of six values (the ladder's five and the last driven input). With cleanInput the
-        input's saturation runs at twice the rate, with
-        inputMemory as its memory (unused otherwise). Gives the response's mix of the taps. */
+        input's saturation runs at twice the rate, with inputMemory as its memory (unused
+        otherwise). Gives the response's mix of the taps. */
     template <Taps taps, bool cleanInput, typename T>
     static GLIMMRA_LANE_INLINE T tick (const SaturationPair* lookup, const Shape<T>& s, const Coefficients<T>& k, T input,
                                        T* st, T* inputMemory) noexcept

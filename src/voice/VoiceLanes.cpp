@@ -16,6 +16,9 @@ using lanes::Int8;
 constexpr int kWidth = lanes::kWidth;
 constexpr int kChunk = 64;
 
+/** What a lane without a voice reads: a chunk of zeros. */
+const float silence[kChunk] = {};
+
 bool sameMorph (const MorphOsc::Morph& a, const MorphOsc::Morph& b) noexcept
 {
     return a.region == b.region && a.amount == b.amount && a.duty == b.duty && a.pulseMean == b.pulseMean
@@ -272,7 +275,6 @@ struct VoiceLanes::Kernels
     /** Lane k of dest[j] gets rows[k][start + j], for j below length; a null row gives silence. */
     static GLIMMRA_LANE_INLINE void gatherRows (const float* const* rows, int start, int length, Float8* dest) noexcept
     {
-        static const float silence[kChunk] = {};
         const float* from[kWidth];
 
         for (int k = 0; k < kWidth; ++k)
@@ -520,8 +522,7 @@ void VoiceLanes::Kernels::renderFromCursors (GlimmraVoice* const* voices, int co
         v.subOsc.finish (cs[k]);
         m.storeTo (k, v, 0);
         v.toneStateR = v.toneStateL;
-        v.filter.state[1] = v.filter.state[0];
-        v.filter.inputMemory[1] = v.filter.inputMemory[0];
+        v.filter.giveRightTheLeftMemory();
         v.crossModSample = (last1[k] + last1[k]) * 0.5f;
         v.scratchIsMono = true;
     }
@@ -531,7 +532,6 @@ void VoiceLanes::Kernels::renderFromCursors (GlimmraVoice* const* voices, int co
 // the order one voice at a time would make them.
 void VoiceLanes::Kernels::mixAmplifiedInLanes (GlimmraVoice* const* voices, int count, float* outL, float* outR, int n) noexcept
 {
-    static const float silence[kChunk] = {};
     const float* left[kWidth];
     const float* right[kWidth];
     float envelope[kWidth][kChunk];
