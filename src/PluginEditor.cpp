@@ -165,6 +165,7 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
     addChildComponent (playPanel);
 
     presetBrowser.onSelect = [this] (int index) { loadFactoryPreset (index); };
+    presetBrowser.onSelectUser = [this] (const juce::File& file) { return loadUserPresetFile (file); };
     presetBrowser.onClose = [this]
     {
         presetBrowser.setVisible (false);

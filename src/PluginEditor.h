@@ -40,6 +40,12 @@ public:
     void saveStudioTweak();
     void saveUserPreset();
     void loadUserPreset();
+    /** Loads a user preset file; a failure is shown in a message box and changes nothing.
+        True when it loaded. */
+    bool loadUserPresetFile (const juce::File& file);
+    /** When set, stands in for the message box that reports a failed load: it gets the box's
+        title and text instead of a box opening on screen. */
+    std::function<void (const juce::String& title, const juce::String& text)> showMessage;
 
     /** The file the save dialog proposes: the user preset's name, else the factory preset's,
         else "Uncharted" for a random patch or "My Glimmra Sound", in the user preset folder. */

@@ -94,6 +94,7 @@ void KorvanGlimmraAudioProcessorEditor::saveUserPreset()
 
         self->lastShownPreset = -2;
         self->syncPresetBar();
+        self->presetBrowser.refreshUserPresets(); // USER lists the new file
         self->fileChooser.reset();
     });
 }
@@ -114,17 +115,33 @@ void KorvanGlimmraAudioProcessorEditor::loadUserPreset()
         const auto file = chooser.getResult();
         if (file != juce::File())
         {
-            const auto result = self->processor.loadUserPreset (file);
-            if (result.failed())
-                showWarning ("Could not load preset", result.getErrorMessage());
-            else
+            if (self->loadUserPresetFile (file))
                 self->presetBrowser.setVisible (false);
         }
+        else
+        {
+            self->lastShownPreset = -2;
+            self->syncPresetBar();
+        }
 
-        self->lastShownPreset = -2;
-        self->syncPresetBar();
         self->fileChooser.reset();
     });
+}
+
+bool KorvanGlimmraAudioProcessorEditor::loadUserPresetFile (const juce::File& file)
+{
+    const auto result = processor.loadUserPreset (file);
+    if (result.failed())
+    {
+        if (showMessage)
+            showMessage ("Could not load preset", result.getErrorMessage());
+        else
+            showWarning ("Could not load preset", result.getErrorMessage());
+    }
+
+    lastShownPreset = -2;
+    syncPresetBar();
+    return result.wasOk();
 }
 
 //==============================================================================

@@ -176,6 +176,25 @@ void KorvanLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& 
     label.setMinimumHorizontalScale (0.55f);
 }
 
+// A text field is a dark rounded box like the preset bar's, outlined brighter while it has the focus.
+void KorvanLookAndFeel::fillTextEditorBackground (juce::Graphics& g, int width, int height, juce::TextEditor& editor)
+{
+    const auto box = juce::Rectangle<float> (0.5f, 0.5f, juce::jmax ((float) width - 1.0f, 0.0f), juce::jmax ((float) height - 1.0f, 0.0f));
+    g.setColour (editor.findColour (juce::TextEditor::backgroundColourId));
+    g.fillRoundedRectangle (box, 0.28f * box.getHeight());
+}
+
+void KorvanLookAndFeel::drawTextEditorOutline (juce::Graphics& g, int width, int height, juce::TextEditor& editor)
+{
+    if (! editor.isEnabled())
+        return;
+
+    const auto box = juce::Rectangle<float> (0.5f, 0.5f, juce::jmax ((float) width - 1.0f, 0.0f), juce::jmax ((float) height - 1.0f, 0.0f));
+    const bool focused = editor.hasKeyboardFocus (true) && ! editor.isReadOnly();
+    g.setColour (editor.findColour (focused ? juce::TextEditor::focusedOutlineColourId : juce::TextEditor::outlineColourId));
+    g.drawRoundedRectangle (box, 0.28f * box.getHeight(), focused ? 1.4f : 1.0f);
+}
+
 void KorvanLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
                                           float startAngle, float endAngle, juce::Slider& slider)
 {

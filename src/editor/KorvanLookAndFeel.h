@@ -24,8 +24,9 @@ juce::Font labelFont (float height);
 
 namespace glimmra
 {
-/** Draws the knobs, the pill buttons and the two kinds of toggle in the instrument's palette, and
-    colours the framework's combo boxes, menus, tooltips and value bubbles. */
+/** Draws the knobs, the pill buttons, the two kinds of toggle and the text fields in the
+    instrument's palette, and colours the framework's combo boxes, menus, tooltips and value
+    bubbles. */
 class KorvanLookAndFeel final : public juce::LookAndFeel_V4
 {
 public:
@@ -39,6 +40,8 @@ public:
     juce::Font getPopupMenuFont() override;
     juce::Font getComboBoxFont (juce::ComboBox&) override;
     void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
+    void fillTextEditorBackground (juce::Graphics&, int width, int height, juce::TextEditor&) override;
+    void drawTextEditorOutline (juce::Graphics&, int width, int height, juce::TextEditor&) override;
     void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
                            float startAngle, float endAngle, juce::Slider&) override;
 

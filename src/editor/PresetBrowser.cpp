@@ -1,35 +1,178 @@
 #include "editor/PresetBrowser.h"
 #include "editor/KorvanLookAndFeel.h"
 #include "presets/FactoryBank.h"
+#include "presets/UserPresetFiles.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace glimmra
 {
 namespace
 {
-bool inCategory (int presetIndex, int category)
-{
-    const auto* presetCategory = glimmra::kPresets[(size_t) presetIndex].category;
-    return category < 0
-        || (presetCategory != nullptr && std::strcmp (presetCategory, glimmra::kCategories[(size_t) category]) == 0);
-}
+using presetsearch::Catalogue;
 
 juce::String text (const char* s) { return s != nullptr ? juce::String::fromUTF8 (s) : juce::String(); }
+
+juce::String columnName (int category)
+{
+    if (category == Catalogue::kAll)
+        return "ALL";
+    if (category == Catalogue::favouritesCategory())
+        return "FAVOURITES";
+    if (category == Catalogue::userCategory())
+        return "USER";
+    return text (glimmra::kCategories[(size_t) category]).toUpperCase();
+}
+
+/** A five-pointed star centred in area: filled gold when on, a dim outline when off. */
+void drawStar (juce::Graphics& g, juce::Rectangle<float> area, bool on, bool highlighted)
+{
+    using namespace korvan;
+    const float outer = 0.36f * juce::jmin (area.getWidth(), area.getHeight());
+    if (outer < 1.0f)
+        return;
+
+    juce::Path star;
+    star.addStar (area.getCentre(), 5, 0.45f * outer, outer);
+
+    if (on)
+    {
+        g.setColour (highlighted ? amber : gold);
+        g.fillPath (star);
+    }
+    else
+    {
+        g.setColour (withAlphaByte (textDim, highlighted ? 0xc0 : 0x66));
+        g.strokePath (star, juce::PathStrokeType (1.2f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+    }
+}
 } // namespace
 
-PresetBrowser::PresetBrowser()
+//==============================================================================
+/** Stands for one entry of the painted category column to screen readers: its name, its count
+    and a press that selects it. The browser paints it and takes its clicks. */
+class PresetBrowser::CategoryItem final : public juce::Component
 {
+public:
+    CategoryItem (PresetBrowser& b, int c) : browser (b), category (c)
+    {
+        setInterceptsMouseClicks (false, false);
+        setTitle (columnName (category));
+    }
+
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
+    {
+        return std::make_unique<juce::AccessibilityHandler> (
+            *this, juce::AccessibilityRole::listItem,
+            juce::AccessibilityActions().addAction (juce::AccessibilityActionType::press,
+                                                    [this] { browser.selectCategory (category); }));
+    }
+
+private:
+    PresetBrowser& browser;
+    const int category;
+};
+
+/** The star of a list row, over the row's painting; the rest of the row takes the row's clicks. */
+class PresetBrowser::RowOverlay final : public juce::Component
+{
+public:
+    explicit RowOverlay (PresetBrowser& b) : browser (b)
+    {
+        setInterceptsMouseClicks (false, true);
+        star.onClick = [this] { browser.toggleFavourite (id); };
+        addAndMakeVisible (star);
+    }
+
+    void update (int rowId, bool favourite, const juce::String& name)
+    {
+        id = rowId;
+        star.setToggleState (favourite, juce::dontSendNotification);
+        star.setTitle ("Favourite: " + name);
+        star.setHelpText (favourite ? "Starred; press to take " + name + " out of the favourites"
+                                    : "Press to add " + name + " to the favourites");
+        star.setTooltip (favourite ? "Remove from favourites" : "Add to favourites");
+    }
+
+    void resized() override { star.setBounds (getLocalBounds().withWidth (getHeight() + 6)); }
+
+    juce::Button& getStar() noexcept { return star; }
+
+private:
+    struct Star final : juce::Button
+    {
+        Star() : juce::Button ("Favourite")
+        {
+            setToggleable (true);
+            setClickingTogglesState (false);
+            setWantsKeyboardFocus (false);
+            setMouseClickGrabsKeyboardFocus (false);
+        }
+
+        void paintButton (juce::Graphics& g, bool highlighted, bool) override
+        {
+            drawStar (g, getLocalBounds().toFloat().withTrimmedLeft (6.0f), getToggleState(), highlighted);
+        }
+    };
+
+    PresetBrowser& browser;
+    Star star;
+    int id = 0;
+};
+
+//==============================================================================
+bool PresetBrowser::SearchField::keyPressed (const juce::KeyPress& key)
+{
+    if (onListKey && onListKey (key))
+        return true;
+
+    const auto before = getText();
+    const bool used = juce::TextEditor::keyPressed (key);
+
+    // The editor tells of a change only later, by message; the list follows each key at once.
+    if (getText() != before && onEdited)
+        onEdited();
+    return used;
+}
+
+//==============================================================================
+PresetBrowser::PresetBrowser()
+    : userPresetFolder (UserPresetFiles::getPresetFolder()),
+      favouritesFolder (favourites::defaultFolder())
+{
+    using namespace korvan;
     setTitle ("Preset browser");
+    setDescription ("Type to search the presets by name; Up and Down choose, Return loads, Escape clears the search or closes.");
     setWantsKeyboardFocus (true);
 
     list.setModel (this);
-    list.setTitle ("Factory presets");
+    list.setTitle ("Presets");
     addAndMakeVisible (list);
+    addAndMakeVisible (searchField);
     addAndMakeVisible (closeButton);
     addAndMakeVisible (saveButton);
     addAndMakeVisible (loadButton);
     addChildComponent (exportButton);
+
+    searchField.setTitle ("Search presets");
+    searchField.setHelpText ("Lists the presets whose names hold every word typed, in any order, ignoring case and accents");
+    searchField.setTooltip ("Search by name: every word must appear, in any order");
+    searchField.setTextToShowWhenEmpty ("Search", withAlphaByte (textDim, 0x8c));
+    searchField.setInputRestrictions (80);
+    searchField.setMultiLine (false);
+    searchField.setReturnKeyStartsNewLine (false);
+    searchField.setPopupMenuEnabled (true);
+    searchField.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xf00a0a0c));
+    searchField.setColour (juce::TextEditor::textColourId, amber);
+    searchField.setColour (juce::TextEditor::highlightColourId, withAlphaByte (gold, 0x59));
+    searchField.setColour (juce::TextEditor::highlightedTextColourId, gold);
+    searchField.setColour (juce::TextEditor::outlineColourId, withAlphaByte (gold, 0x66));
+    searchField.setColour (juce::TextEditor::focusedOutlineColourId, withAlphaByte (gold, 0xcc));
+    searchField.setColour (juce::CaretComponent::caretColourId, amber);
+    searchField.onListKey = [this] (const juce::KeyPress& key) { return handleSearchKey (key); };
+    searchField.onEdited = [this] { searchEdited(); };
+    searchField.onTextChange = [this] { searchEdited(); }; // pastes and cuts from its menu
 
     saveButton.setTooltip ("Save the current sound as a portable Glimmra preset");
     loadButton.setTooltip ("Load a Glimmra preset from disk");
@@ -53,9 +196,15 @@ PresetBrowser::PresetBrowser()
         categoryCounts.add (count);
     }
 
+    for (int j = 0; j < kNumColumnRows; ++j)
+    {
+        categoryItems[(size_t) j] = std::make_unique<CategoryItem> (*this, j - 1);
+        addAndMakeVisible (*categoryItems[(size_t) j]);
+    }
+
     list.setRowHeight (26);
     list.setColour (juce::ListBox::backgroundColourId, juce::Colours::transparentBlack);
-    list.getVerticalScrollBar().setColour (juce::ScrollBar::thumbColourId, korvan::withAlphaByte (korvan::gold, 0x73));
+    list.getVerticalScrollBar().setColour (juce::ScrollBar::thumbColourId, withAlphaByte (gold, 0x73));
     list.getViewport()->setScrollBarThickness (10);
 
     rebuildFiltered();
@@ -81,23 +230,111 @@ void PresetBrowser::setExportVisible (bool visible)
 void PresetBrowser::open (int currentPreset)
 {
     highlightedPreset = currentPreset;
-    showHighlightedRow();
+    notice.clear();
+    readFavourites();
+    refreshUserPresets(); // filters the list again
+
     repaint();
     toFront (true);
     setVisible (true);
     list.grabKeyboardFocus();
 }
 
+void PresetBrowser::refreshUserPresets()
+{
+    if (! catalogue.scanUserFolder (userPresetFolder))
+        setNotice ("Only the first " + juce::String (Catalogue::kMaxUserPresets) + " user presets are listed.");
+    rebuildFiltered();
+}
+
+void PresetBrowser::readFavourites()
+{
+    const auto now = juce::Time::getCurrentTime();
+    const auto outcome = favourites::read (favouritesFolder, now);
+    favouriteList = outcome.favourites;
+    favouritesReadTime = now;
+    catalogue.setFavourites (favouriteList.factory, favouriteList.user);
+
+    if (outcome.keptAside != juce::File())
+        setNotice ("The favourites file could not be read; it was kept as \"" + outcome.keptAside.getFileName()
+                   + "\" and a new list was started.");
+    else if (outcome.setAsideFailed)
+        setNotice ("The favourites file " + favouritesFolder.getChildFile (favourites::kFileName).getFullPathName()
+                   + " could not be read, nor moved aside; starring will not be kept.");
+}
+
+void PresetBrowser::toggleFavourite (int row)
+{
+    if (! catalogue.isValidRow (row))
+        return;
+
+    // Another window of the instrument may have written the file since: start from what it says.
+    const auto file = favouritesFolder.getChildFile (favourites::kFileName);
+    if (file.existsAsFile() && file.getLastModificationTime() > favouritesReadTime)
+        readFavourites();
+
+    auto updated = favouriteList;
+    if (Catalogue::isUserRow (row))
+        favourites::toggleUser (updated, catalogue.getUserPresets()[(size_t) Catalogue::userIndex (row)].key);
+    else
+        favourites::toggleFactory (updated, row);
+
+    // The star follows the click either way; a list that cannot be written is said so.
+    favouriteList = updated;
+    catalogue.setFavourites (favouriteList.factory, favouriteList.user);
+
+    if (favourites::write (favouritesFolder, favouriteList))
+        favouritesReadTime = juce::Time::getCurrentTime();
+    else
+        setNotice ("Could not save the favourites to " + file.getFullPathName() + ".");
+
+    if (selectedCategory == favouritesCategory())
+    {
+        const int selected = list.getSelectedRow();
+        rebuildFiltered();
+        if (filteredIndices.size() > 0 && list.getSelectedRow() < 0 && selected >= 0)
+            list.selectRow (juce::jmin (selected, filteredIndices.size() - 1));
+    }
+    else
+    {
+        list.updateContent();
+        list.repaint();
+    }
+    updateCategoryItems();
+    repaint (categoryArea);
+}
+
+void PresetBrowser::setNotice (const juce::String& message)
+{
+    notice = message;
+    if (auto* handler = getAccessibilityHandler())
+        handler->postAnnouncement (message, juce::AccessibilityHandler::AnnouncementPriority::high);
+    repaint (footerArea);
+}
+
 void PresetBrowser::setHighlightedPreset (int index)
 {
     highlightedPreset = index;
+    highlightedUserKey.clear();
     showHighlightedRow();
     list.repaint();
 }
 
+bool PresetBrowser::isCurrentRow (int id) const
+{
+    if (Catalogue::isUserRow (id))
+        return highlightedUserKey.isNotEmpty() && catalogue.isValidRow (id)
+            && catalogue.getUserPresets()[(size_t) Catalogue::userIndex (id)].key == highlightedUserKey;
+    return id == highlightedPreset;
+}
+
 void PresetBrowser::showHighlightedRow()
 {
-    const int row = filteredIndices.indexOf (highlightedPreset);
+    int row = -1;
+    for (int i = 0; i < filteredIndices.size() && row < 0; ++i)
+        if (isCurrentRow (filteredIndices.getUnchecked (i)))
+            row = i;
+
     if (row >= 0)
     {
         list.selectRow (row);
@@ -107,7 +344,7 @@ void PresetBrowser::showHighlightedRow()
 
 void PresetBrowser::selectCategory (int category)
 {
-    if (category < -1 || category >= glimmra::kNumCategories || category == selectedCategory)
+    if (category < Catalogue::kAll || category > userCategory() || category == selectedCategory)
         return;
 
     selectedCategory = category;
@@ -115,18 +352,70 @@ void PresetBrowser::selectCategory (int category)
     repaint();
 }
 
+void PresetBrowser::setSearchText (const juce::String& newText)
+{
+    searchField.setText (newText, false);
+    searchEdited();
+}
+
+void PresetBrowser::searchEdited()
+{
+    const auto query = searchField.getText();
+    if (query == lastQuery)
+        return;
+
+    lastQuery = query;
+    auto words = presetsearch::queryWords (query);
+    if (words == queryWords)
+        return; // only white space changed
+
+    queryWords = std::move (words);
+    rebuildFiltered();
+}
+
 void PresetBrowser::rebuildFiltered()
 {
-    filteredIndices.clearQuick();
-    for (int i = 0; i < glimmra::kNumPresets; ++i)
-        if (inCategory (i, selectedCategory))
-            filteredIndices.add (i);
+    catalogue.filter (selectedCategory, queryWords, filteredIndices);
 
     list.deselectAllRows();
     list.updateContent();
     showHighlightedRow();
+
+    // While searching, the best guess is the first match, so that Return loads it.
+    if (list.getSelectedRow() < 0 && ! queryWords.empty() && filteredIndices.size() > 0)
+        list.selectRow (0);
+
+    updateCategoryItems();
     repaint();
-    list.repaint();
+}
+
+int PresetBrowser::getColumnCount (int category) const
+{
+    if (category == Catalogue::kAll)
+        return glimmra::kNumPresets + (int) catalogue.getUserPresets().size();
+    if (category == favouritesCategory())
+        return catalogue.countFavourites();
+    if (category == userCategory())
+        return (int) catalogue.getUserPresets().size();
+    return categoryCounts[category];
+}
+
+juce::Rectangle<int> PresetBrowser::getCategoryRowBounds (int category) const
+{
+    const int rh = categoryArea.getHeight() / kNumColumnRows;
+    return { categoryArea.getX(), categoryArea.getY() + (category + 1) * rh, categoryArea.getWidth(), rh };
+}
+
+void PresetBrowser::updateCategoryItems()
+{
+    for (int j = 0; j < kNumColumnRows; ++j)
+    {
+        auto& item = *categoryItems[(size_t) j];
+        const int category = j - 1;
+        const int count = getColumnCount (category);
+        item.setDescription (juce::String (count) + (count == 1 ? " preset" : " presets")
+                             + (category == selectedCategory ? ", selected" : ""));
+    }
 }
 
 void PresetBrowser::resized()
@@ -146,17 +435,36 @@ void PresetBrowser::resized()
     closeButton.setBounds (right - 96, by, 78, bh);
     saveButton.setBounds (right - 174, by, 72, bh);
     loadButton.setBounds (right - 252, by, 72, bh);
+    int buttonsLeft = right - 252;
     if (exportButton.isVisible())
+    {
         exportButton.setBounds (right - 366, by, 92, bh);
+        buttonsLeft = right - 366;
+    }
+
+    // The search field from the end of the title to the buttons, at most a third of the panel.
+    const auto titleWidth = (int) std::ceil (korvan::labelFont (0.045f * (float) ph).getStringWidthFloat ("PRESETS"));
+    const int searchLeft = headerArea.getX() + titleWidth + 24;
+    const int searchWidth = juce::jlimit (0, pw / 3, buttonsLeft - 14 - searchLeft);
+    searchField.setBounds (searchLeft, by, searchWidth, bh);
+    searchField.setFont (korvan::labelFont (0.5f * (float) bh));
+    searchField.applyFontToAllText (korvan::labelFont (0.5f * (float) bh));
+    searchField.setIndents (juce::roundToInt (0.4f * (float) bh), juce::jmax (0, (bh - juce::roundToInt (0.5f * (float) bh)) / 2 - 1));
 
     const int g = ph - 32 - hh;
     const int gap = juce::jmin (g, 6);
     const int top = py + hh + gap + 16;
+    const int fh = juce::jlimit (0, juce::jmax (g - gap, 0), juce::jmax (16, (int) (0.04f * (float) ph)));
     const int iw = pw - 36;
     const int cw = juce::jmin (iw, (int) (0.28f * (float) iw));
-    categoryArea = { px + 18, top, cw, g - gap };
+    const int columnHeight = juce::jmax (0, g - gap - fh);
+    categoryArea = { px + 18, top, cw, columnHeight };
+    footerArea = { px + 18, top + columnHeight, iw, fh };
     const int spacing = juce::jmin (iw - cw, 12);
-    list.setBounds (px + 18 + cw + spacing, top, iw - cw - spacing, g - gap);
+    list.setBounds (px + 18 + cw + spacing, top, iw - cw - spacing, columnHeight);
+
+    for (int j = 0; j < kNumColumnRows; ++j)
+        categoryItems[(size_t) j]->setBounds (getCategoryRowBounds (j - 1));
 }
 
 void PresetBrowser::paint (juce::Graphics& g)
@@ -174,23 +482,35 @@ void PresetBrowser::paint (juce::Graphics& g)
     g.setFont (labelFont (0.045f * panel.getHeight()));
     g.drawText ("PRESETS", headerArea, juce::Justification::centredLeft, false);
 
-    const int hw = headerArea.getWidth();
+    // The footer: the size of the bank, and anything the browser has to say.
+    const auto footer = footerArea.withTrimmedTop (juce::jmin (4, footerArea.getHeight()));
+    g.setFont (labelFont (0.62f * (float) footer.getHeight()));
     g.setColour (withAlphaByte (textDim, 0xb2));
-    g.setFont (labelFont (0.026f * panel.getHeight()));
-    g.drawText ("345 SOUNDS ACROSS THE BRIDGE",
-                juce::Rectangle<int> (headerArea.getX() + hw / 4, headerArea.getY(), juce::jmax (hw - hw / 4 - 250, 0), headerArea.getHeight()),
-                juce::Justification::centredLeft, false);
+    const auto bank = juce::String (glimmra::kNumPresets) + " SOUNDS ACROSS THE BRIDGE";
+    g.drawText (bank, footer, juce::Justification::centredLeft, true);
+    if (notice.isNotEmpty())
+    {
+        const int bankWidth = juce::jmin (footer.getWidth(), (int) g.getCurrentFont().getStringWidthFloat (bank) + 24);
+        g.setColour (amber);
+        g.drawFittedText (notice, footer.withTrimmedLeft (bankWidth), juce::Justification::centredRight, 1, 0.8f);
+    }
 
-    const int rh = categoryArea.getHeight() / 13;
+    const int rh = categoryArea.getHeight() / kNumColumnRows;
     g.setFont (labelFont (0.42f * (float) rh));
 
-    for (int j = 0; j <= glimmra::kNumCategories; ++j)
+    for (int j = 0; j < kNumColumnRows; ++j)
     {
+        const int category = j - 1;
         const int y = categoryArea.getY() + 2 + j * rh;
-        const bool selected = j == selectedCategory + 1;
-        const auto name = j == 0 ? juce::String ("ALL") : text (glimmra::kCategories[(size_t) j - 1]).toUpperCase();
-        const auto count = j == 0 ? juce::String ("345") : juce::String (categoryCounts[j - 1]);
+        const bool selected = category == selectedCategory;
         const juce::Rectangle<int> box (categoryArea.getX() + 14, y, juce::jmax (categoryArea.getWidth() - 28, 0), juce::jmax (rh - 4, 0));
+
+        // A hairline sets the user's own lists apart from the factory's categories.
+        if (category == favouritesCategory())
+        {
+            g.setColour (withAlphaByte (amberDim, 0x99));
+            g.fillRect ((float) box.getX(), (float) y - 2.5f, (float) box.getWidth(), 1.0f);
+        }
 
         if (selected)
         {
@@ -203,12 +523,10 @@ void PresetBrowser::paint (juce::Graphics& g)
         }
 
         g.setColour (selected ? gold : withAlphaByte (textDim, 0xe6));
-        g.drawText (name, box, juce::Justification::centredLeft, false);
+        g.drawText (columnName (category), box, juce::Justification::centredLeft, false);
         g.setColour (withAlphaByte (textDim, 0x8c));
-        g.drawText (count, box, juce::Justification::centredRight, false);
+        g.drawText (juce::String (getColumnCount (category)), box, juce::Justification::centredRight, false);
     }
-
-    categoryRowHeight = rh;
 }
 
 void PresetBrowser::mouseDown (const juce::MouseEvent& e)
@@ -222,30 +540,65 @@ void PresetBrowser::mouseDown (const juce::MouseEvent& e)
         return;
     }
 
-    if (categoryArea.contains (pos) && categoryRowHeight >= 1)
+    const int rh = categoryArea.getHeight() / kNumColumnRows;
+    if (categoryArea.contains (pos) && rh >= 1)
     {
-        const int row = (pos.y - categoryArea.getY()) / categoryRowHeight;
-        if (row <= glimmra::kNumCategories && row != selectedCategory + 1)
+        const int row = (pos.y - categoryArea.getY()) / rh;
+        if (row < kNumColumnRows)
             selectCategory (row - 1);
     }
+}
+
+bool PresetBrowser::handleSearchKey (const juce::KeyPress& key)
+{
+    if (key == juce::KeyPress::escapeKey)
+    {
+        if (searchField.getText().isNotEmpty())
+            setSearchText ({});
+        else if (onClose)
+            onClose();
+        return true;
+    }
+
+    if (key == juce::KeyPress::upKey || key == juce::KeyPress::downKey || key == juce::KeyPress::returnKey)
+        return list.keyPressed (key);
+
+    if (key == juce::KeyPress::pageUpKey || key == juce::KeyPress::pageDownKey)
+    {
+        const int step = key == juce::KeyPress::pageUpKey ? -1 : 1;
+        selectCategory (juce::jlimit ((int) Catalogue::kAll, userCategory(), selectedCategory + step));
+        return true;
+    }
+    return false;
 }
 
 bool PresetBrowser::keyPressed (const juce::KeyPress& key)
 {
     if (key == juce::KeyPress::escapeKey)
+        return handleSearchKey (key);
+
+    // Typing anywhere in the browser types into the search field.
+    const auto c = key.getTextCharacter();
+    const auto mods = key.getModifiers();
+    if (c >= ' ' && c != 0x7f && ! mods.isCommandDown() && ! mods.isCtrlDown() && ! mods.isAltDown())
     {
-        if (onClose)
-            onClose();
+        searchField.grabKeyboardFocus();
+        searchField.moveCaretToEnd();
+        searchField.insertTextAtCaret (juce::String::charToString (c));
+        searchEdited();
         return true;
     }
 
-    // Tab-free category stepping: Page Up/Down walk the category column.
-    if (key == juce::KeyPress::pageUpKey || key == juce::KeyPress::pageDownKey)
+    if ((key == juce::KeyPress::backspaceKey || key == juce::KeyPress::deleteKey) && ! searchField.isEmpty())
     {
-        const int step = key == juce::KeyPress::pageUpKey ? -1 : 1;
-        selectCategory (juce::jlimit (-1, glimmra::kNumCategories - 1, selectedCategory + step));
+        deleteKeyPressed (list.getSelectedRow());
         return true;
     }
+
+    // Page Up/Down walk the category column (the list takes them first while it has the focus).
+    if (key == juce::KeyPress::pageUpKey || key == juce::KeyPress::pageDownKey)
+        return handleSearchKey (key);
+
     return false;
 }
 
@@ -258,7 +611,11 @@ juce::String PresetBrowser::getNameForRow (int row)
 {
     if (! juce::isPositiveAndBelow (row, filteredIndices.size()))
         return {};
-    return text (glimmra::kPresets[(size_t) filteredIndices[row]].name);
+    const int id = filteredIndices[row];
+    auto name = catalogue.rowName (id) + ", " + catalogue.rowCategory (id).toLowerCase();
+    if (catalogue.isFavourite (id))
+        name << ", favourite";
+    return name;
 }
 
 void PresetBrowser::paintListBoxItem (int row, juce::Graphics& g, int width, int height, bool rowIsSelected)
@@ -267,9 +624,8 @@ void PresetBrowser::paintListBoxItem (int row, juce::Graphics& g, int width, int
     if (! juce::isPositiveAndBelow (row, filteredIndices.size()))
         return;
 
-    const int idx = filteredIndices[row];
-    const bool current = idx == highlightedPreset;
-    const auto& preset = glimmra::kPresets[(size_t) idx];
+    const int id = filteredIndices[row];
+    const bool current = isCurrentRow (id);
 
     if (rowIsSelected || current)
     {
@@ -277,37 +633,96 @@ void PresetBrowser::paintListBoxItem (int row, juce::Graphics& g, int width, int
         g.fillRoundedRectangle (3.0f, 2.0f, (float) juce::jmax (width - 6, 0), (float) juce::jmax (height - 4, 0), 4.0f);
     }
 
+    // The star's place at the start of the row; the overlay's button draws the star.
+    const int nameLeft = height + 10;
     g.setColour (current ? gold : juce::Colour (0xffd8cbb0));
     g.setFont (labelFont (0.46f * (float) height));
-    g.drawText (text (preset.name), juce::Rectangle<int> (14, 0, juce::jmin (juce::jmax (width - 28, 0), width - 120), height),
+    g.drawText (catalogue.rowName (id), juce::Rectangle<int> (nameLeft, 0, juce::jmax (width - nameLeft - 110, 0), height),
                 juce::Justification::centredLeft, true);
 
     const int m = juce::jmin (width, 110);
     g.setColour (withAlphaByte (textDim, 0x80));
     g.setFont (labelFont (0.36f * (float) height));
-    g.drawText (text (preset.category).toUpperCase(), juce::Rectangle<int> (width - m + 10, 0, juce::jmax (m - 20, 0), height),
+    g.drawText (catalogue.rowCategory (id), juce::Rectangle<int> (width - m + 10, 0, juce::jmax (m - 20, 0), height),
                 juce::Justification::centredRight, false);
+}
+
+juce::Component* PresetBrowser::refreshComponentForRow (int row, bool, juce::Component* existing)
+{
+    if (! juce::isPositiveAndBelow (row, filteredIndices.size()))
+    {
+        delete existing;
+        return nullptr;
+    }
+
+    auto* overlay = dynamic_cast<RowOverlay*> (existing);
+    if (overlay == nullptr)
+    {
+        delete existing;
+        overlay = new RowOverlay (*this);
+    }
+
+    const int id = filteredIndices[row];
+    overlay->update (id, catalogue.isFavourite (id), catalogue.rowName (id));
+    return overlay;
+}
+
+juce::Button* PresetBrowser::getStarButton (int listRow)
+{
+    if (auto* overlay = dynamic_cast<RowOverlay*> (list.getComponentForRowNumber (listRow)))
+        return &overlay->getStar();
+    return nullptr;
+}
+
+void PresetBrowser::loadRow (int listRow)
+{
+    if (! juce::isPositiveAndBelow (listRow, filteredIndices.size()))
+        return;
+
+    const int id = filteredIndices[listRow];
+    if (! Catalogue::isUserRow (id))
+    {
+        if (onSelect)
+            onSelect (id);
+        return;
+    }
+
+    if (! catalogue.isValidRow (id) || ! onSelectUser)
+        return;
+
+    const auto preset = catalogue.getUserPresets()[(size_t) Catalogue::userIndex (id)];
+    if (onSelectUser (preset.file))
+    {
+        highlightedUserKey = preset.key;
+        list.repaint();
+    }
 }
 
 void PresetBrowser::listBoxItemClicked (int row, const juce::MouseEvent&)
 {
-    if (juce::isPositiveAndBelow (row, filteredIndices.size()) && onSelect)
-        onSelect (filteredIndices[row]);
+    loadRow (row);
 }
 
 void PresetBrowser::listBoxItemDoubleClicked (int row, const juce::MouseEvent&)
 {
     if (! juce::isPositiveAndBelow (row, filteredIndices.size()))
         return;
-    if (onSelect)
-        onSelect (filteredIndices[row]);
+    loadRow (row);
     if (onClose)
         onClose();
 }
 
 void PresetBrowser::returnKeyPressed (int lastRowSelected)
 {
-    if (juce::isPositiveAndBelow (lastRowSelected, filteredIndices.size()) && onSelect)
-        onSelect (filteredIndices[lastRowSelected]);
+    loadRow (lastRowSelected);
+}
+
+void PresetBrowser::deleteKeyPressed (int)
+{
+    if (searchField.isEmpty())
+        return;
+    searchField.grabKeyboardFocus();
+    searchField.moveCaretToEnd();
+    searchField.keyPressed (juce::KeyPress (juce::KeyPress::backspaceKey));
 }
 } // namespace glimmra

@@ -175,20 +175,20 @@ TEST_F (Controls, BrowserClicksPickCategoriesLoadPresetsAndClose)
     auto& browser = editor->getPresetBrowser();
     editor->getPresetBar().onOpen();
     ASSERT_TRUE (browser.isVisible());
-    juce::Image canvas (juce::Image::ARGB, 980, 651, true);
-    juce::Graphics g (canvas);
-    browser.paint (g); // a paint stores the category row height for hit testing
-
     const auto panel = browser.getPanelArea();
-    const int categoryTop = panel.getY() + (int) (0.075f * panel.getHeight()) + 6 + 16;
-    const int rowHeight = (panel.getHeight() - 32 - (int) (0.075f * panel.getHeight()) - 6) / 13;
-    const float x = (float) panel.getX() + 40.0f;
+    const auto rowCentre = [&] (int category) { return browser.getCategoryRowBounds (category).getCentre().toFloat(); };
+    EXPECT_TRUE (panel.contains (browser.getCategoryRowBounds (PresetBrowser::userCategory())));
+    EXPECT_EQ (browser.getCategoryRowBounds (3).getX(), panel.getX() + 18);
 
-    click (browser, { x, (float) (categoryTop + 4 * rowHeight + rowHeight / 2) }); // row 4: Pads
+    click (browser, rowCentre (3)); // row 4: Pads
     EXPECT_EQ (browser.getSelectedCategory(), 3);
     EXPECT_EQ (browser.getFilteredIndices().size(), 35);
 
-    click (browser, { x, (float) (categoryTop + rowHeight / 2) }); // ALL
+    click (browser, rowCentre (PresetBrowser::favouritesCategory()));
+    EXPECT_EQ (browser.getSelectedCategory(), PresetBrowser::favouritesCategory());
+    EXPECT_EQ (browser.getFilteredIndices().size(), 0);
+
+    click (browser, rowCentre (-1)); // ALL
     EXPECT_EQ (browser.getFilteredIndices().size(), 345);
 
     browser.onSelect (111);

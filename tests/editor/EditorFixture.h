@@ -2,6 +2,7 @@
 
 #include "PluginEditor.h"
 #include "PluginProcessor.h"
+#include "ScopedHome.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,12 @@
 
 namespace glimmra::test
 {
-/** A processor with its editor open at the default size, on the test's message thread. */
+/** A processor with its editor open at the default size, on the test's message thread, with the
+    user's home in a temporary folder so that nothing the editor reads or writes there (user
+    presets, favourites) is the real user's. */
 struct EditorFixture : ::testing::Test
 {
+    ScopedHome home;
     std::unique_ptr<KorvanGlimmraAudioProcessor> processor = std::make_unique<KorvanGlimmraAudioProcessor>();
     std::unique_ptr<KorvanGlimmraAudioProcessorEditor> editor;
 

@@ -1,11 +1,13 @@
-// Paints the window at its default size into PNG files, plain, with the preset browser open, with
-// the info panel open, with the PLAY card open and with a knob waiting for a MIDI controller, so
-// anyone can look at the editor without a display:
+// Paints the window at its default size into PNG files, plain, with the preset browser open (and
+// searching, with favourites starred), with the info panel open, with the PLAY card open and
+// with a knob waiting for a MIDI controller, so anyone can look at the editor without a display:
 //   xvfb-run -a build/tests/glimmra_editor_tests --gtest_filter='EditorSnapshot.*'
-// writes build/editor-snapshots/{editor,editor-browser,editor-info,editor-play,editor-learn,
-// editor-760,editor-1470}.png (or into the folder named by GLIMMRA_SNAPSHOT_DIR).
+// writes build/editor-snapshots/{editor,editor-browser,editor-browser-search,editor-info,
+// editor-play,editor-learn,editor-760,editor-1470}.png (or into the folder named by
+// GLIMMRA_SNAPSHOT_DIR).
 
 #include "EditorFixture.h"
+#include "presets/FactoryBank.h"
 
 namespace glimmra::test
 {
@@ -45,7 +47,15 @@ TEST_F (EditorSnapshot, PaintsTheWindowIntoPngFiles)
 
     editor->getPresetBar().onOpen();
     writeSnapshot (*editor, "editor-browser");
-    editor->getPresetBrowser().onClose();
+
+    // Searching for the first letters of the preset in force, with two of the matches starred.
+    auto& browser = editor->getPresetBrowser();
+    browser.setSearchText (juce::String::fromUTF8 (glimmra::kPresets[121].name).substring (0, 2));
+    for (int row = 0; row < juce::jmin (2, browser.getFilteredIndices().size()); ++row)
+        browser.toggleFavourite (browser.getFilteredIndices()[row]);
+    writeSnapshot (*editor, "editor-browser-search");
+    browser.setSearchText ({});
+    browser.onClose();
 
     editor->getInfoButton().onClick();
     writeSnapshot (*editor, "editor-info");

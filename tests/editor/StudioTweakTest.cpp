@@ -3,6 +3,7 @@
 // cannot read.
 
 #include "EditorFixture.h"
+#include "ScopedHome.h"
 #include "editor/StudioTweakBank.h"
 
 #include <cstdlib>
@@ -12,27 +13,6 @@ namespace glimmra::test
 namespace
 {
 namespace studio = glimmra::studio;
-
-/** Points the user's home (and so the configuration folder) at a fresh temporary folder. */
-struct ScopedHome
-{
-    juce::TemporaryFile folder;
-    juce::String previous = juce::SystemStats::getEnvironmentVariable ("HOME", {});
-
-    ScopedHome()
-    {
-        folder.getFile().createDirectory();
-        setenv ("HOME", folder.getFile().getFullPathName().toRawUTF8(), 1);
-        unsetenv ("XDG_CONFIG_HOME");
-    }
-    ~ScopedHome()
-    {
-        setenv ("HOME", previous.toRawUTF8(), 1);
-        folder.getFile().deleteRecursively();
-    }
-
-    juce::File flagFolder() const { return folder.getFile().getChildFile (".config/Korvan Glimmra"); }
-};
 
 juce::var readBank (const juce::File& folder)
 {
