@@ -10,6 +10,7 @@
 #include "PluginProcessor.h"
 #include "editor/PresetBrowser.h"
 #include "editor/PresetSearch.h"
+#include "presets/FactoryBank.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
