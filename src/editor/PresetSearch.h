@@ -11,7 +11,8 @@ namespace glimmra::presetsearch
 {
 /** The text lower-cased with its accents and ligatures taken off, for matching: é→e, ö/ø→o,
     å→a, æ→ae, œ→oe, ð→d, þ→th, ß→ss, ł→l and the rest of Latin-1 and Latin Extended-A;
-    typographic apostrophes become plain ones. Other characters are only lower-cased. */
+    combining accents (as decomposed file names carry them) are dropped and typographic
+    apostrophes become plain ones. Other characters are only lower-cased. */
 juce::String fold (const juce::String& text);
 
 /** The folded words of a query, split at white space, without duplicates. At most kMaxWords. */
