@@ -265,7 +265,7 @@ TEST (Favourites, AFileThatIsNoFavouritesListIsKeptAsideUnchanged)
         EXPECT_TRUE (outcome.keptAside.getFileName().startsWith ("Favourites (unreadable 2026-12-15 ")) << outcome.keptAside.getFileName();
         juce::MemoryBlock kept;
         outcome.keptAside.loadFileAsData (kept);
-        EXPECT_EQ (kept.toString().toStdString().size(), c.bytes.size()) << c.what;
+        EXPECT_TRUE (kept == juce::MemoryBlock (c.bytes.data(), c.bytes.size())) << c.what;
         outcome.keptAside.deleteFile();
     }
 
