@@ -114,7 +114,13 @@ void KorvanGlimmraAudioProcessorEditor::loadUserPreset()
         const auto file = chooser.getResult();
         if (file != juce::File())
         {
-            const auto result = self->processor.loadUserPreset (file);
+            auto result = juce::Result::ok();
+            self->processor.changeWholePatch ([&]
+            {
+                result = self->processor.loadUserPreset (file);
+                return result.wasOk();
+            }, true);
+
             if (result.failed())
                 showWarning ("Could not load preset", result.getErrorMessage());
             else
