@@ -36,6 +36,9 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
     setOpaque (true);
     setFocusContainerType (FocusContainerType::keyboardFocusContainer);
     setTitle ("Korvan Glimmra");
+    // A click on the panel itself keeps the keys here, so that undo and redo answer wherever the
+    // window was last touched.
+    setWantsKeyboardFocus (true);
 
     background = juce::ImageCache::getFromMemory (BinaryData::background_png, BinaryData::background_pngSize);
     medallion = juce::ImageCache::getFromMemory (BinaryData::mojo_medallion_png, BinaryData::mojo_medallion_pngSize);
