@@ -349,5 +349,33 @@ TEST_F (EditHistory, LocksAreSetFromTheirButtonsOrTheSectionTitleAndKeepTheirSec
         }
     }
 }
+TEST_F (EditHistory, TheNewControlsAreThereForKeyboardAndScreenReader)
+{
+    // With something to undo, redo and compare, so that all three are enabled.
+    editor->getPresetBrowser().onSelect (30);
+    drag ("cutoff", 800.0);
+    drag ("reso", 0.3);
+    editor->undo();
+
+    std::vector<juce::Button*> buttons { &editor->getUndoButton(), &editor->getRedoButton(), &editor->getCompareButton() };
+    for (int section = 0; section < RandomLocks::numSections; ++section)
+        buttons.push_back (&editor->getLockButton (section));
+
+    juce::StringArray titles;
+    for (auto* button : buttons)
+    {
+        SCOPED_TRACE (button->getTitle());
+        EXPECT_TRUE (button->isVisible() && button->isEnabled());
+        EXPECT_TRUE (button->getWantsKeyboardFocus());
+        EXPECT_GT (button->getExplicitFocusOrder(), 0);
+        EXPECT_TRUE (button->getTooltip().isNotEmpty());
+        EXPECT_TRUE (button->isAccessible());
+        titles.add (button->getTitle());
+    }
+
+    // Each one is told apart by its name alone.
+    titles.removeDuplicates (false);
+    EXPECT_EQ (titles.size(), (int) buttons.size()) << titles.joinIntoString (", ").toStdString();
+}
 } // namespace
 } // namespace glimmra::test
