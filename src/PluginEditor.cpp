@@ -1,5 +1,6 @@
 #include "PluginEditor.h"
 #include "editor/ControlTable.h"
+#include "presets/FactoryBank.h"
 
 #include <BinaryData.h>
 
@@ -35,6 +36,9 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
     setOpaque (true);
     setFocusContainerType (FocusContainerType::keyboardFocusContainer);
     setTitle ("Korvan Glimmra");
+    // A click on the panel itself keeps the keys here, so that undo and redo answer wherever the
+    // window was last touched.
+    setWantsKeyboardFocus (true);
 
     background = juce::ImageCache::getFromMemory (BinaryData::background_png, BinaryData::background_pngSize);
     medallion = juce::ImageCache::getFromMemory (BinaryData::mojo_medallion_png, BinaryData::mojo_medallion_pngSize);
@@ -140,13 +144,41 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
     randomiseButton.setHelpText (randomiseButton.getTooltip());
     randomiseButton.setTitle ("Randomise");
     randomiseButton.setExplicitFocusOrder (2);
-    randomiseButton.onClick = [this]
-    {
-        processor.randomizePatch();
-        lastShownPreset = -2;
-        syncPresetBar();
-    };
+    randomiseButton.onClick = [this] { randomise(); };
     addAndMakeVisible (randomiseButton);
+
+    int focusOrder = (int) kControls.size() + 5; // after the info button
+    undoButton.setTooltip ("Undo (Ctrl+Z)");
+    undoButton.setDescription ("Undo the last change made in this window");
+    undoButton.onClick = [this] { undo(); };
+    redoButton.setTooltip ("Redo (Ctrl+Shift+Z or Ctrl+Y)");
+    redoButton.setDescription ("Redo the change undone last");
+    redoButton.onClick = [this] { redo(); };
+    compareButton.setTooltip ("Compare: flip between your edit and the preset it came from");
+    compareButton.setTitle ("Compare with the preset");
+    compareButton.setHelpText (compareButton.getTooltip());
+    compareButton.onClick = [this]
+    {
+        processor.setComparing (! processor.isComparing());
+        lastShownPreset = -2;
+        refreshEditState();
+    };
+
+    for (auto* button : std::initializer_list<juce::Button*> { &undoButton, &redoButton, &compareButton })
+    {
+        button->setExplicitFocusOrder (focusOrder++);
+        addAndMakeVisible (button);
+    }
+
+    for (int section = 0; section < RandomLocks::numSections; ++section)
+    {
+        auto& lock = lockButtons[(size_t) section];
+        lock.setSectionTitle (RandomLocks::kTitles[(size_t) section]);
+        lock.setToggleState (processor.getRandomLocks().isLocked (section), juce::dontSendNotification);
+        lock.onClick = [this, section, &lock] { processor.getRandomLocks().setLocked (section, lock.getToggleState()); };
+        lock.setExplicitFocusOrder (focusOrder++);
+        addAndMakeVisible (lock);
+    }
 
     playButton.setTooltip ("How you play it: bend range, mod wheel, pressure and velocity, MPE and MIDI learn");
     playButton.setHelpText (playButton.getTooltip());
@@ -293,6 +325,17 @@ void KorvanGlimmraAudioProcessorEditor::resized()
     presetBar.setBounds (bounds (0.075f, 0.044f, 0.27f, 0.052f));
     randomiseButton.setBounds (bounds (0.832f, 0.044f, 0.054f, 0.034f));
     playButton.setBounds (bounds (0.772f, 0.044f, 0.054f, 0.034f));
+    compareButton.setBounds (bounds (0.712f, 0.044f, 0.054f, 0.034f));
+    undoButton.setBounds (bounds (0.628f, 0.044f, 0.036f, 0.034f));
+    redoButton.setBounds (bounds (0.67f, 0.044f, 0.036f, 0.034f));
+
+    for (int section = 0; section < RandomLocks::numSections; ++section)
+    {
+        const auto title = sectionTitleArea (section);
+        const int side = juce::jmax (8, juce::roundToInt (0.024f * H));
+        lockButtons[(size_t) section].setBounds (title.getRight() + juce::roundToInt (0.004f * W),
+                                                 title.getCentreY() - side / 2, side, side);
+    }
     playPanel.setBounds (PlayPanel::boundsIn (getWidth(), getHeight()));
     studioSaveButton.setBounds (bounds (0.353f, 0.05f, 0.05f, 0.04f));
     presetBrowser.setBounds (getLocalBounds());
@@ -378,13 +421,115 @@ void KorvanGlimmraAudioProcessorEditor::timerCallback()
         repaintMedallion();
     }
 
+    if (learnChanges != lastHistoryLearnChanges)
+    {
+        lastHistoryLearnChanges = learnChanges;
+        processor.settleLearnHistory();
+    }
+
+    refreshEditState();
     syncPresetBar();
 }
 
 void KorvanGlimmraAudioProcessorEditor::loadFactoryPreset (int index)
 {
-    processor.loadPreset (index);
+    processor.changeWholePatch ([this, index]
+    {
+        if (! juce::isPositiveAndBelow (index, glimmra::kNumPresets))
+            return false;
+
+        processor.loadPreset (index);
+        return true;
+    }, false);
+
     syncPresetBar();
+    refreshEditState();
+}
+
+void KorvanGlimmraAudioProcessorEditor::randomise()
+{
+    processor.changeWholePatch ([this]
+    {
+        processor.randomizePatch();
+        return true;
+    }, true);
+
+    lastShownPreset = -2;
+    syncPresetBar();
+    refreshEditState();
+}
+
+void KorvanGlimmraAudioProcessorEditor::undo()
+{
+    if (processor.undo())
+    {
+        lastShownPreset = -2;
+        syncPresetBar();
+        refreshLearnState();
+    }
+
+    refreshEditState();
+}
+
+void KorvanGlimmraAudioProcessorEditor::redo()
+{
+    if (processor.redo())
+    {
+        lastShownPreset = -2;
+        syncPresetBar();
+        refreshLearnState();
+    }
+
+    refreshEditState();
+}
+
+void KorvanGlimmraAudioProcessorEditor::refreshEditState()
+{
+    undoButton.setEnabled (processor.canUndo());
+    redoButton.setEnabled (processor.canRedo());
+    compareButton.setEnabled (processor.canCompare());
+    compareButton.setToggleState (processor.isComparing(), juce::dontSendNotification);
+
+    const auto& locks = processor.getRandomLocks();
+    for (int section = 0; section < RandomLocks::numSections; ++section)
+        lockButtons[(size_t) section].setToggleState (locks.isLocked (section), juce::dontSendNotification);
+}
+
+bool KorvanGlimmraAudioProcessorEditor::keyPressed (const juce::KeyPress& key)
+{
+    const auto command = juce::ModifierKeys::commandModifier;
+    const auto shift = juce::ModifierKeys::shiftModifier;
+
+    if (key == juce::KeyPress ('z', command, 0))
+    {
+        undo();
+        return true;
+    }
+
+    if (key == juce::KeyPress ('z', command | shift, 0) || key == juce::KeyPress ('y', command, 0))
+    {
+        redo();
+        return true;
+    }
+
+    return false;
+}
+
+void KorvanGlimmraAudioProcessorEditor::mouseDown (const juce::MouseEvent& e)
+{
+    if (! e.mods.isPopupMenu())
+        return;
+
+    for (int section = 0; section < RandomLocks::numSections; ++section)
+    {
+        if (sectionTitleArea (section).contains (e.getPosition()))
+        {
+            auto& locks = processor.getRandomLocks();
+            locks.setLocked (section, ! locks.isLocked (section));
+            refreshEditState();
+            return;
+        }
+    }
 }
 
 void KorvanGlimmraAudioProcessorEditor::openBrowser()

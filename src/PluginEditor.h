@@ -2,6 +2,7 @@
 
 #include "PluginProcessor.h"
 #include "editor/BridgeInfoPanel.h"
+#include "editor/EditButtons.h"
 #include "editor/ControlTable.h"
 #include "editor/Knob.h"
 #include "editor/KorvanLookAndFeel.h"
@@ -32,6 +33,10 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     void timerCallback() override;
+    /** Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo (Cmd on macOS). */
+    bool keyPressed (const juce::KeyPress&) override;
+    /** A right-click on a section's title locks or unlocks the section against RND. */
+    void mouseDown (const juce::MouseEvent&) override;
 
     using Knob = glimmra::Knob;
 
@@ -68,6 +73,19 @@ public:
     juce::TextButton& getPlayButton() noexcept { return playButton; }
     PlayPanel& getPlayPanel() noexcept { return playPanel; }
     void setPlayPanelOpen (bool open);
+
+    HistoryButton& getUndoButton() noexcept { return undoButton; }
+    HistoryButton& getRedoButton() noexcept { return redoButton; }
+    juce::TextButton& getCompareButton() noexcept { return compareButton; }
+    SectionLockButton& getLockButton (int section) noexcept { return lockButtons[(size_t) section]; }
+    /** Where a section's title is drawn: a right-click there flips its lock. */
+    juce::Rectangle<int> sectionTitleArea (int section) const;
+
+    /** Undo and redo as the buttons and keys do them, refreshing the window. */
+    void undo();
+    void redo();
+    /** Randomises the patch as RND does: one step of the history. */
+    void randomise();
 
     //==============================================================================
     // MIDI learn.
@@ -162,6 +180,10 @@ private:
     PresetBrowser presetBrowser;
     juce::TextButton randomiseButton { "RND" };
     juce::TextButton playButton { "PLAY" };
+    HistoryButton undoButton { "Undo", false }, redoButton { "Redo", true };
+    juce::TextButton compareButton { "A/B" };
+    std::array<SectionLockButton, RandomLocks::numSections> lockButtons;
+    void refreshEditState();
     PlayPanel playPanel;
 
     /** A control whose tooltip names its parameter's controller: the table's text plus a note. */
@@ -172,7 +194,7 @@ private:
         juce::String tooltip;
     };
     std::vector<LearnTarget> learnTargets;
-    juce::uint32 lastLearnChanges = 0, lastPlayerChanges = 0;
+    juce::uint32 lastLearnChanges = 0, lastPlayerChanges = 0, lastHistoryLearnChanges = 0;
     juce::Component* markedControl = nullptr;
     juce::TextButton studioSaveButton { "SAVE" };
     bool devToolsEnabled = false;

@@ -130,7 +130,14 @@ void KorvanGlimmraAudioProcessorEditor::loadUserPreset()
 
 bool KorvanGlimmraAudioProcessorEditor::loadUserPresetFile (const juce::File& file)
 {
-    const auto result = processor.loadUserPreset (file);
+    // One step of the history, as loading any whole sound is; a file that fails changes nothing.
+    auto result = juce::Result::ok();
+    processor.changeWholePatch ([&]
+    {
+        result = processor.loadUserPreset (file);
+        return result.wasOk();
+    }, true);
+
     if (result.failed())
     {
         if (showMessage)
@@ -141,6 +148,7 @@ bool KorvanGlimmraAudioProcessorEditor::loadUserPresetFile (const juce::File& fi
 
     lastShownPreset = -2;
     syncPresetBar();
+    refreshEditState();
     return result.wasOk();
 }
 

@@ -89,9 +89,9 @@ void KorvanGlimmraAudioProcessorEditor::applyLearnChoice (const juce::String& pa
     auto& learn = processor.getMidiLearn();
     switch (itemId)
     {
-        case learnItem:  learn.arm (index); break;
-        case cancelItem: if (learn.getArmedParameter() == index) learn.arm (MidiLearn::kNone); break;
-        case forgetItem: learn.forget (index); break;
+        case learnItem:  processor.armLearn (index); break;
+        case cancelItem: if (learn.getArmedParameter() == index) processor.armLearn (MidiLearn::kNone); break;
+        case forgetItem: processor.forgetLearn (index); break;
         default: return;
     }
 

@@ -32,6 +32,8 @@ const std::array<Panel, 8> kPanels { {
     { "THE BRIDGE", 0.03f, 0.804f, 0.94f, 0.165f, 0.0f },
 } };
 
+static_assert (kPanels.size() == (size_t) RandomLocks::numSections, "one RND lock per panel section, in the same order");
+
 const Panel& bridgePanel() { return kPanels[7]; }
 
 void paintPanel (juce::Graphics& g, const Panel& panel, float W, float H)
@@ -118,6 +120,19 @@ void KorvanGlimmraAudioProcessorEditor::paintKnobLabels (juce::Graphics& g, cons
     const auto points = knobPoints (knob.slider, 0.72f);
     for (size_t k = 0; k < 5; ++k)
         g.drawText (texts[k], juce::Rectangle<float> (boxW, boxH).withCentre (points[k]), juce::Justification::centred, false);
+}
+
+juce::Rectangle<int> KorvanGlimmraAudioProcessorEditor::sectionTitleArea (int section) const
+{
+    if (! juce::isPositiveAndBelow (section, (int) kPanels.size()))
+        return {};
+
+    // The title's own text, as paintPanel centres it in its strip.
+    const float W = (float) getWidth(), H = (float) getHeight();
+    const auto& panel = kPanels[(size_t) section];
+    const juce::Rectangle<float> strip (panel.x * W + panel.titleShift * W, panel.y * H + 3.0f, panel.w * W, 0.028f * H);
+    const float textWidth = korvan::labelFont (0.017f * H).getStringWidthFloat (panel.title);
+    return juce::Rectangle<float> (textWidth + 6.0f, strip.getHeight()).withCentre (strip.getCentre()).toNearestInt();
 }
 
 void KorvanGlimmraAudioProcessorEditor::paintStaticLayer (juce::Graphics& g)

@@ -35,6 +35,9 @@ KorvanGlimmraAudioProcessor::KorvanGlimmraAudioProcessor (EditorFactory factory)
     synth.setExpression (&voiceContext.expression, &midiLearn);
     midiLearn.setParameters (getParameters());
 
+    for (auto* parameter : getParameters())
+        parameter->addListener (&gestureRecorder);
+
     voiceContext.clocked = true;
 }
 
@@ -60,6 +63,9 @@ KorvanGlimmraAudioProcessor::~KorvanGlimmraAudioProcessor()
     // so no such callback can run over members being destroyed. Should the message thread not
     // answer (it may be blocked waiting for this very thread), destruction goes on unheld.
     teardownHold.hold (kTeardownHoldTimeoutMs);
+
+    for (auto* parameter : getParameters())
+        parameter->removeListener (&gestureRecorder);
 }
 
 //==============================================================================

@@ -100,6 +100,8 @@ void KorvanGlimmraAudioProcessor::randomizePatch()
         preserved.lfoSync = params.isOn (glimmra::Param::lfosync);
         preserved.filterEnvSync = params.isOn (glimmra::Param::fsync);
         preserved.ampEnvSync = params.isOn (glimmra::Param::async);
+        preserved.lockedSections = randomLocks.getMask();
+        preserved.noise = params[glimmra::Param::noise];
 
         glimmra::PatchRandomiser::Patch patch;
         glimmra::PatchRandomiser::draw (random, preserved, patch);
@@ -131,6 +133,15 @@ juce::Result KorvanGlimmraAudioProcessor::saveUserPreset (const juce::File& file
     isRandomPatch.exchange (false);
     glimmra::UserPresetFiles::markAsUserPreset (apvts.state, name);
     updateHostDisplay();
+
+    // The saved file is now what compare goes back to.
+    if (juce::MessageManager::existsAndIsCurrentThread())
+    {
+        dropOutdatedHistory();
+        leaveCompareIntoHistory();
+        origin = capturePatch();
+    }
+
     return juce::Result::ok();
 }
 

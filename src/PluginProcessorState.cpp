@@ -22,7 +22,7 @@ constexpr const char* kLearnElement = "MIDILEARN";
 /** Takes every element of the instance's own setup out of a state's root. */
 void removeInstanceElements (juce::XmlElement& root)
 {
-    for (auto* name : { kPlayerElement, kLearnElement })
+    for (auto* name : { kPlayerElement, kLearnElement, glimmra::RandomLocks::kElementName })
         while (auto* element = root.getChildByName (name))
             root.removeChildElement (element, true);
 }
@@ -34,7 +34,7 @@ void removeInstanceElements (juce::XmlElement& root)
     not drop them. The version itself stays out of the live tree: each save states its own. */
 void upgradeRestoredTree (juce::ValueTree& tree, int version)
 {
-    // Version 3 only added the instance's own elements, which are taken out before this point;
+    // Versions 3 and 4 only added the instance's own elements, which are taken out before this point;
     // parameters missing from an older state return to their defaults.
     juce::ignoreUnused (version); // nothing has changed meaning since version 1
     tree.removeProperty (kStateVersion, nullptr);
@@ -112,6 +112,7 @@ void KorvanGlimmraAudioProcessor::getStateInformation (juce::MemoryBlock& destDa
 
         xml->addChildElement (playerSettings.toXml().release());
         xml->addChildElement (midiLearn.toXml().release());
+        xml->addChildElement (randomLocks.toXml().release());
         glimmra::stateblock::write (*xml, destData);
     }
 }
@@ -129,6 +130,7 @@ void KorvanGlimmraAudioProcessor::setStateInformation (const void* data, int siz
     auto* learn = xml->getChildByName (kLearnElement);
     playerSettings.restore (player);
     midiLearn.restore (learn);
+    randomLocks.restore (xml->getChildByName (glimmra::RandomLocks::kElementName));
     removeInstanceElements (*xml);
 
     // The root keeps the tree's own type even when the stored tag differs in letter case.
@@ -138,6 +140,9 @@ void KorvanGlimmraAudioProcessor::setStateInformation (const void* data, int siz
 
     currentPresetIndex.exchange (static_cast<int> (restored.getProperty (kCurrentPreset, -1)));
     isRandomPatch.exchange (static_cast<bool> (restored.getProperty (kRandomPatch, false)));
+
+    // The history was made on the sound the restore has just replaced.
+    historyOutdated.store (true, std::memory_order_release);
 }
 
 void KorvanGlimmraAudioProcessor::replaceParameterTree (juce::ValueTree tree)

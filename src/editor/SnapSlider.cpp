@@ -49,6 +49,10 @@ bool SnapSlider::keyPressed (const juce::KeyPress& key)
 
     auto moveBy = [&] (double fraction, int steps)
     {
+        // Each press is a whole gesture, as a drag is: the host hears where a move begins and
+        // ends, and the window's undo takes it as one step.
+        const ScopedDragNotification gesture (*this);
+
         if (stepped)
             setValue (juce::jlimit (range.getStart(), range.getEnd(), getValue() + steps * interval),
                       juce::sendNotificationSync);
@@ -62,8 +66,15 @@ bool SnapSlider::keyPressed (const juce::KeyPress& key)
     if (key == juce::KeyPress::downKey || key == juce::KeyPress::leftKey)     return moveBy (-0.01, -1);
     if (key == juce::KeyPress::pageUpKey)                                     return moveBy (0.1, 1);
     if (key == juce::KeyPress::pageDownKey)                                   return moveBy (-0.1, -1);
-    if (key == juce::KeyPress::homeKey) { setValue (range.getStart(), juce::sendNotificationSync); return true; }
-    if (key == juce::KeyPress::endKey)  { setValue (range.getEnd(), juce::sendNotificationSync); return true; }
+    auto moveTo = [this] (double value)
+    {
+        const ScopedDragNotification gesture (*this);
+        setValue (value, juce::sendNotificationSync);
+        return true;
+    };
+
+    if (key == juce::KeyPress::homeKey) return moveTo (range.getStart());
+    if (key == juce::KeyPress::endKey)  return moveTo (range.getEnd());
 
     return juce::Slider::keyPressed (key);
 }

@@ -1,6 +1,7 @@
 #include "presets/PatchRandomiser.h"
 
 #include "params/ParameterIds.h"
+#include "presets/RandomLocks.h"
 
 #include <cmath>
 
@@ -64,8 +65,13 @@ void PatchRandomiser::draw (juce::Random& random, const Preserved& preserved, Pa
     Draws d { random };
     patch.count = 0;
 
-    auto write = [&patch] (const char* id, float value)
+    auto write = [&patch, &preserved] (const char* id, float value)
     {
+        const int section = RandomLocks::sectionOf (id);
+
+        if (section >= 0 && (preserved.lockedSections & (1u << section)) != 0)
+            return;
+
         jassert (patch.count < kMaxWrites);
         patch.writes[(size_t) patch.count++] = { id, value };
     };
@@ -160,7 +166,9 @@ void PatchRandomiser::draw (juce::Random& random, const Preserved& preserved, Pa
     write (ids::cutoff, d.exponential (archetype == 4 ? 180.0f : 90.0f, modulation ? 15000.0f : 10500.0f));
 
     // Much noise under a sharp resonance whistles: hold the resonance back then.
-    const float resonanceSpan = noise > 0.16f ? 0.42f : (modulation ? 0.64f : 0.54f);
+    const bool oscillatorsLocked = (preserved.lockedSections & (1u << RandomLocks::oscillators)) != 0;
+    const float noiseInForce = oscillatorsLocked ? preserved.noise : noise;
+    const float resonanceSpan = noiseInForce > 0.16f ? 0.42f : (modulation ? 0.64f : 0.54f);
     write (ids::reso, 0.04f + d.p() * resonanceSpan);
     write (ids::fenv, archetype == 4 ? d.uniform (-0.35f, 0.48f) : d.uniform (-0.28f, 0.88f));
     write (ids::fdrive, modulation ? d.uniform (1.0f, 6.2f) : d.uniform (1.0f, 4.2f));

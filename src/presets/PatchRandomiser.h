@@ -13,7 +13,8 @@ namespace glimmra
     player's set-up is kept: the output level, the expression controls (bend ranges, wheel,
     pressure and velocity to level, which belong to how a player plays rather than to a sound's
     character) and the oscillator quality (a choice of cost, not of sound) are never written, and the voice mode, the arpeggiator switch and the three sync
-    switches are written back as they were. */
+    switches are written back as they were. Locked sections are left exactly as they are; every
+    draw is still taken, so the rest of the patch is the one the same draws give unlocked. */
 class PatchRandomiser
 {
 public:
@@ -25,6 +26,11 @@ public:
         bool lfoSync = false;
         bool filterEnvSync = false;
         bool ampEnvSync = false;
+        /** Sections of the panel (RandomLocks::Section bits) whose parameters are not written. */
+        juce::uint32 lockedSections = 0;
+        /** The noise level in force: with the oscillators locked it stays, and the resonance is
+            held back under it as under a drawn one. */
+        float noise = 0.0f;
     };
 
     struct Write

@@ -17,11 +17,12 @@ namespace glimmra::stateblock
 {
 inline constexpr juce::uint32 kMagic = 0x21324356;
 
-/** The version this build writes: 3. Version 2 is the parameter tree of version 1 with its
+/** The version this build writes: 4. Version 2 is the parameter tree of version 1 with its
     version stated; version 3 adds, beside the parameters, the instance's own playing setup
-    (PLAYER: MPE) and its MIDI learn map (MIDILEARN), each with a version of its own. A state
-    without them gives a new instance's setup and an empty map. */
-inline constexpr int kStateVersion = 3;
+    (PLAYER: MPE) and its MIDI learn map (MIDILEARN), each with a version of its own; version 4
+    adds the sections locked against the randomiser (RANDOMLOCKS). A state without them gives a
+    new instance's setup, an empty map and no locks. */
+inline constexpr int kStateVersion = 4;
 inline constexpr const char* kStateVersionAttribute = "stateVersion";
 
 /** The version of the state under this root: its stateVersion attribute, or 1 when the attribute

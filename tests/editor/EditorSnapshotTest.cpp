@@ -1,9 +1,10 @@
 // Paints the window at its default size into PNG files, plain, with the preset browser open (and
-// searching, with favourites starred), with the info panel open, with the PLAY card open and
-// with a knob waiting for a MIDI controller, so anyone can look at the editor without a display:
+// searching, with favourites starred), with the info panel open, with the PLAY card open, with a
+// knob waiting for a MIDI controller and with an edit compared with its preset and sections
+// locked against RND, so anyone can look at the editor without a display:
 //   xvfb-run -a build/tests/glimmra_editor_tests --gtest_filter='EditorSnapshot.*'
 // writes build/editor-snapshots/{editor,editor-browser,editor-browser-search,editor-info,
-// editor-play,editor-learn,editor-760,editor-1470}.png (or into the folder named by
+// editor-play,editor-learn,editor-edit,editor-760,editor-1470}.png (or into the folder named by
 // GLIMMRA_SNAPSHOT_DIR).
 
 #include "EditorFixture.h"
@@ -70,6 +71,22 @@ TEST_F (EditorSnapshot, PaintsTheWindowIntoPngFiles)
     editor->applyLearnChoice ("cutoff", KorvanGlimmraAudioProcessorEditor::learnItem);
     writeSnapshot (*editor, "editor-learn");
     editor->applyLearnChoice ("cutoff", KorvanGlimmraAudioProcessorEditor::cancelItem);
+
+    // An edit compared with its preset, two sections locked against RND, undo and redo live.
+    processor->getRandomLocks().setLocked (RandomLocks::filter, true);
+    processor->getRandomLocks().setLocked (RandomLocks::ampEnvelope, true);
+    editor->getPresetBrowser().onSelect (121);
+    {
+        auto& cutoff = editor->findKnob ("cutoff")->slider;
+        const juce::Slider::ScopedDragNotification drag (cutoff);
+        cutoff.setValue (600.0, juce::sendNotificationSync);
+    }
+    editor->undo();
+    editor->redo();
+    editor->getCompareButton().onClick();
+    editor->timerCallback();
+    writeSnapshot (*editor, "editor-edit");
+    editor->getCompareButton().onClick();
 
     // The smallest and the largest window.
     editor->setSize (760, 505);

@@ -359,6 +359,12 @@ TEST_F (Browser, UserListsTheFilesSaveWritesAndAClickLoadsThem)
     EXPECT_FLOAT_EQ (parameter ("cutoff"), 432.0f);
     EXPECT_TRUE (browser().isVisible());
 
+    // One step of the history, as any whole sound loaded is.
+    editor->undo();
+    EXPECT_EQ (processor->currentPresetIndex.load(), 0);
+    editor->redo();
+    EXPECT_EQ (processor->getUserPresetName(), "Night Drive");
+
     EXPECT_TRUE (messages.isEmpty()) << messages.joinIntoString ("\n");
 
     // A file that is no preset changes nothing, and says so as the LOAD dialog does.

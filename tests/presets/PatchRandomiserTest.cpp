@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 #include "params/ParameterIds.h"
 #include "presets/PatchRandomiser.h"
+#include "presets/RandomLocks.h"
 #include "support/ProcessorHarness.h"
 
 #include <gtest/gtest.h>
@@ -205,3 +206,59 @@ TEST (PatchRandomiser, RandomisedPatchesSound)
     }
 }
 } // namespace
+
+TEST (PatchRandomiser, LockedSectionsAreNotWrittenAndTheRestIsTheSamePatch)
+{
+    for (int section = 0; section < RandomLocks::numSections; ++section)
+    {
+        SCOPED_TRACE (RandomLocks::kTitles[(size_t) section]);
+
+        for (juce::int64 seed = 1; seed <= 40; ++seed)
+        {
+            PatchRandomiser::Preserved open, locked;
+            open.arpOn = locked.arpOn = true; // so that the arpeggiator's settings are drawn too
+            locked.lockedSections = 1u << section;
+            locked.noise = open.noise = 0.05f;
+
+            juce::Random first (seed), second (seed);
+            PatchRandomiser::Patch all, some;
+            PatchRandomiser::draw (first, open, all);
+            PatchRandomiser::draw (second, locked, some);
+
+            auto expected = asMap (all);
+            for (auto it = expected.begin(); it != expected.end();)
+                it = RandomLocks::sectionOf (it->first.c_str()) == section ? expected.erase (it) : std::next (it);
+
+            // The lock takes the section's writes out and changes nothing else. With the
+            // oscillators locked the resonance reads the noise in force instead of a drawn one,
+            // which may hold it back where the drawn one did not (or the other way round).
+            auto got = asMap (some);
+            const bool drawnNoiseIsMuch = asMap (all)["noise"] > 0.16f;
+            if (section == RandomLocks::oscillators && drawnNoiseIsMuch != (locked.noise > 0.16f))
+            {
+                got.erase ("reso");
+                expected.erase ("reso");
+            }
+
+            EXPECT_EQ (got, expected) << seed;
+        }
+    }
+}
+
+TEST (PatchRandomiser, WithTheOscillatorsLockedTheResonanceFollowsTheNoiseInForce)
+{
+    PatchRandomiser::Preserved preserved;
+    preserved.lockedSections = 1u << RandomLocks::oscillators;
+    preserved.noise = 0.3f; // much noise: a sharp resonance would whistle over it
+
+    for (juce::int64 seed = 1; seed <= 200; ++seed)
+    {
+        juce::Random random (seed);
+        PatchRandomiser::Patch patch;
+        PatchRandomiser::draw (random, preserved, patch);
+        const auto values = asMap (patch);
+        EXPECT_EQ (values.count ("noise"), 0u);
+        ASSERT_EQ (values.count ("reso"), 1u);
+        EXPECT_LE (values.at ("reso"), 0.46f) << seed;
+    }
+}

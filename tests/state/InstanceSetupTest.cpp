@@ -1,4 +1,4 @@
-// The instance's own playing setup (MPE) and MIDI learn map: saved with the host's state, never
+// The instance's own playing setup (MPE), MIDI learn map and RND locks: saved with the host's state, never
 // in presets, restored only from values that make sense, and followed when an MPE configuration
 // message changes the zones.
 
@@ -55,6 +55,9 @@ TEST (InstanceSetup, TravelsWithTheStateButNotWithPresets)
     learn.handle (7, 0);
     ASSERT_EQ (learn.controllerFor (index ("cutoff")), 74);
 
+    source.getRandomLocks().setLocked (glimmra::RandomLocks::filter, true);
+    source.getRandomLocks().setLocked (glimmra::RandomLocks::bridge, true);
+
     juce::MemoryBlock state;
     source.getStateInformation (state);
 
@@ -70,6 +73,7 @@ TEST (InstanceSetup, TravelsWithTheStateButNotWithPresets)
     EXPECT_EQ (restored.getMidiLearn().controllerFor (index ("cutoff")), 74);
     EXPECT_EQ (restored.getMidiLearn().controllerFor (index ("mwvib")), 7);
     EXPECT_TRUE (restored.getMidiLearn().isSoftTakeover());
+    EXPECT_EQ (restored.getRandomLocks().getMask(), (1u << glimmra::RandomLocks::filter) | (1u << glimmra::RandomLocks::bridge));
 
     // A sound is not a setup: loading a preset keeps both, and a saved preset carries neither.
     restored.loadPreset (12);
@@ -81,12 +85,14 @@ TEST (InstanceSetup, TravelsWithTheStateButNotWithPresets)
     const auto text = file.loadFileAsString();
     EXPECT_FALSE (text.contains ("PLAYER")) << text;
     EXPECT_FALSE (text.contains ("MIDILEARN")) << text;
+    EXPECT_FALSE (text.contains ("RANDOMLOCKS")) << text;
 
     // Loading that preset elsewhere leaves that instance's setup as it was.
     KorvanGlimmraAudioProcessor other;
     ASSERT_TRUE (other.loadUserPreset (file).wasOk());
     EXPECT_FALSE (other.getPlayerSettings().mpe.load());
     EXPECT_EQ (other.getMidiLearn().controllerFor (index ("cutoff")), -1);
+    EXPECT_EQ (other.getRandomLocks().getMask(), 0u);
     file.deleteFile();
 
     // A state from before the setup existed gives a new instance's: MPE off, nothing mapped.
@@ -96,6 +102,7 @@ TEST (InstanceSetup, TravelsWithTheStateButNotWithPresets)
     EXPECT_EQ (restored.getPlayerSettings().bendRange.load(), 48);
     EXPECT_EQ (restored.getMidiLearn().controllerFor (index ("cutoff")), -1);
     EXPECT_FALSE (restored.getMidiLearn().isSoftTakeover());
+    EXPECT_EQ (restored.getRandomLocks().getMask(), 0u);
 }
 
 TEST (InstanceSetup, StoredValuesThatMakeNoSenseAreRefusedOneByOne)
@@ -107,6 +114,7 @@ TEST (InstanceSetup, StoredValuesThatMakeNoSenseAreRefusedOneByOne)
         int lower, upper, bendRange;
         float pressureToLevel;
         int cutoffController, resoController;
+        juce::uint32 locks = 0;
     };
 
     // clang-format off
@@ -129,6 +137,8 @@ TEST (InstanceSetup, StoredValuesThatMakeNoSenseAreRefusedOneByOne)
         // A later format keeps what this one understands.
         { R"(<MIDILEARN version="9" curve="log"><MAP controller="74" parameter="cutoff" channel="3"/></MIDILEARN>)",
           false, 15, 0, 48, 0.5f, 74, -1 },
+        // RND locks: unknown section keys are skipped, the known ones hold.
+        { R"(<RANDOMLOCKS locked="lfo  nosuch FILTER effects effects"/>)", false, 15, 0, 48, 0.5f, -1, -1, 0x50u },
     };
     // clang-format on
 
@@ -147,10 +157,12 @@ TEST (InstanceSetup, StoredValuesThatMakeNoSenseAreRefusedOneByOne)
         EXPECT_FLOAT_EQ (p.pressureToLevel.load(), c.pressureToLevel);
         EXPECT_EQ (processor.getMidiLearn().controllerFor (index ("cutoff")), c.cutoffController);
         EXPECT_EQ (processor.getMidiLearn().controllerFor (index ("reso")), c.resoController);
+        EXPECT_EQ (processor.getRandomLocks().getMask(), c.locks);
 
         // Nothing of the setup lands among the parameters, so it never reaches a preset.
         EXPECT_FALSE (processor.apvts.state.getChildWithName ("PLAYER").isValid());
         EXPECT_FALSE (processor.apvts.state.getChildWithName ("MIDILEARN").isValid());
+        EXPECT_FALSE (processor.apvts.state.getChildWithName ("RANDOMLOCKS").isValid());
     }
 }
 

@@ -125,12 +125,13 @@ TEST (StateBlock, SavesTheTreeBehindMagicAndLengthAsOneLineOfXml)
 
     auto xml = juce::parseXML (text);
     ASSERT_NE (xml, nullptr);
-    // Every parameter, then the instance's own playing setup and MIDI learn map.
-    EXPECT_EQ (xml->getNumChildElements(), (int) glimmra::kNumParameters + 2);
+    // Every parameter, then the instance's own playing setup, MIDI learn map and RND locks.
+    EXPECT_EQ (xml->getNumChildElements(), (int) glimmra::kNumParameters + 3);
     EXPECT_NE (xml->getChildByName ("PLAYER"), nullptr);
     EXPECT_NE (xml->getChildByName ("MIDILEARN"), nullptr);
+    EXPECT_NE (xml->getChildByName ("RANDOMLOCKS"), nullptr);
     EXPECT_FALSE (xml->hasAttribute ("currentPreset")); // nothing loaded yet
-    EXPECT_EQ (xml->getStringAttribute ("stateVersion"), "3");
+    EXPECT_EQ (xml->getStringAttribute ("stateVersion"), "4");
 }
 
 TEST (StateBlock, LoadsAStateSavedBeforeStatesCarriedAVersion)
@@ -170,7 +171,7 @@ TEST (StateBlock, LoadsAStateSavedBeforeStatesCarriedAVersion)
     EXPECT_EQ (glimmra::stateblock::versionOf (*resaved), glimmra::stateblock::kStateVersion);
     resaved->removeAttribute ("stateVersion");
 
-    for (auto* name : { "PLAYER", "MIDILEARN" })
+    for (auto* name : { "PLAYER", "MIDILEARN", "RANDOMLOCKS" })
         resaved->deleteAllChildElementsWithTagName (name);
 
     for (size_t i = 69; i < glimmra::kNumParameters; ++i)
@@ -204,7 +205,7 @@ TEST (StateBlock, AStateFromALaterVersionLoadsWhatThisVersionKnows)
     p.getStateInformation (saved);
     const auto xml = glimmra::stateblock::read (saved.getData(), (int) saved.getSize());
     ASSERT_NE (xml, nullptr);
-    EXPECT_EQ (xml->getStringAttribute ("stateVersion"), "3");
+    EXPECT_EQ (xml->getStringAttribute ("stateVersion"), "4");
     EXPECT_EQ (xml->getStringAttribute ("moonPhase"), "waxing");
     EXPECT_NE (xml->getChildByName ("MODMATRIX"), nullptr);
     EXPECT_NE (xml->getChildByAttribute ("id", "hologram"), nullptr);
