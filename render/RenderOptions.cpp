@@ -79,7 +79,7 @@ const CommandOption kOptions[] = {
     // The sound to render with, set up on the processor before the render starts.
     { "--state", nullptr, "FILE", "load a saved state (\"Save current state\" in the standalone app) before rendering",
       [] (RenderOptions& o, const juce::String& v, const juce::File& dir) { return readFileName (v, dir, o.stateFile); } },
-    { "--preset", nullptr, "N|NAME", "load factory preset N (0 to 344) or the preset of that name before rendering",
+    { "--preset", nullptr, "N|NAME", "load factory preset N (0 to 344) or the preset of that name (or of its former name) before rendering",
       [] (RenderOptions& o, const juce::String& v, const juce::File&)
       {
           o.presetIndex = findFactoryPreset (v);

@@ -39,7 +39,7 @@ TEST (FactoryBank, CategoriesAndIndexRanges)
 
     // Spot checks across the bank.
     const std::pair<int, const char*> names[] = { { 0, "Mimir's Root" },  { 38, "Tape Warmth" },
-                                                  { 39, "Mkl Tine Rhodes" }, { 121, "Yggdrasil Bloom" },
+                                                  { 39, "Tinesmith Keys" }, { 121, "Yggdrasil Bloom" },
                                                   { 249, "The Skald's First Verse" }, { 296, "Runes of Marrowick" },
                                                   { 316, "Mist of Niflheim" }, { 344, "Screaming Aesir" } };
 

@@ -72,10 +72,19 @@ TEST (PresetChoice, ByNumberOrName)
     EXPECT_EQ (findFactoryPreset ("No Such Sound"), -1);
     EXPECT_EQ (findFactoryPreset (""), -1);
 
+    // A renamed preset answers to its former name too, in any letter case, as scripts knew it.
+    EXPECT_EQ (findFactoryPreset ("Skerry Pulse"), 2);
+    EXPECT_EQ (findFactoryPreset ("Juno Fjord"), 2);
+    EXPECT_EQ (findFactoryPreset (" juno fjord "), 2);
+
     const juce::File dir ("/work/songs");
     auto parsed = parseRenderOptions ({ "--preset", "Glimmra Reese" }, dir);
     ASSERT_TRUE (parsed.isValid());
     EXPECT_EQ (parsed.options.presetIndex, 14);
+
+    parsed = parseRenderOptions ({ "--preset", "Solina Dawn" }, dir);
+    ASSERT_TRUE (parsed.isValid());
+    EXPECT_EQ (parsed.options.presetIndex, 146);
 
     EXPECT_FALSE (parseRenderOptions ({ "--preset", "Nonexistent" }, dir).isValid());
     EXPECT_FALSE (parseRenderOptions ({ "--category", "Bass" }, dir).isValid()); // needs --audition
