@@ -165,7 +165,7 @@ const CommandOption kOptions[] = {
       } },
     { "--instrument-seed", nullptr, "N",
       "seed of the instrument's voice cards, start phases, noise and drifts, so that a render repeats sample "
-      "for sample (default: drawn afresh, as in a host)",
+      "for sample (default: drawn afresh, as in a host); an audition seeds every render from it",
       [] (RenderOptions& o, const juce::String& v, const juce::File&)
       {
           return readWholeNumberInRange (v, 0, std::numeric_limits<juce::int64>::max(), "", o.settings.instrumentSeed);
