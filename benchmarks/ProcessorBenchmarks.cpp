@@ -1,7 +1,8 @@
 // Cost of the whole processor at 48 kHz in 256-sample blocks, per playing scenario, printed as a
 // realtime factor (seconds of audio rendered per second of CPU), the cost of each global effect
-// stage on its own, and the memory of one instance. The header names the instruction set the
-// vector kernels run on.
+// stage on its own, what reading the factory bank from its files costs (once per process) and
+// what a factory preset load costs, and the memory of one instance. The header names the
+// instruction set the vector kernels run on.
 
 #include "PluginProcessor.h"
 #include "dsp/Lanes.h"
@@ -9,6 +10,7 @@
 #include "effects/GlimmraHall.h"
 #include "effects/MojoCircuit.h"
 #include "effects/PingPongEcho.h"
+#include "presets/FactoryBank.h"
 
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -298,6 +300,36 @@ void renderScenario (benchmark::State& state, const Scenario& scenario)
         (double) state.iterations() * kBlockSize / kSampleRate, benchmark::Counter::kIsRate);
 }
 
+/** The factory bank: reading its 345 embedded preset files into the table of values (what the
+    first processor of a process pays), and loading one preset from the table, every parameter
+    set and its listeners told (what a host's program change pays). */
+void registerFactoryBank()
+{
+    benchmark::RegisterBenchmark ("factory bank: read the preset files", [] (benchmark::State& s)
+    {
+        for (auto _ : s)
+        {
+            auto table = glimmra::readFactoryBank();
+            benchmark::DoNotOptimize (table.get());
+
+            if (! table->problems.empty())
+                s.SkipWithError (table->problems.front().c_str());
+        }
+    })->Unit (benchmark::kMillisecond);
+
+    benchmark::RegisterBenchmark ("factory bank: load a preset", [] (benchmark::State& s)
+    {
+        KorvanGlimmraAudioProcessor processor;
+        int index = 0;
+
+        for (auto _ : s)
+        {
+            processor.loadPreset (index);
+            index = (index + 1) % glimmra::kNumPresets;
+        }
+    })->Unit (benchmark::kMicrosecond);
+}
+
 /** Heap held by one prepared instance, from the allocator's own bookkeeping. */
 size_t instanceHeapBytes()
 {
@@ -331,6 +363,7 @@ int main (int argc, char** argv)
                     ->Unit (benchmark::kMicrosecond);
 
     registerStages();
+    registerFactoryBank();
 
     benchmark::AddCustomContext ("vector lanes", glimmra::lanes::instructionSetName());
     benchmark::Initialize (&argc, argv);

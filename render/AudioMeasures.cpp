@@ -54,16 +54,18 @@ void designKWeighting (double sampleRate, Biquad& shelf, Biquad& highPass)
 }
 
 double loudnessOf (double meanSquare) { return -0.691 + 10.0 * std::log10 (meanSquare); }
-} // namespace
 
-double integratedLoudness (const juce::AudioBuffer<float>& audio, double sampleRate)
+/** The K-weighted mean square of every 400 ms block, one block every 100 ms (overlapping by
+    75 %), all channels added: what both loudness measures are made of. Empty for a render shorter
+    than one block. */
+std::vector<double> blockMeanSquares (const juce::AudioBuffer<float>& audio, double sampleRate)
 {
     const int numSamples = audio.getNumSamples();
     const int step = juce::roundToInt (0.1 * sampleRate); // 100 ms: a quarter of a block
     const int numSteps = numSamples / juce::jmax (1, step);
 
     if (numSteps < 4)
-        return -200.0;
+        return {};
 
     // Sum of K-weighted squares per 100 ms step, all channels added.
     std::vector<double> stepEnergy ((size_t) numSteps, 0.0);
@@ -81,12 +83,23 @@ double integratedLoudness (const juce::AudioBuffer<float>& audio, double sampleR
         }
     }
 
-    // Gating blocks of 400 ms, overlapping by 75 %.
     std::vector<double> blockMeanSquare;
 
     for (int s = 0; s + 4 <= numSteps; ++s)
         blockMeanSquare.push_back ((stepEnergy[(size_t) s] + stepEnergy[(size_t) s + 1] + stepEnergy[(size_t) s + 2]
                                     + stepEnergy[(size_t) s + 3]) / (4.0 * step));
+
+    return blockMeanSquare;
+}
+} // namespace
+
+double integratedLoudness (const juce::AudioBuffer<float>& audio, double sampleRate)
+{
+    // Gating blocks of 400 ms, overlapping by 75 %.
+    const auto blockMeanSquare = blockMeanSquares (audio, sampleRate);
+
+    if (blockMeanSquare.empty())
+        return -200.0;
 
     auto gatedMean = [&blockMeanSquare] (double thresholdLufs)
     {
@@ -112,6 +125,16 @@ double integratedLoudness (const juce::AudioBuffer<float>& audio, double sampleR
 
     const double relativeMean = gatedMean (loudnessOf (absoluteMean) - 10.0);
     return relativeMean > 0.0 ? loudnessOf (relativeMean) : -200.0;
+}
+
+double loudestMomentaryLoudness (const juce::AudioBuffer<float>& audio, double sampleRate)
+{
+    double loudest = 0.0;
+
+    for (double z : blockMeanSquares (audio, sampleRate))
+        loudest = std::max (loudest, z);
+
+    return loudest > 0.0 ? std::max (-200.0, loudnessOf (loudest)) : -200.0;
 }
 
 AudioMeasures measureAudio (const juce::AudioBuffer<float>& audio, double sampleRate)

@@ -35,4 +35,9 @@ AudioMeasures measureAudio (const juce::AudioBuffer<float>& audio, double sample
     absolute gate at -70 LUFS, relative gate 10 LU below the absolute-gated mean. Every channel is
     weighted 1 (left and right). Returns -200 when no block passes the gates. */
 double integratedLoudness (const juce::AudioBuffer<float>& audio, double sampleRate);
+
+/** The loudest momentary loudness in LUFS: of the same K-weighted 400 ms blocks, one every 100 ms,
+    the one with the most energy, ungated. Returns -200 for silence or a render shorter than one
+    block. */
+double loudestMomentaryLoudness (const juce::AudioBuffer<float>& audio, double sampleRate);
 } // namespace glimmra::render

@@ -58,7 +58,26 @@ void singleNotes (RenderSequence& s, double gateBeats)
     for (int i = 0; i < 8; ++i)
         addNote (s, notes[i], i * kBeat, gateBeats * kBeat, velocities[i]);
 }
+
+void sortByTime (RenderSequence& s)
+{
+    std::stable_sort (s.events.begin(), s.events.end(),
+                      [] (const TimedMidiMessage& a, const TimedMidiMessage& b) { return a.seconds < b.seconds; });
+}
 } // namespace
+
+RenderSequence buildLevelPhrase (const juce::String& category)
+{
+    RenderSequence s;
+
+    if (category == "Bass")
+        bassLine (s);
+    else
+        addChord (s, { 60, 64, 67 }, 0.0, kLevelChordSeconds, 100); // long enough for a slow swell to arrive
+
+    sortByTime (s);
+    return s;
+}
 
 RenderSequence buildAuditionPhrase (const juce::String& category)
 {
@@ -84,8 +103,7 @@ RenderSequence buildAuditionPhrase (const juce::String& category)
     else
         chords (s, 3.0, false);
 
-    std::stable_sort (s.events.begin(), s.events.end(),
-                      [] (const TimedMidiMessage& a, const TimedMidiMessage& b) { return a.seconds < b.seconds; });
+    sortByTime (s);
     return s;
 }
 } // namespace glimmra::render

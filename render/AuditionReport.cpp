@@ -92,7 +92,57 @@ juce::Result readWav (const juce::File& file, juce::AudioBuffer<float>& audio, d
     return juce::Result::ok();
 }
 
-juce::String lufsText (double lufs) { return lufs <= -199.0 ? juce::String ("-inf") : juce::String (lufs, 1); }
+juce::String lufsText (double lufs, int decimals = 1)
+{
+    return lufs <= -199.0 ? juce::String ("-inf") : juce::String (lufs, decimals);
+}
+
+/** Renders the level phrase kLevelRenders times, each time with other random start phases, and
+    keeps the loudest 400 ms of each render and their mean in the row. */
+juce::Result measureLevel (int index, AuditionRow& row, RenderSettings settings, const juce::File& scratchFile)
+{
+    settings.tailSeconds = 0.5; // the loudest moment comes while the keys are down
+    const auto phrase = buildLevelPhrase (row.category);
+    row.levelRunsLufs.clear();
+    double sum = 0.0;
+
+    for (int run = 0; run < kLevelRenders; ++run)
+    {
+        KorvanGlimmraAudioProcessor processor;
+
+        if (settings.instrumentSeed >= 0)
+            processor.seedRandomness ((juce::int64) ((juce::uint64) settings.instrumentSeed + 1u + (juce::uint64) run));
+
+        processor.loadPreset (index);
+        OfflineRenderer renderer (processor, settings);
+        RenderReport report;
+
+        if (auto result = renderer.render (phrase, scratchFile, report); result.failed())
+            return result;
+
+        juce::AudioBuffer<float> audio;
+        double sampleRate = settings.sampleRate;
+
+        if (auto result = readWav (scratchFile, audio, sampleRate); result.failed())
+            return result;
+
+        const double lufs = loudestMomentaryLoudness (audio, sampleRate);
+        row.levelRunsLufs.push_back (lufs);
+
+        if (lufs <= -199.0)
+        {
+            row.levelLufs = -200.0;
+            return juce::Result::ok();
+        }
+
+        sum += lufs;
+    }
+
+    row.levelLufs = sum / kLevelRenders;
+    return juce::Result::ok();
+}
+
+juce::String signedText (double lu) { return (lu >= 0.0 ? "+" : "") + juce::String (lu, 1); }
 } // namespace
 
 AuditionSummary summarise (const std::vector<AuditionRow>& rows)
@@ -142,6 +192,44 @@ AuditionSummary summarise (const std::vector<AuditionRow>& rows)
             s.offCentre.push_back (i);
     }
 
+    // Each category's level: its median, and every preset further from it than the check allows.
+    for (const auto& row : rows)
+    {
+        const auto known = std::find_if (s.categoryLevels.begin(), s.categoryLevels.end(),
+                                         [&row] (const CategoryLevel& c) { return c.category == row.category; });
+
+        if (known != s.categoryLevels.end())
+            continue;
+
+        std::vector<double> levels;
+
+        for (const auto& other : rows)
+            if (other.category == row.category && other.levelLufs > -199.0)
+                levels.push_back (other.levelLufs);
+
+        CategoryLevel level;
+        level.category = row.category;
+        level.count = (int) levels.size();
+        level.medianLufs = levels.empty() ? -200.0 : quantile (levels, 0.5);
+
+        for (double lufs : levels)
+        {
+            level.lowestOffset = std::min (level.lowestOffset, lufs - level.medianLufs);
+            level.highestOffset = std::max (level.highestOffset, lufs - level.medianLufs);
+        }
+
+        s.categoryLevels.push_back (level);
+    }
+
+    for (int i = 0; i < (int) rows.size(); ++i)
+    {
+        const auto& row = rows[(size_t) i];
+
+        // A preset silent in the level renders but not in its phrase is as far off as can be.
+        if (! row.measures.silent && (row.levelLufs <= -199.0 || std::abs (s.levelOffset (row)) > AuditionSummary::kMaxLevelOffset))
+            s.levelOutliers.push_back (i);
+    }
+
     std::vector<std::vector<float>> values;
 
     for (const auto& row : rows)
@@ -161,18 +249,34 @@ AuditionSummary summarise (const std::vector<AuditionRow>& rows)
     return s;
 }
 
+double AuditionSummary::levelOffset (const AuditionRow& row) const
+{
+    for (const auto& level : categoryLevels)
+        if (level.category == row.category)
+            return row.levelLufs - level.medianLufs;
+
+    return 0.0;
+}
+
 juce::String formatTable (const std::vector<AuditionRow>& rows)
 {
-    juce::String text ("index\tname\tcategory\tintegrated_lufs\tsample_peak_dbfs\tcentroid_hz\tknee_percent\tdc_percent_of_rms\tsilent\tnon_finite\n");
+    juce::String text ("index\tname\tcategory\tintegrated_lufs\tloudest_400ms_lufs\tsample_peak_dbfs\tcentroid_hz"
+                       "\tknee_percent\tdc_percent_of_rms\tsilent\tnon_finite\tloudest_400ms_runs\n");
 
     for (const auto& row : rows)
     {
         const auto& m = row.measures;
+        juce::StringArray runs;
+
+        for (double lufs : row.levelRunsLufs)
+            runs.add (lufsText (lufs, 2));
+
         text << row.index << "\t" << row.name << "\t" << row.category << "\t" << lufsText (m.integratedLufs) << "\t"
+             << lufsText (row.levelLufs, 2) << "\t"
              << juce::String (m.samplePeakDb, 2) << "\t" << juce::String (m.centroidHz, 0) << "\t"
              << juce::String (100.0 * m.kneeShare, 3) << "\t"
              << juce::String (m.rms > 0.0 ? 100.0 * m.dcOffset / m.rms : 0.0, 3) << "\t" << (m.silent ? "yes" : "no") << "\t"
-             << (m.nonFinite ? "yes" : "no") << "\n";
+             << (m.nonFinite ? "yes" : "no") << "\t" << runs.joinIntoString (" ") << "\n";
     }
 
     return text;
@@ -207,6 +311,22 @@ juce::String formatSummary (const std::vector<AuditionRow>& rows, const Audition
     list ("off centre (DC above 0.5 % of the RMS)", s.offCentre);
     list ("loudness more than 4 LU from the median", s.loudnessOutliers);
 
+    text << "level (loudest 400 ms of a held triad, of the bass line for Bass; mean of " << kLevelRenders
+         << " renders) by category: median, and the furthest below and above it\n";
+
+    for (const auto& level : s.categoryLevels)
+        text << "    " << level.category.paddedRight (' ', 8) << " " << lufsText (level.medianLufs) << " LUFS, "
+             << signedText (level.lowestOffset) << " / " << signedText (level.highestOffset) << " LU (" << level.count
+             << " presets)\n";
+
+    text << "level more than " << juce::String (AuditionSummary::kMaxLevelOffset, 0)
+         << " LU from its category's median: " << (int) s.levelOutliers.size() << "\n";
+
+    for (int i : s.levelOutliers)
+        text << "    " << label (i) << " (" << lufsText (rows[(size_t) i].levelLufs) << " LUFS, "
+             << signedText (s.levelOffset (rows[(size_t) i])) << " LU from the " << rows[(size_t) i].category
+             << " median)\n";
+
     auto pairs = [&] (const char* what, const std::vector<std::pair<int, int>>& which)
     {
         text << what << ": " << (int) which.size() << "\n";
@@ -237,6 +357,10 @@ int runAudition (const RenderOptions& options, const CommandContext& context)
 
     std::vector<AuditionRow> rows;
 
+    // The level renders pass through one scratch file, removed however the audition ends.
+    const auto levelFile = folder.getChildFile ("level-render.tmp.wav");
+    const juce::ScopeGuard removeLevelFile { [&levelFile] { levelFile.deleteFile(); } };
+
     for (int index = 0; index < glimmra::kNumPresets; ++index)
     {
         const auto& preset = glimmra::kPresets[index];
@@ -256,6 +380,10 @@ int runAudition (const RenderOptions& options, const CommandContext& context)
                                                + juce::File::createLegalFileName (row.name) + ".wav");
 
         KorvanGlimmraAudioProcessor processor;
+
+        if (settings.instrumentSeed >= 0)
+            processor.seedRandomness (settings.instrumentSeed);
+
         processor.loadPreset (index);
 
         OfflineRenderer renderer (processor, settings);
@@ -278,6 +406,13 @@ int runAudition (const RenderOptions& options, const CommandContext& context)
 
         row.measures = measureAudio (audio, sampleRate);
         row.envelopeDb = envelopeOf (audio, sampleRate);
+
+        if (auto result = measureLevel (index, row, settings, levelFile); result.failed())
+        {
+            context.err << "glimmra-render: " << row.name << ": " << result.getErrorMessage() << std::endl;
+            return exitRenderFailed;
+        }
+
         rows.push_back (row);
 
         if (! options.quiet)

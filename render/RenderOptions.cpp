@@ -79,7 +79,7 @@ const CommandOption kOptions[] = {
     // The sound to render with, set up on the processor before the render starts.
     { "--state", nullptr, "FILE", "load a saved state (\"Save current state\" in the standalone app) before rendering",
       [] (RenderOptions& o, const juce::String& v, const juce::File& dir) { return readFileName (v, dir, o.stateFile); } },
-    { "--preset", nullptr, "N|NAME", "load factory preset N (0 to 344) or the preset of that name before rendering",
+    { "--preset", nullptr, "N|NAME", "load factory preset N (0 to 344) or the preset of that name (or of its former name) before rendering",
       [] (RenderOptions& o, const juce::String& v, const juce::File&)
       {
           o.presetIndex = findFactoryPreset (v);
@@ -165,7 +165,7 @@ const CommandOption kOptions[] = {
       } },
     { "--instrument-seed", nullptr, "N",
       "seed of the instrument's voice cards, start phases, noise and drifts, so that a render repeats sample "
-      "for sample (default: drawn afresh, as in a host)",
+      "for sample (default: drawn afresh, as in a host); an audition seeds every render from it",
       [] (RenderOptions& o, const juce::String& v, const juce::File&)
       {
           return readWholeNumberInRange (v, 0, std::numeric_limits<juce::int64>::max(), "", o.settings.instrumentSeed);

@@ -1,4 +1,5 @@
 #include "PluginProcessor.h"
+#include "presets/FactoryBank.h"
 
 #include "effects/OutputStage.h"
 #include "voice/GlimmraSound.h"
@@ -39,6 +40,10 @@ KorvanGlimmraAudioProcessor::KorvanGlimmraAudioProcessor (EditorFactory factory)
         parameter->addListener (&gestureRecorder);
 
     voiceContext.clocked = true;
+
+    // The factory bank is read from its files once per process, here on the message thread,
+    // so that a host's program change on the audio thread finds it ready.
+    glimmra::factoryBank();
 }
 
 void KorvanGlimmraAudioProcessor::seedRandomness (juce::int64 seed)

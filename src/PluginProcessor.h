@@ -79,9 +79,10 @@ public:
     /** Name of the user preset in force, or empty. Message thread. */
     juce::String getUserPresetName() const;
 
-    /** Loads factory preset index (0 to 344): every parameter back to its default, then the
-        preset's values; the preset becomes the one in force and the host is told. Any other
-        index changes nothing. Sounding notes keep sounding. Message thread. */
+    /** Loads factory preset index (0 to 344): every parameter takes the preset's value (its file
+        names them all), from the bank's table read when the processor was made; the preset
+        becomes the one in force and the host is told. Any other index changes nothing. Sounding
+        notes keep sounding. Message thread (a host may also call it on the audio thread). */
     void loadPreset (int index);
 
     /** Replaces the sound with a random but coherent patch as one bulk change, keeping the output

@@ -49,21 +49,24 @@ void KorvanGlimmraAudioProcessor::loadPreset (int index)
     if (static_cast<unsigned> (index) > static_cast<unsigned> (glimmra::kNumPresets - 1))
         return;
 
-    // Reset first, so a preset only has to name what differs from the defaults.
-    for (auto* parameter : getParameters())
+    // Every parameter takes the preset's value from the bank's table, which was read from the
+    // preset files long before (this may run on the audio thread: nothing here parses or
+    // allocates). The parameters are in the table's host order; one beyond it, should there
+    // ever be such, returns to its default.
+    const auto& sound = glimmra::factoryBank().sounds[static_cast<size_t> (index)];
+    const auto& parameters = getParameters();
+
+    for (int i = 0; i < parameters.size(); ++i)
     {
-        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameters.getUnchecked (i)))
         {
-            const float normalised = ranged->getDefaultValue();
+            const float normalised = i < static_cast<int> (glimmra::kNumParameters)
+                                         ? ranged->convertTo0to1 (sound[static_cast<size_t> (i)])
+                                         : ranged->getDefaultValue();
             ranged->setValue (normalised);
             ranged->sendValueChangedMessageToListeners (normalised);
         }
     }
-
-    const auto& preset = glimmra::kPresets[index];
-
-    for (int i = 0; i < preset.count; ++i)
-        setParameterValue (preset.values[i].id, preset.values[i].value);
 
     currentPresetIndex.exchange (index);
     isRandomPatch.exchange (false);

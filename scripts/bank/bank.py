@@ -1,24 +1,30 @@
-"""Writes the factory bank's C++ tables (src/presets/) from the voicing sheets in this folder.
+"""Writes the factory bank's preset files (resources/factory/) from the voicing sheets in this folder.
 
 The sheets are the sound designer's working copy of the bank: each preset is written there as
-a family base plus the values that make it itself, and this script only spells them out as the
-flat value lists the instrument loads, checks every value against its parameter's range and
-refuses duplicates. Run it after editing a sheet:  python3 scripts/bank/bank.py
+a family base plus the values that make it itself, and this script spells each one out as a
+preset file in the user preset format (".glimmrapreset"), with a value for every parameter,
+checks every value against its parameter's range and refuses duplicates. The files are built
+into the instrument as they are. Run it after editing a sheet:  python3 scripts/bank/bank.py
 
-The parameters' order, ranges and defaults come from the instrument's parameter table as
-glimmra-parameters exports it (see params.py; --parameters FILE names another export). With
---check nothing is written: it fails when a sheet names a parameter the table does not have or a
-value outside its range, or when the files in src/presets/ are not what the sheets give.
+A file is named "NNN Category - Name.glimmrapreset": NNN is the preset's number (host program,
+saved states), which the instrument reads from the name, and the display name inside the file
+is the one shown. The parameters' order, ranges and defaults come from the instrument's
+parameter table as glimmra-parameters exports it (see params.py; --parameters FILE names another
+export). With --check nothing is written: it fails when a sheet names a parameter the table does
+not have or a value outside its range, or when resources/factory/ is not what the sheets give.
 """
 
 import argparse
 import importlib
 import os
+import re
 import sys
+import unicodedata
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-OUT = os.path.join(ROOT, "src", "presets")
+OUT = os.path.join(ROOT, "resources", "factory")
+EXTENSION = ".glimmrapreset"
 
 sys.path.insert(0, HERE)
 import params  # noqa: E402
@@ -33,13 +39,14 @@ CATEGORIES = [
 ]
 
 
-def fmt(v):
+def number(v):
+    """A value as the file stores it: at most four decimals, as the bank has always kept them."""
     s = ("%.4f" % v).rstrip("0").rstrip(".")
     if s in ("-0", ""):
         s = "0"
     if "." not in s:
         s += ".0"
-    return s + "f"
+    return s
 
 
 def entries_for(category, preset):
@@ -84,96 +91,108 @@ def check(name, entries):
         raise SystemExit("%s: %d entries" % (name, len(entries)))
 
 
-def cpp_string(s):
-    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
+def file_name(index, category, name):
+    """The preset's file in resources/factory/: number, category and name, in plain ASCII so that
+    every file system and shell takes it as it is (the display name inside may be any UTF-8)."""
+    plain = unicodedata.normalize("NFKD", name).encode("ascii", "ignore").decode("ascii")
+    plain = re.sub(r"[^A-Za-z0-9 -]", "", plain.replace("&", " and "))
+    plain = re.sub(r" +", " ", plain).strip()
+    return "%03d %s - %s%s" % (index, category, plain, EXTENSION)
+
+
+def xml_attribute(text):
+    return (text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+            .replace('"', "&quot;").replace("'", "&apos;"))
+
+
+def preset_text(index, name, entries):
+    """A preset file in the user preset format: every parameter of the table, each one once. The
+    preset's own list comes first in its stored order, then every parameter it leaves at its
+    default, so that a default changed later can never re-voice a factory sound."""
+    listed = dict(entries)
+    full = list(entries) + [(k, DEFAULTS[k]) for k in ORDER if k not in listed]
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "",
+             '<PARAMS currentPreset="%d" randomPatch="0" userPresetName="%s" userPresetFormat="1">'
+             % (index, xml_attribute(name))]
+    lines += ['  <PARAM id="%s" value="%s"/>' % (k, number(v)) for k, v in full]
+    lines += ["</PARAMS>", ""]
+    return "\n".join(lines)
 
 
 def spell_out():
-    """The bank's files as the sheets give them: {file name in src/presets/: text}."""
+    """The bank's files as the sheets give them: {file name in resources/factory/: text}."""
     files = {}
-    rows = []
+    names = set()
+    count = 0
     for category, module, first, last in CATEGORIES:
         sheet = importlib.import_module("sheet_" + module)
         presets = sheet.PRESETS
         full_lists = getattr(sheet, "FULL_LISTS", False)
         if len(presets) != last - first + 1:
             raise SystemExit("%s: %d presets, expected %d" % (category, len(presets), last - first + 1))
-        lines = ["// " + category + " presets, rows %d to %d of the factory bank." % (first, last),
-                 "// Spelled out from scripts/bank/sheet_%s.py by scripts/bank/bank.py; edit the sheet." % module,
-                 "", "#pragma once", "", '#include "presets/FactoryBank.h"', "", "namespace glimmra", "{"]
         for offset, preset in enumerate(presets):
             index = first + offset
             where = "sheet_%s.py: %s" % (module, preset["name"])
+            if preset["name"] in names:
+                raise SystemExit("%s: the bank already has a preset of that name" % where)
+            names.add(preset["name"])
             check_names(where, preset.get("values", {}))
             check_names("levels.py: %s" % preset["name"], TRIMS.get(preset["name"], {}))
             entries = entries_for(category, dict(preset, full=True) if full_lists else preset)
             check(where, entries)
-            lines.append("// %d %s" % (index, preset["name"]))
-            lines.append("inline constexpr PresetValue p%d[] = {" % index)
-            body = ", ".join("{ ids::%s, %s }" % (k, fmt(v)) for k, v in entries)
-            # Wrap at about 110 columns.
-            row = "    "
-            for item in body.split(", { "):
-                piece = item if item.startswith("{") else "{ " + item
-                if len(row) + len(piece) + 2 > 112 and row.strip():
-                    lines.append(row.rstrip())
-                    row = "    "
-                row += piece + ", "
-            lines.append(row.rstrip().rstrip(","))
-            lines.append("};")
-            rows.append((index, preset["name"], category))
-        lines += ["} // namespace glimmra", ""]
-        files[category + "Presets.h"] = "\n".join(lines)
+            files[file_name(index, category, preset["name"])] = preset_text(index, preset["name"], entries)
+            count += 1
+    unknown = sorted(set(TRIMS) - names)
+    if unknown:
+        raise SystemExit("levels.py: %s not in the bank" % ", ".join(unknown))
+    return files, count
 
-    cat_index = {c[0]: i for i, c in enumerate(CATEGORIES)}
-    out = ["// The factory bank's rows: name, category and value list of every preset.",
-           "// Spelled out by scripts/bank/bank.py from the voicing sheets; edit the sheets.", "",
-           '#include "presets/FactoryBank.h"', ""]
-    out += ['#include "presets/%sPresets.h"' % c[0] for c in CATEGORIES]
-    out += ["", "#include <iterator>", "", "namespace glimmra", "{",
-            "const char* const kCategories[kNumCategories] = { "
-            + ", ".join(cpp_string(c[0]) for c in CATEGORIES) + " };", "",
-            "const int kCategoryStart[kNumCategories + 1] = { "
-            + ", ".join(str(c[2]) for c in CATEGORIES) + ", kNumPresets };", "",
-            "#define GLIMMRA_ROW(n, name, category) { name, kCategories[category], p##n, static_cast<int> (std::size (p##n)) }",
-            "", "const FactoryPreset kPresets[kNumPresets] = {"]
-    for index, name, category in rows:
-        out.append("    GLIMMRA_ROW (%d, %s, %d)," % (index, cpp_string(name), cat_index[category]))
-    out += ["};", "", "#undef GLIMMRA_ROW", "} // namespace glimmra", ""]
-    files["FactoryBank.cpp"] = "\n".join(out)
-    return files, len(rows)
+
+def stored_files():
+    """The preset files in resources/factory/ now: {file name: text}."""
+    if not os.path.isdir(OUT):
+        return {}
+    found = {}
+    for name in os.listdir(OUT):
+        if name.endswith(EXTENSION):
+            with open(os.path.join(OUT, name), encoding="utf-8", newline="") as f:
+                found[name] = f.read()
+    return found
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description="Writes src/presets/ from the voicing sheets.")
+    parser = argparse.ArgumentParser(description="Writes resources/factory/ from the voicing sheets.")
     parser.add_argument("--parameters", metavar="FILE",
                         help="the parameter table as glimmra-parameters exports it "
                              "(default: $GLIMMRA_PARAMETERS, else build/parameters.json)")
     parser.add_argument("--check", action="store_true",
                         help="write nothing; fail when a sheet disagrees with the parameter table "
-                             "or src/presets/ is not what the sheets give")
+                             "or resources/factory/ is not what the sheets give")
     args = parser.parse_args(argv)
 
     params.load(args.parameters)
     files, count = spell_out()
+    stored = stored_files()
+    stale = sorted(name for name in set(files) | set(stored) if files.get(name) != stored.get(name))
 
     if args.check:
-        stale = []
-        for name, text in sorted(files.items()):
-            path = os.path.join(OUT, name)
-            if not os.path.isfile(path) or open(path, newline="").read() != text:
-                stale.append(name)
         if stale:
-            raise SystemExit("src/presets/ is not what the voicing sheets give (%s); run python3 scripts/bank/bank.py"
-                             % ", ".join(stale))
-        print("%d presets: the sheets agree with the parameter table (%s) and with src/presets/"
+            shown = ", ".join(stale[:6]) + (" and %d more" % (len(stale) - 6) if len(stale) > 6 else "")
+            raise SystemExit("resources/factory/ is not what the voicing sheets give (%s); run python3 scripts/bank/bank.py"
+                             % shown)
+        print("%d presets: the sheets agree with the parameter table (%s) and with resources/factory/"
               % (count, params.SOURCE[0]))
         return
 
-    for name, text in files.items():
-        with open(os.path.join(OUT, name), "w") as f:
-            f.write(text)
-    print("wrote %d presets" % count)
+    os.makedirs(OUT, exist_ok=True)
+    for name in stale:
+        path = os.path.join(OUT, name)
+        if name in files:
+            with open(path, "w", encoding="utf-8", newline="") as f:
+                f.write(files[name])
+        else:
+            os.remove(path)  # a preset renamed or moved: its old file goes
+    print("%d presets, %d files written or removed" % (count, len(stale)))
 
 
 if __name__ == "__main__":

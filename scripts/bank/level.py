@@ -1,17 +1,21 @@
 """Level trims from an audition: python3 scripts/bank/level.py FOLDER/audition.tsv
 
-Reads the table the renderer's --audition writes and moves each preset that lies more than
-TOLERANCE from TARGET towards it, through the control that acts most like a level without
-changing what the sound is: the amplifier's sustain for sounds that sustain (and, once that is
-full, a quicker swell or a slightly more open filter), the amplifier's decay (a longer or
-shorter ring) for struck and plucked sounds. The trims go to levels.py, which
-bank.py applies over the sheets; run bank.py, rebuild, audition again, repeat until it settles.
-The four fixed presets (fixed.py) are never trimmed."""
+Reads the table the renderer's --audition writes and moves each preset whose level (the loudest
+400 ms of a held triad, or of the bass line for Bass: loudest_400ms_lufs) lies more than TOLERANCE
+from its category's median towards that median, through the control that acts most like a level
+without changing what the sound is: the amplifier's sustain for sounds that sustain (and, once
+that is full, a quicker swell or a slightly more open filter), the amplifier's decay (a longer or
+shorter ring) for struck and plucked sounds. A move never takes the preset's integrated loudness
+further than INTEGRATED_LIMIT from the bank's median, which the audition checks too. The trims go
+to levels.py, which bank.py applies over the sheets; run bank.py, rebuild, audition again,
+repeat until it settles. The four fixed presets (fixed.py) are never trimmed: a category levels
+around them."""
 
 import csv
 import importlib
 import os
 import pprint
+import statistics
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -20,8 +24,12 @@ import params  # noqa: E402
 from params import DEFAULTS  # noqa: E402
 from bank import CATEGORIES  # noqa: E402
 
-TARGET = -17.2    # LUFS: between the fixed presets' figures, so that all four stay within 4 LU
-TOLERANCE = 1.5   # LU left alone
+TOLERANCE = 1.5          # LU from the category's median left alone (the audition allows 3)
+INTEGRATED_LIMIT = 3.5   # LU from the bank's median integrated loudness (the audition allows 4)
+
+
+def lufs(text):
+    return float(text) if text != "-inf" else -60.0
 
 
 def main(table):
@@ -33,12 +41,21 @@ def main(table):
         for preset in importlib.import_module("sheet_" + module).PRESETS:
             presets[preset["name"]] = (category, preset)
 
-    for row in csv.DictReader(open(table), delimiter="\t"):
+    rows = list(csv.DictReader(open(table), delimiter="\t"))
+    medians = {}
+    for category in {row["category"] for row in rows}:
+        medians[category] = statistics.median(lufs(r["loudest_400ms_lufs"]) for r in rows if r["category"] == category)
+    bank_integrated = statistics.median(lufs(r["integrated_lufs"]) for r in rows)
+
+    for row in rows:
         category, preset = presets[row["name"]]
         if "literal" in preset:
             continue
-        lufs = float(row["integrated_lufs"]) if row["integrated_lufs"] != "-inf" else -60.0
-        delta = TARGET - lufs
+        delta = medians[category] - lufs(row["loudest_400ms_lufs"])
+        # The move may not take the integrated loudness out of the bank's band.
+        integrated = lufs(row["integrated_lufs"])
+        delta = min(delta, bank_integrated + INTEGRATED_LIMIT - integrated)
+        delta = max(delta, bank_integrated - INTEGRATED_LIMIT - integrated)
         # A sound that spends much time in the output ceiling's knee is being levelled by the
         # ceiling: bring it down at least a little, whatever its loudness.
         if float(row["knee_percent"]) > 2.0:

@@ -20,9 +20,9 @@ HORN = base(SECTION, voicemode=LEGATO, glide=0.03, o2fine=4, oscmix=0.35, cutoff
             fenv=0.5, aa=0.05, lforate=5.2, lfopitch=0.012, chorus=0, rvbmix=0.22)
 
 PRESETS = [
-    P("Jupiter Fanfare", SECTION, o1shape=PULSE, pwidth=0.1, uvoices=3, udetune=0.1, width=0.6,
+    P("Althing Fanfare", SECTION, o1shape=PULSE, pwidth=0.1, uvoices=3, udetune=0.1, width=0.6,
       cutoff=1100, fenv=0.5, bridge=0.3, chorus=2),
-    P("Oberheim Section", SECTION, fmode=LP12, o2fine=11, cutoff=800, fenv=0.5, age=0.5, bridge=0.25),
+    P("Hornsmith Section", SECTION, fmode=LP12, o2fine=11, cutoff=800, fenv=0.5, age=0.5, bridge=0.25),
     P("Glimmra Brass Stab", STAB),
     P("Valkyrie Horns", SECTION, uvoices=3, udetune=0.12, width=0.7, o1oct=1, o2oct=2, o2fine=0, cutoff=1000,
       rvbmix=0.25, rvbsize=0.85, bridge=0.5),
@@ -30,7 +30,7 @@ PRESETS = [
     P("Solitude Trumpet", HORN, o2on=0, oscmix=0, cutoff=900, fmode=LP12, reso=0.25, lfopitch=0.016,
       rvbmix=0.3, rvbsize=0.9, echodiv=4, echofb=0.3, echomix=0.1),
     P("Midgard Muscle", STAB, o1oct=1, o2oct=2, sub=0.3, fdrive=3, mojo=0.25, cutoff=800, asus=0.5),
-    P("Prophet Brass V", SECTION, o2shape=PULSE, crossmod=0.06, fa=0.08, cutoff=850, age=0.5, bridge=0.28),
+    P("Jarl's Brass", SECTION, o2shape=PULSE, crossmod=0.06, fa=0.08, cutoff=850, age=0.5, bridge=0.28),
     P("Ragnarok Blast", STAB, uvoices=5, udetune=0.2, width=0.8, fdrive=5, mojo=0.4, cutoff=1400,
       rvbmix=0.25, age=0.6),
     P("Fjord Ensemble", SECTION, uvoices=5, udetune=0.16, width=0.85, aa=0.08, cutoff=950, rvbmix=0.26,

@@ -26,9 +26,9 @@ SYNC = base(MONO_LEAD, osync=1, o2oct=3, o2fine=24, oscmix=0.65, cutoff=4200, fd
 
 PRESETS = [
     P("Glimmra Rider", MONO_LEAD, o2shape=PULSE, mojo=0.15, asus=0.24),
-    P("Moog Chieftain", MONO_LEAD, o2oct=1, o2fine=-3, oscmix=0.45, cutoff=1500, reso=0.35, fdrive=3,
+    P("Fell Chieftain", MONO_LEAD, o2oct=1, o2fine=-3, oscmix=0.45, cutoff=1500, reso=0.35, fdrive=3,
       fenv=0.45, fd=0.6, glide=0.08, bridge=0.2, mojo=0.25, sub=0.2),
-    P("Jupiter Ascending", MONO_LEAD, o1shape=PULSE, pwidth=0.2, o2oct=3, o2fine=5, oscmix=0.35,
+    P("Bifrost Ascending", MONO_LEAD, o1shape=PULSE, pwidth=0.2, o2oct=3, o2fine=5, oscmix=0.35,
       cutoff=2600, glide=0.12, chorus=1, bridge=0.35, echomix=0.18),
     P("Singing Skald", MONO_LEAD, o1shape=TRISAW, o2shape=SINE, o2oct=3, o2fine=2, oscmix=0.25,
       cutoff=1800, fmode=LP12, reso=0.35, lfopitch=0.02, lforate=5.2, breath=0.3, aa=0.03, rvbmix=0.18),

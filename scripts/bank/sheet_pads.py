@@ -19,11 +19,11 @@ DIGITAL = base(PAD, o1shape=NARROW, o2shape=PULSE, pwidth=0.3, o2oct=3, o2fine=4
                bridge=0.8, age=0.15, echodiv=4, echofb=0.4, echomix=0.14, chorus=2)
 
 PRESETS = [
-    P("Solina Vinter", PAD, o1shape=PULSE, o2shape=SAW, o1oct=2, o2oct=3, o2fine=3, uvoices=3, udetune=0.1,
+    P("Vinter Loom", PAD, o1shape=PULSE, o2shape=SAW, o1oct=2, o2oct=3, o2fine=3, uvoices=3, udetune=0.1,
       cutoff=2600, fenv=0, aa=0.35, ar=1.2, chorus=3, bloom=0, bridge=0.15, age=0.55, reso=0.05),
-    P("Oberheim Aurora", PAD, fmode=LP12, uvoices=3, udetune=0.18, cutoff=1500, fenv=0.35, fa=1.5, fd=2.5,
+    P("Fjell Aurora", PAD, fmode=LP12, uvoices=3, udetune=0.18, cutoff=1500, fenv=0.35, fa=1.5, fd=2.5,
       bridge=0.25, age=0.5, chorus=0),
-    P("Jupiter Mist", PAD, o1shape=PULSE, o2shape=SAW, o2fine=6, cutoff=1300, fenv=0.25, chorus=2,
+    P("Fellside Mist", PAD, o1shape=PULSE, o2shape=SAW, o2fine=6, cutoff=1300, fenv=0.25, chorus=2,
       bridge=0.3, rvbmix=0.3),
     P("Frostfall Choir", PAD, o1shape=TRISAW, o2shape=TRI, fmode=LP12, cutoff=1300, reso=0.35, noise=0.04,
       breath=0.3, bloom=0.6, aa=0.7, lforate=0.3, lfocut=0.1, rvbmix=0.35, asus=1, uvoices=3),
@@ -61,7 +61,7 @@ PRESETS = [
     P("Rainbow Bridge", PAD, uvoices=7, udetune=0.3, cutoff=3000, lforate=0.5, lfocut=0.12, chorus=3,
       bridge=0.65, echodiv=4, echofb=0.35, echomix=0.12),
     P("Glass Aurora", PURE, ringmod=0.15, o2oct=4, o2fine=7, cutoff=4500, bridge=0.85),
-    P("PPG Frostwave", DIGITAL, o1shape=0.93, o2shape=0.78, pwidth=0.45, fmode=LP24, reso=0.35,
+    P("Glimmra Rimewave", DIGITAL, o1shape=0.93, o2shape=0.78, pwidth=0.45, fmode=LP24, reso=0.35,
       cutoff=1800, fenv=0.45, fa=0.05, fd=1.2, fsus=0.3, lfocut=0.15, bridge=0.85, age=0.2, chorus=1),
     # The driven ladder rounds the narrow pulses' peaks as the filter LFO sweeps them.
     P("Tidal Motion", DIGITAL, lforate=0.12, lfocut=0.4, fdrive=2, asus=0.42, echodiv=5, echofb=0.5, echomix=0.18),

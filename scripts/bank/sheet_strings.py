@@ -18,14 +18,14 @@ SOLO = base(SECTION, voicemode=LEGATO, glide=0.04, uvoices=1, udetune=0, width=0
             bloom=0, chorus=0, rvbmix=0.2)
 
 PRESETS = [
-    P("Solina Dawn", MACHINE),
+    P("Weaver's Dawn", MACHINE),
     P("Glimmra Ensemble", SECTION, uvoices=5, udetune=0.2, width=0.9, chorus=2, bridge=0.55),
     P("Velvet Fjord 2", SECTION, o1shape=TRISAW, cutoff=1500, aa=0.6, ar=1.8, mojo=0.12, age=0.45),
     P("Frost Cathedral", SECTION, cutoff=3400, bloom=0.7, settle=3, rvbmix=0.38, rvbsize=1.0, bridge=0.8,
       age=0.1, aa=0.7),
     P("Midnight Violas", SECTION, o1oct=1, o2oct=2, o2fine=5, cutoff=1400, fmode=LP12, reso=0.2, aa=0.4,
       rvbmix=0.28),
-    P("Solina Warmth", MACHINE, cutoff=1900, o1shape=0.8, age=0.7, bridge=0.05, mojo=0.15),
+    P("Woolspun Warmth", MACHINE, cutoff=1900, o1shape=0.8, age=0.7, bridge=0.05, mojo=0.15),
     P("Elder Choir", SECTION, o1shape=TRISAW, o2shape=TRI, fmode=LP12, reso=0.35, cutoff=1400, noise=0.03,
       breath=0.35, bloom=0.6, aa=0.9, age=0.7, bridge=0.2),
     P("Silver Bowing", SECTION, o2shape=PULSE, pwidth=0.1, cutoff=3800, fa=0.25, fenv=0.25, bridge=0.75,

@@ -1,378 +1,127 @@
-// The factory bank's rows: name, category and value list of every preset.
-// Spelled out by scripts/bank/bank.py from the voicing sheets; edit the sheets.
+// The factory bank: its categories, and its table read from the preset files built into the
+// instrument with the same code that reads a user's preset file.
 
 #include "presets/FactoryBank.h"
 
-#include "presets/BassPresets.h"
-#include "presets/KeysPresets.h"
-#include "presets/LeadsPresets.h"
-#include "presets/PadsPresets.h"
-#include "presets/StringsPresets.h"
-#include "presets/BrassPresets.h"
-#include "presets/PlucksPresets.h"
-#include "presets/ArpsPresets.h"
-#include "presets/BellsPresets.h"
-#include "presets/OrganPresets.h"
-#include "presets/AmbientPresets.h"
-#include "presets/FXPresets.h"
-
-#include <iterator>
+#include "params/ParameterTable.h"
+#include "presets/FactoryPresetFiles.h"
+#include "presets/UserPresetFiles.h"
 
 namespace glimmra
 {
-const char* const kCategories[kNumCategories] = { "Bass", "Keys", "Leads", "Pads", "Strings", "Brass", "Plucks", "Arps", "Bells", "Organ", "Ambient", "FX" };
+const char* const kCategories[kNumCategories] = { "Bass",   "Keys",   "Leads", "Pads",  "Strings", "Brass",
+                                                   "Plucks", "Arps", "Bells", "Organ", "Ambient", "FX" };
 
 const int kCategoryStart[kNumCategories + 1] = { 0, 39, 69, 111, 146, 173, 198, 224, 260, 282, 303, 317, kNumPresets };
 
-#define GLIMMRA_ROW(n, name, category) { name, kCategories[category], p##n, static_cast<int> (std::size (p##n)) }
+namespace
+{
+const juce::Identifier kRootType ("PARAMS");
+const juce::Identifier kCurrentPreset ("currentPreset");
+const juce::Identifier kUserPresetName ("userPresetName");
 
-const FactoryPreset kPresets[kNumPresets] = {
-    GLIMMRA_ROW (0, "Mimir's Root", 0),
-    GLIMMRA_ROW (1, "Moog Glimmra", 0),
-    GLIMMRA_ROW (2, "Juno Fjord", 0),
-    GLIMMRA_ROW (3, "Oberheim Oak", 0),
-    GLIMMRA_ROW (4, "Jotun Stomp", 0),
-    GLIMMRA_ROW (5, "Sub of Ymir", 0),
-    GLIMMRA_ROW (6, "Acid Runa", 0),
-    GLIMMRA_ROW (7, "Jupiter Keel", 0),
-    GLIMMRA_ROW (8, "Pluck of Ratatosk", 0),
-    GLIMMRA_ROW (9, "Rune Round", 0),
-    GLIMMRA_ROW (10, "Prophet Peat", 0),
-    GLIMMRA_ROW (11, "Gungnir Growl", 0),
-    GLIMMRA_ROW (12, "Midgard Deep", 0),
-    GLIMMRA_ROW (13, "Jotun Acid", 0),
-    GLIMMRA_ROW (14, "Glimmra Reese", 0),
-    GLIMMRA_ROW (15, "Muspel Growl", 0),
-    GLIMMRA_ROW (16, "Draugr Depths", 0),
-    GLIMMRA_ROW (17, "Squelch Serpent", 0),
-    GLIMMRA_ROW (18, "Yggdrasil Wobble", 0),
-    GLIMMRA_ROW (19, "Iron Fenrir", 0),
-    GLIMMRA_ROW (20, "Nidhogg Prowl", 0),
-    GLIMMRA_ROW (21, "Ginnungagap", 0),
-    GLIMMRA_ROW (22, "Ashen Reese", 0),
-    GLIMMRA_ROW (23, "Ragnarok Scream", 0),
-    GLIMMRA_ROW (24, "Pulse Warg", 0),
-    GLIMMRA_ROW (25, "Neuro Glimmra", 0),
-    GLIMMRA_ROW (26, "Twin Saga", 0),
-    GLIMMRA_ROW (27, "Grendel Snarl", 0),
-    GLIMMRA_ROW (28, "Midgard Sub", 0),
-    GLIMMRA_ROW (29, "R&B Pillow", 0),
-    GLIMMRA_ROW (30, "House Foundation", 0),
-    GLIMMRA_ROW (31, "Glimmra Root", 0),
-    GLIMMRA_ROW (32, "Pop Round", 0),
-    GLIMMRA_ROW (33, "FM Kiss", 0),
-    GLIMMRA_ROW (34, "Velvet Fingers", 0),
-    GLIMMRA_ROW (35, "Clean Machine", 0),
-    GLIMMRA_ROW (36, "Night Drive", 0),
-    GLIMMRA_ROW (37, "Sine Cathedral", 0),
-    GLIMMRA_ROW (38, "Tape Warmth", 0),
-    GLIMMRA_ROW (39, "Mkl Tine Rhodes", 1),
-    GLIMMRA_ROW (40, "Suitcase Bloom", 1),
-    GLIMMRA_ROW (41, "Wurli Bark", 1),
-    GLIMMRA_ROW (42, "Dyno Stage", 1),
-    GLIMMRA_ROW (43, "Clavinet Bite", 1),
-    GLIMMRA_ROW (44, "Funk Comb Clav", 1),
-    GLIMMRA_ROW (45, "Harpsichord Court", 1),
-    GLIMMRA_ROW (46, "Baroque Bridge", 1),
-    GLIMMRA_ROW (47, "Bell Tine Keys", 1),
-    GLIMMRA_ROW (48, "Amber Rhodes", 1),
-    GLIMMRA_ROW (49, "1976 Electric", 1),
-    GLIMMRA_ROW (50, "Tremolo Suitcase", 1),
-    GLIMMRA_ROW (51, "Glassy Mark V", 1),
-    GLIMMRA_ROW (52, "Pulse Piano Yggdra", 1),
-    GLIMMRA_ROW (53, "Overtone Harp Skald", 1),
-    GLIMMRA_ROW (54, "Valhalla House Stab", 1),
-    GLIMMRA_ROW (55, "Glimmra DX Bell Keys", 1),
-    GLIMMRA_ROW (56, "Rhodes of Asgard", 1),
-    GLIMMRA_ROW (57, "Skyline Pluck", 1),
-    GLIMMRA_ROW (58, "Nordic Neon Keys", 1),
-    GLIMMRA_ROW (59, "Midnight Piano Stab", 1),
-    GLIMMRA_ROW (60, "Glass Cathedral", 1),
-    GLIMMRA_ROW (61, "Detuned Disco", 1),
-    GLIMMRA_ROW (62, "Ivory Frost", 1),
-    GLIMMRA_ROW (63, "Runic Organ Stab", 1),
-    GLIMMRA_ROW (64, "Aurora Keys", 1),
-    GLIMMRA_ROW (65, "Chrome Mallet", 1),
-    GLIMMRA_ROW (66, "Fjord Funk Clav", 1),
-    GLIMMRA_ROW (67, "Saga Synth Keys", 1),
-    GLIMMRA_ROW (68, "Twilight Toy Piano", 1),
-    GLIMMRA_ROW (69, "Glimmra Rider", 2),
-    GLIMMRA_ROW (70, "Moog Chieftain", 2),
-    GLIMMRA_ROW (71, "Jupiter Ascending", 2),
-    GLIMMRA_ROW (72, "Singing Skald", 2),
-    GLIMMRA_ROW (73, "Runed Brass", 2),
-    GLIMMRA_ROW (74, "Glacier Cry", 2),
-    GLIMMRA_ROW (75, "Odin's Whisper", 2),
-    GLIMMRA_ROW (76, "Solar Filament", 2),
-    GLIMMRA_ROW (77, "Fjord Horn", 2),
-    GLIMMRA_ROW (78, "Neon Valkyrie", 2),
-    GLIMMRA_ROW (79, "Amber Portamento", 2),
-    GLIMMRA_ROW (80, "Aurora Solo", 2),
-    GLIMMRA_ROW (81, "Iron Age Lead", 2),
-    GLIMMRA_ROW (82, "Heimdall's Call", 2),
-    GLIMMRA_ROW (83, "Glimmra Whistle", 2),
-    GLIMMRA_ROW (84, "Silver Flute", 2),
-    GLIMMRA_ROW (85, "Ocarina of Dusk", 2),
-    GLIMMRA_ROW (86, "Heimdall's Horn", 2),
-    GLIMMRA_ROW (87, "Vocal Aurora", 2),
-    GLIMMRA_ROW (88, "Panpipe Mist", 2),
-    GLIMMRA_ROW (89, "Theremin Veil", 2),
-    GLIMMRA_ROW (90, "Nordling Lullaby", 2),
-    GLIMMRA_ROW (91, "Glass Whistle", 2),
-    GLIMMRA_ROW (92, "Sirens of the Fjord", 2),
-    GLIMMRA_ROW (93, "Dawncaller", 2),
-    GLIMMRA_ROW (94, "Willow Song", 2),
-    GLIMMRA_ROW (95, "Frost Whistle", 2),
-    GLIMMRA_ROW (96, "Elder Ocarina", 2),
-    GLIMMRA_ROW (97, "Festival Glimmra", 2),
-    GLIMMRA_ROW (98, "Rainbow Bridge Saw", 2),
-    GLIMMRA_ROW (99, "Valhalla Supersaw", 2),
-    GLIMMRA_ROW (100, "Sync Serpent", 2),
-    GLIMMRA_ROW (101, "Neon Skald", 2),
-    GLIMMRA_ROW (102, "Glimmra Screamer", 2),
-    GLIMMRA_ROW (103, "Odin's Cutlass", 2),
-    GLIMMRA_ROW (104, "Aurora Hypersaw", 2),
-    GLIMMRA_ROW (105, "Ragnarok Razor", 2),
-    GLIMMRA_ROW (106, "Midgard Wobbler", 2),
-    GLIMMRA_ROW (107, "Yggdrasil Cutter", 2),
-    GLIMMRA_ROW (108, "Frost Giant Pulse", 2),
-    GLIMMRA_ROW (109, "Thunderhoof Lead", 2),
-    GLIMMRA_ROW (110, "Solstice Blade", 2),
-    GLIMMRA_ROW (111, "Solina Vinter", 3),
-    GLIMMRA_ROW (112, "Oberheim Aurora", 3),
-    GLIMMRA_ROW (113, "Jupiter Mist", 3),
-    GLIMMRA_ROW (114, "Frostfall Choir", 3),
-    GLIMMRA_ROW (115, "Aurora Borealis", 3),
-    GLIMMRA_ROW (116, "Velvet Fjord", 3),
-    GLIMMRA_ROW (117, "Analog Sunrise", 3),
-    GLIMMRA_ROW (118, "Twilight Ensemble", 3),
-    GLIMMRA_ROW (119, "Glacier Drift", 3),
-    GLIMMRA_ROW (120, "Warm Mead Hall", 3),
-    GLIMMRA_ROW (121, "Yggdrasil Bloom", 3),
-    GLIMMRA_ROW (122, "Midnight Prophecy", 3),
-    GLIMMRA_ROW (123, "Pure Aurora", 3),
-    GLIMMRA_ROW (124, "Yggdrasil Bloom 2", 3),
-    GLIMMRA_ROW (125, "Settling Light", 3),
-    GLIMMRA_ROW (126, "Frostveil", 3),
-    GLIMMRA_ROW (127, "Nine Realms", 3),
-    GLIMMRA_ROW (128, "Vespers", 3),
-    GLIMMRA_ROW (129, "Breath of Idun", 3),
-    GLIMMRA_ROW (130, "Golden Bridge", 3),
-    GLIMMRA_ROW (131, "Cathedral of Ice", 3),
-    GLIMMRA_ROW (132, "Wanderer's Hymn", 3),
-    GLIMMRA_ROW (133, "Rainbow Bridge", 3),
-    GLIMMRA_ROW (134, "Glass Aurora", 3),
-    GLIMMRA_ROW (135, "PPG Frostwave", 3),
-    GLIMMRA_ROW (136, "Tidal Motion", 3),
-    GLIMMRA_ROW (137, "Yggdrasil Bloom 3", 3),
-    GLIMMRA_ROW (138, "Digital Fjord", 3),
-    GLIMMRA_ROW (139, "Spectral Loom", 3),
-    GLIMMRA_ROW (140, "Neon Glimmra", 3),
-    GLIMMRA_ROW (141, "Runeglass Drift", 3),
-    GLIMMRA_ROW (142, "Wavetable Cathedral", 3),
-    GLIMMRA_ROW (143, "Pulse Nebula", 3),
-    GLIMMRA_ROW (144, "Astral Sweep", 3),
-    GLIMMRA_ROW (145, "Crystalline Tide", 3),
-    GLIMMRA_ROW (146, "Solina Dawn", 4),
-    GLIMMRA_ROW (147, "Glimmra Ensemble", 4),
-    GLIMMRA_ROW (148, "Velvet Fjord 2", 4),
-    GLIMMRA_ROW (149, "Frost Cathedral", 4),
-    GLIMMRA_ROW (150, "Midnight Violas", 4),
-    GLIMMRA_ROW (151, "Solina Warmth", 4),
-    GLIMMRA_ROW (152, "Elder Choir", 4),
-    GLIMMRA_ROW (153, "Silver Bowing", 4),
-    GLIMMRA_ROW (154, "Analog Orchestra", 4),
-    GLIMMRA_ROW (155, "Runic Pad Strings", 4),
-    GLIMMRA_ROW (156, "Winter Legato", 4),
-    GLIMMRA_ROW (157, "Gossamer Sweep", 4),
-    GLIMMRA_ROW (158, "Solo Violin at Dusk", 4),
-    GLIMMRA_ROW (159, "Bloomhall Ensemble", 4),
-    GLIMMRA_ROW (160, "The Weeping Cello", 4),
-    GLIMMRA_ROW (161, "Asgard String Choir", 4),
-    GLIMMRA_ROW (162, "Marcato Section", 4),
-    GLIMMRA_ROW (163, "Frost Viola", 4),
-    GLIMMRA_ROW (164, "Valhalla Strings", 4),
-    GLIMMRA_ROW (165, "Solo Vibrato Lead", 4),
-    GLIMMRA_ROW (166, "Tempered Tremolo", 4),
-    GLIMMRA_ROW (167, "Pure Ratio Adagio", 4),
-    GLIMMRA_ROW (168, "Nightingale Solo", 4),
-    GLIMMRA_ROW (169, "Yggdrasil Largo", 4),
-    GLIMMRA_ROW (170, "Chamber Pizzicato Glow", 4),
-    GLIMMRA_ROW (171, "Aurora Section Swell", 4),
-    GLIMMRA_ROW (172, "Con Sordino Whisper", 4),
-    GLIMMRA_ROW (173, "Jupiter Fanfare", 5),
-    GLIMMRA_ROW (174, "Oberheim Section", 5),
-    GLIMMRA_ROW (175, "Glimmra Brass Stab", 5),
-    GLIMMRA_ROW (176, "Valkyrie Horns", 5),
-    GLIMMRA_ROW (177, "Analog Powerbrass", 5),
-    GLIMMRA_ROW (178, "Solitude Trumpet", 5),
-    GLIMMRA_ROW (179, "Midgard Muscle", 5),
-    GLIMMRA_ROW (180, "Prophet Brass V", 5),
-    GLIMMRA_ROW (181, "Ragnarok Blast", 5),
-    GLIMMRA_ROW (182, "Fjord Ensemble", 5),
-    GLIMMRA_ROW (183, "Neon Horn Line", 5),
-    GLIMMRA_ROW (184, "Skald Brass Riff", 5),
-    GLIMMRA_ROW (185, "Valhalla Stab", 5),
-    GLIMMRA_ROW (186, "Rainbow Bridge Section", 5),
-    GLIMMRA_ROW (187, "Fenrir Lead", 5),
-    GLIMMRA_ROW (188, "Gungnir Funk Hit", 5),
-    GLIMMRA_ROW (189, "Reed and Ember", 5),
-    GLIMMRA_ROW (190, "Jotun Power Brass", 5),
-    GLIMMRA_ROW (191, "Asgard Ensemble", 5),
-    GLIMMRA_ROW (192, "Nightfjord Brass", 5),
-    GLIMMRA_ROW (193, "Skald's Cry", 5),
-    GLIMMRA_ROW (194, "Gjallarhorn Fanfare", 5),
-    GLIMMRA_ROW (195, "Golden Horns", 5),
-    GLIMMRA_ROW (196, "Mjolnir Brass", 5),
-    GLIMMRA_ROW (197, "Vintage 1976", 5),
-    GLIMMRA_ROW (198, "Aurora Pluck", 6),
-    GLIMMRA_ROW (199, "Frostbite", 6),
-    GLIMMRA_ROW (200, "Glimmra Bells", 6),
-    GLIMMRA_ROW (201, "Nordic Nylon", 6),
-    GLIMMRA_ROW (202, "Runecaster", 6),
-    GLIMMRA_ROW (203, "Thunderhoof Bass", 6),
-    GLIMMRA_ROW (204, "Neon Skald 2", 6),
-    GLIMMRA_ROW (205, "Valholl Overtone", 6),
-    GLIMMRA_ROW (206, "Glacier Glass", 6),
-    GLIMMRA_ROW (207, "Midnight Ensemble", 6),
-    GLIMMRA_ROW (208, "Ashfall", 6),
-    GLIMMRA_ROW (209, "Duskfall", 6),
-    GLIMMRA_ROW (210, "Fjord Pulse", 6),
-    GLIMMRA_ROW (211, "Kalimba Well", 6),
-    GLIMMRA_ROW (212, "Marimba Grove", 6),
-    GLIMMRA_ROW (213, "Glass Bell Rime", 6),
-    GLIMMRA_ROW (214, "Frostpetal", 6),
-    GLIMMRA_ROW (215, "Runewood Mallet", 6),
-    GLIMMRA_ROW (216, "Dewdrop Toy", 6),
-    GLIMMRA_ROW (217, "Amber Music Box", 6),
-    GLIMMRA_ROW (218, "Vibra Halo", 6),
-    GLIMMRA_ROW (219, "Glimmra Chime", 6),
-    GLIMMRA_ROW (220, "Thumb Piano Mist", 6),
-    GLIMMRA_ROW (221, "Celeste Frost", 6),
-    GLIMMRA_ROW (222, "Overtone Rain", 6),
-    GLIMMRA_ROW (223, "Heidrun Droplets", 6),
-    GLIMMRA_ROW (224, "Berlin Cascade", 7),
-    GLIMMRA_ROW (225, "Neon Staircase", 7),
-    GLIMMRA_ROW (226, "Runes of Dawn", 7),
-    GLIMMRA_ROW (227, "Midnight Sequencer", 7),
-    GLIMMRA_ROW (228, "Acid Pilgrim", 7),
-    GLIMMRA_ROW (229, "Glass Pinpricks", 7),
-    GLIMMRA_ROW (230, "Motorik Pulse", 7),
-    GLIMMRA_ROW (231, "Aurora Lattice", 7),
-    GLIMMRA_ROW (232, "Descent to Nidavellir", 7),
-    GLIMMRA_ROW (233, "Rune Bassline", 7),
-    GLIMMRA_ROW (234, "Frostbite Keys", 7),
-    GLIMMRA_ROW (235, "Valkyrie Ride", 7),
-    GLIMMRA_ROW (236, "Glimmra Overtones", 7),
-    GLIMMRA_ROW (237, "Glass Harmonic Rain", 7),
-    GLIMMRA_ROW (238, "Heimdall's Bells", 7),
-    GLIMMRA_ROW (239, "Runes of Light", 7),
-    GLIMMRA_ROW (240, "Yggdrasil Shimmer", 7),
-    GLIMMRA_ROW (241, "Aurora Overtone", 7),
-    GLIMMRA_ROW (242, "Ratatosk's Run", 7),
-    GLIMMRA_ROW (243, "Frost Crystal Cascade", 7),
-    GLIMMRA_ROW (244, "The Golden Ladder", 7),
-    GLIMMRA_ROW (245, "Spectral Wanderer", 7),
-    GLIMMRA_ROW (246, "Muspelheim Sparks", 7),
-    GLIMMRA_ROW (247, "Well of Urd", 7),
-    GLIMMRA_ROW (248, "Runes of the Wanderer", 7),
-    GLIMMRA_ROW (249, "The Skald's First Verse", 7),
-    GLIMMRA_ROW (250, "Bridge of Whispered Fates", 7),
-    GLIMMRA_ROW (251, "Ravens Counting Stars", 7),
-    GLIMMRA_ROW (252, "Torchlit Longhouse", 7),
-    GLIMMRA_ROW (253, "Mistward Ghost Notes", 7),
-    GLIMMRA_ROW (254, "The Long Road North", 7),
-    GLIMMRA_ROW (255, "Frostglass Cadence", 7),
-    GLIMMRA_ROW (256, "Trickster's Ledger", 7),
-    GLIMMRA_ROW (257, "Amberhall Procession", 7),
-    GLIMMRA_ROW (258, "Emberfall Riddles", 7),
-    GLIMMRA_ROW (259, "Seeress at the Well", 7),
-    GLIMMRA_ROW (260, "Glimmra Bell", 8),
-    GLIMMRA_ROW (261, "Glass Cathedral 2", 8),
-    GLIMMRA_ROW (262, "Frost Celesta", 8),
-    GLIMMRA_ROW (263, "Yggdrasil Chimes", 8),
-    GLIMMRA_ROW (264, "FM Dream Mallet", 8),
-    GLIMMRA_ROW (265, "Aurora Glockenspiel", 8),
-    GLIMMRA_ROW (266, "Old Temple Bell", 8),
-    GLIMMRA_ROW (267, "Crystal Music Box", 8),
-    GLIMMRA_ROW (268, "Bridgekeeper's Carillon", 8),
-    GLIMMRA_ROW (269, "Shimmer Vibraphone", 8),
-    GLIMMRA_ROW (270, "Nidavellir Anvil Bell", 8),
-    GLIMMRA_ROW (271, "Music Box Lullaby", 8),
-    GLIMMRA_ROW (272, "Kalimba Grove", 8),
-    GLIMMRA_ROW (273, "Glass Celeste", 8),
-    GLIMMRA_ROW (274, "Frost Bells", 8),
-    GLIMMRA_ROW (275, "Glimmra Chime 2", 8),
-    GLIMMRA_ROW (276, "Toybox Waltz", 8),
-    GLIMMRA_ROW (277, "Dvergar Mallets", 8),
-    GLIMMRA_ROW (278, "Starlight Glockenspiel", 8),
-    GLIMMRA_ROW (279, "Heimdall's Harp", 8),
-    GLIMMRA_ROW (280, "Dewdrop Keys", 8),
-    GLIMMRA_ROW (281, "Aurora Carillon", 8),
-    GLIMMRA_ROW (282, "Gospel Tonewheel", 9),
-    GLIMMRA_ROW (283, "Smoke and Thunder", 9),
-    GLIMMRA_ROW (284, "Percussion Third", 9),
-    GLIMMRA_ROW (285, "Midnight Drawbars", 9),
-    GLIMMRA_ROW (286, "Full Registration", 9),
-    GLIMMRA_ROW (287, "Cathedral Bloom", 9),
-    GLIMMRA_ROW (288, "Purple Stab", 9),
-    GLIMMRA_ROW (289, "Breath of the Choir", 9),
-    GLIMMRA_ROW (290, "Pedal Runes", 9),
-    GLIMMRA_ROW (291, "Vintage Whirlwind", 9),
-    GLIMMRA_ROW (292, "Vox Continental Ghost", 9),
-    GLIMMRA_ROW (293, "Farfisa Compact Reed", 9),
-    GLIMMRA_ROW (294, "Glimmra Combo Bright", 9),
-    GLIMMRA_ROW (295, "Sixties Thin Line", 9),
-    GLIMMRA_ROW (296, "Runes of Marrowick", 9),
-    GLIMMRA_ROW (297, "Full Draw Grit", 9),
-    GLIMMRA_ROW (298, "Chapel of the Bridge", 9),
-    GLIMMRA_ROW (299, "Ace Tone Whisper", 9),
-    GLIMMRA_ROW (300, "Yggdrasil Percussion", 9),
-    GLIMMRA_ROW (301, "Beat Club Overtone", 9),
-    GLIMMRA_ROW (302, "Midnight Combo Swell", 9),
-    GLIMMRA_ROW (303, "Ginnungagap Drift", 10),
-    GLIMMRA_ROW (304, "Glimmra Aurora", 10),
-    GLIMMRA_ROW (305, "Well of Urd 2", 10),
-    GLIMMRA_ROW (306, "Frostmarrow", 10),
-    GLIMMRA_ROW (307, "Mimir's Whisper", 10),
-    GLIMMRA_ROW (308, "Luminous Fathom", 10),
-    GLIMMRA_ROW (309, "Helheim Mist", 10),
-    GLIMMRA_ROW (310, "Yggdrasil Hum", 10),
-    GLIMMRA_ROW (311, "Static Nebula", 10),
-    GLIMMRA_ROW (312, "Vanaheim Glow", 10),
-    GLIMMRA_ROW (313, "Breath of Embla", 10),
-    GLIMMRA_ROW (314, "Aurora Over Glimmra", 10),
-    GLIMMRA_ROW (315, "Hall of Echoes", 10),
-    GLIMMRA_ROW (316, "Mist of Niflheim", 10),
-    GLIMMRA_ROW (317, "Rainbow Bridge Riser", 11),
-    GLIMMRA_ROW (318, "Glimmra Uprush", 11),
-    GLIMMRA_ROW (319, "Ragnarok Impact", 11),
-    GLIMMRA_ROW (320, "Muspell Downsweep", 11),
-    GLIMMRA_ROW (321, "Laser Runes", 11),
-    GLIMMRA_ROW (322, "Yggdrasil Drone", 11),
-    GLIMMRA_ROW (323, "Alarm of the Watchman", 11),
-    GLIMMRA_ROW (324, "Frostbite Wind", 11),
-    GLIMMRA_ROW (325, "Heimdall Horn", 11),
-    GLIMMRA_ROW (326, "Void Collapse", 11),
-    GLIMMRA_ROW (327, "Sputtering Beacon", 11),
-    GLIMMRA_ROW (328, "Overtone Ascension", 11),
-    GLIMMRA_ROW (329, "Niflheim Whoosh", 11),
-    GLIMMRA_ROW (330, "Odin's Descent", 11),
-    GLIMMRA_ROW (331, "Glitch Oracle", 11),
-    GLIMMRA_ROW (332, "Fractured Glimmra", 11),
-    GLIMMRA_ROW (333, "Bit Rot Runes", 11),
-    GLIMMRA_ROW (334, "Static Seer", 11),
-    GLIMMRA_ROW (335, "Chaos Loom", 11),
-    GLIMMRA_ROW (336, "Wyrd Machine", 11),
-    GLIMMRA_ROW (337, "Ratatosk Scramble", 11),
-    GLIMMRA_ROW (338, "Broken Halo", 11),
-    GLIMMRA_ROW (339, "Ghost Protocol", 11),
-    GLIMMRA_ROW (340, "Voltage Wraith", 11),
-    GLIMMRA_ROW (341, "Stutter Seidr", 11),
-    GLIMMRA_ROW (342, "Corrupted Oath", 11),
-    GLIMMRA_ROW (343, "Null Fjord", 11),
-    GLIMMRA_ROW (344, "Screaming Aesir", 11),
-};
+int categoryOf (int index) noexcept
+{
+    for (int c = 0; c < kNumCategories; ++c)
+        if (index < kCategoryStart[c + 1])
+            return c;
 
-#undef GLIMMRA_ROW
+    return kNumCategories - 1;
+}
+
+/** The preset number a file's name starts with ("042 Keys - ..."), or -1. */
+int numberOf (const juce::String& fileName)
+{
+    const auto digits = fileName.substring (0, 3);
+
+    if (fileName.length() < 4 || ! digits.containsOnly ("0123456789") || fileName[3] != ' ')
+        return -1;
+
+    return digits.getIntValue();
+}
+
+/** Reads one file into its row of the table, or says what is wrong with it. */
+juce::Result readFile (const factoryfiles::EmbeddedFile& file, FactoryBankTable& table, std::array<bool, kNumPresets>& found)
+{
+    const juce::String fileName (file.name);
+    const int index = numberOf (fileName);
+
+    if (index < 0 || index >= kNumPresets)
+        return juce::Result::fail ("its name does not start with the number of a preset of the bank");
+
+    if (found[(size_t) index])
+        return juce::Result::fail ("a second file for preset " + juce::String (index));
+
+    found[(size_t) index] = true;
+    const auto* category = kCategories[categoryOf (index)];
+
+    if (! fileName.startsWith (fileName.substring (0, 3) + " " + category + " - "))
+        return juce::Result::fail ("preset " + juce::String (index) + " belongs to " + category);
+
+    juce::ValueTree tree;
+    FactoryBankTable::Sound sound {};
+
+    if (const auto parsed = UserPresetFiles::parse (file.data, file.size, kRootType, tree); parsed.failed())
+        return parsed;
+
+    if (const auto read = UserPresetFiles::readSound (tree, sound); read.failed())
+        return read;
+
+    const auto name = tree.getProperty (kUserPresetName).toString();
+
+    if (name.isEmpty() || name != name.trim())
+        return juce::Result::fail ("no name, or one with space around it");
+
+    if (tree.getProperty (kCurrentPreset).toString() != juce::String (index))
+        return juce::Result::fail ("its currentPreset is not its number");
+
+    table.sounds[(size_t) index] = sound;
+    table.names[(size_t) index] = name.toStdString();
+    return juce::Result::ok();
+}
+} // namespace
+
+std::unique_ptr<FactoryBankTable> readFactoryBank()
+{
+    auto table = std::make_unique<FactoryBankTable>();
+
+    FactoryBankTable::Sound defaults {};
+
+    for (size_t p = 0; p < kNumParameters; ++p)
+        defaults[p] = kParameterTable[p].defaultValue;
+
+    for (int i = 0; i < kNumPresets; ++i)
+    {
+        table->sounds[(size_t) i] = defaults;
+        table->names[(size_t) i] = "Preset " + std::to_string (i);
+    }
+
+    std::array<bool, kNumPresets> found {};
+
+    for (int f = 0; f < factoryfiles::kNumFiles; ++f)
+    {
+        const auto& file = factoryfiles::kFiles[f];
+
+        if (const auto read = readFile (file, *table, found); read.failed())
+            table->problems.push_back (std::string (file.name) + ": " + read.getErrorMessage().toStdString());
+    }
+
+    for (int i = 0; i < kNumPresets; ++i)
+    {
+        if (! found[(size_t) i])
+            table->problems.push_back ("no file for preset " + std::to_string (i));
+
+        // The names are in place for good: the rows may point into them.
+        table->rows[(size_t) i] = { table->names[(size_t) i].c_str(), kCategories[categoryOf (i)] };
+    }
+
+    jassert (table->problems.empty()); // the bank's tests name what is wrong
+    return table;
+}
+
+const FactoryBankTable& factoryBank()
+{
+    static const std::unique_ptr<const FactoryBankTable> table = readFactoryBank();
+    return *table;
+}
 } // namespace glimmra

@@ -1,7 +1,11 @@
 #include "presets/UserPresetFiles.h"
 
+#include "params/ParameterTable.h"
 #include "state/RegularFile.h"
 #include "state/StateBlock.h"
+
+#include <charconv>
+#include <cmath>
 
 namespace glimmra::UserPresetFiles
 {
@@ -11,6 +15,25 @@ const juce::Identifier kCurrentPreset ("currentPreset");
 const juce::Identifier kRandomPatch ("randomPatch");
 const juce::Identifier kUserPresetName ("userPresetName");
 const juce::Identifier kUserPresetFormat ("userPresetFormat");
+const juce::Identifier kParamType ("PARAM");
+const juce::Identifier kIdAttribute ("id");
+const juce::Identifier kValueAttribute ("value");
+
+/** A plain decimal number such as "0.667", "-12.5" or "9000.0", read to the nearest float as a
+    compiler reads a literal; no sign of plus, no space, nothing after it. */
+bool readNumber (const juce::String& text, float& value)
+{
+    const auto* begin = text.toRawUTF8();
+    const auto* end = begin + text.getNumBytesAsUTF8();
+    float read = 0.0f;
+    const auto [next, error] = std::from_chars (begin, end, read, std::chars_format::fixed);
+
+    if (error != std::errc() || next != end || begin == end || ! std::isfinite (read))
+        return false;
+
+    value = read;
+    return true;
+}
 } // namespace
 
 juce::File getPresetFolder()
@@ -71,11 +94,16 @@ juce::Result read (const juce::File& file, const juce::Identifier& rootType, juc
         case regularfile::Status::unreadable:  return juce::Result::fail (kUnreadable);
     }
 
-    auto* text = static_cast<const char*> (data.getData());
-    auto length = data.getSize();
+    return parse (data.getData(), data.getSize(), rootType, tree);
+}
+
+juce::Result parse (const void* data, size_t numBytes, const juce::Identifier& rootType, juce::ValueTree& tree)
+{
+    auto* text = static_cast<const char*> (data);
+    auto length = numBytes;
 
     // A byte-order mark, as some text editors add, is no part of the document.
-    if (length >= 3 && juce::CharPointer_UTF8::isByteOrderMark (text))
+    if (text != nullptr && length >= 3 && juce::CharPointer_UTF8::isByteOrderMark (text))
     {
         text += 3;
         length -= 3;
@@ -93,6 +121,45 @@ juce::Result read (const juce::File& file, const juce::Identifier& rootType, juc
         return juce::Result::fail (kUnreadable);
 
     tree = loaded;
+    return juce::Result::ok();
+}
+
+juce::Result readSound (const juce::ValueTree& tree, std::array<float, kNumParameters>& values)
+{
+    std::array<float, kNumParameters> read {};
+    std::array<bool, kNumParameters> seen {};
+
+    for (const auto& entry : tree)
+    {
+        if (! entry.hasType (kParamType) || ! entry.hasProperty (kIdAttribute) || ! entry.hasProperty (kValueAttribute))
+            return juce::Result::fail ("an element that is no parameter entry (" + entry.getType().toString() + ")");
+
+        const auto id = entry.getProperty (kIdAttribute).toString();
+        const int index = indexOf (id.toRawUTF8());
+
+        if (index < 0)
+            return juce::Result::fail ("no parameter " + id);
+
+        if (seen[(size_t) index])
+            return juce::Result::fail (id + " given twice");
+
+        const auto& info = kParameterTable[(size_t) index];
+        const auto text = entry.getProperty (kValueAttribute).toString();
+        float value = 0.0f;
+
+        if (! readNumber (text, value) || ! info.contains (value)
+            || (info.kind != ParameterKind::floating && value != std::round (value)))
+            return juce::Result::fail (id + " = \"" + text + "\" is not a value it can take");
+
+        seen[(size_t) index] = true;
+        read[(size_t) index] = value;
+    }
+
+    for (size_t p = 0; p < kNumParameters; ++p)
+        if (! seen[p])
+            return juce::Result::fail (juce::String ("no value for ") + kParameterTable[p].id);
+
+    values = read;
     return juce::Result::ok();
 }
 

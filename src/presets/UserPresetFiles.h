@@ -1,11 +1,17 @@
 #pragma once
 
+#include "params/ParameterIds.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
 
 /** User preset files: the current parameter tree saved as readable XML text with the extension
     ".glimmrapreset", and loaded back. The steps here do the file work and the checks; the
     processor applies the result (its saveUserPreset and loadUserPreset), and the editor runs the
-    dialogs and shows a failure's text under the matching title. Message thread. */
+    dialogs and shows a failure's text under the matching title. The factory bank's presets are
+    files of the same format built into the instrument, and are read by the same steps (parse,
+    readSound). Message thread. */
 namespace glimmra::UserPresetFiles
 {
 inline constexpr const char* kExtension = ".glimmrapreset";
@@ -43,9 +49,22 @@ void markAsUserPreset (juce::ValueTree& root, const juce::String& presetName);
     the file: the file's name without extension, trimmed. The tree itself is not changed. */
 juce::Result save (juce::AudioProcessorValueTreeState& state, const juce::File& file, juce::String& presetName);
 
-/** Reads and checks a preset file into a tree of the given root type. On failure the result
-    carries the message to show and tree is untouched. */
+/** Reads and checks a preset file into a tree of the given root type (parse, on the file's
+    bytes). On failure the result carries the message to show and tree is untouched. */
 juce::Result read (const juce::File& file, const juce::Identifier& rootType, juce::ValueTree& tree);
+
+/** Checks a preset's text and makes it a tree of the given root type: strict UTF-8 (a byte-order
+    mark allowed), one well-formed XML document, its root element of that type. On failure the
+    result carries the message to show and tree is untouched. */
+juce::Result parse (const void* data, size_t numBytes, const juce::Identifier& rootType, juce::ValueTree& tree);
+
+/** Every parameter's value in real units, host order, from a preset tree that gives them all, as
+    the factory presets do: one PARAM entry (id and value) for each parameter of the table and
+    nothing else, each value a plain decimal number within its parameter's range, and a whole
+    number for a choice, switch or count. On failure the result names the first fault and values
+    is untouched. (A user's preset file is read more leniently, by the processor: one from an
+    older version may lack the parameters added since.) */
+juce::Result readSound (const juce::ValueTree& tree, std::array<float, kNumParameters>& values);
 
 /** The name a loaded tree is shown under: its userPresetName, trimmed, or else the file's name
     without extension. */

@@ -1,6 +1,9 @@
 #include "PluginProcessor.h"
 #include "params/ParameterIds.h"
+#include "params/ParameterTable.h"
 #include "presets/FactoryBank.h"
+#include "presets/FactoryPresetFiles.h"
+#include "presets/UserPresetFiles.h"
 #include "support/ProcessorHarness.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +19,8 @@ namespace
 using Processor = KorvanGlimmraAudioProcessor;
 using glimmra::test::rawParameterValue;
 using glimmra::test::rawParameterValues;
+
+constexpr auto kOut = static_cast<size_t> (Param::out);
 
 TEST (FactoryBank, CategoriesAndIndexRanges)
 {
@@ -34,49 +39,41 @@ TEST (FactoryBank, CategoriesAndIndexRanges)
 
     // Spot checks across the bank.
     const std::pair<int, const char*> names[] = { { 0, "Mimir's Root" },  { 38, "Tape Warmth" },
-                                                  { 39, "Mkl Tine Rhodes" }, { 121, "Yggdrasil Bloom" },
+                                                  { 39, "Tinesmith Keys" }, { 121, "Yggdrasil Bloom" },
                                                   { 249, "The Skald's First Verse" }, { 296, "Runes of Marrowick" },
                                                   { 316, "Mist of Niflheim" }, { 344, "Screaming Aesir" } };
 
     for (const auto& [index, name] : names)
         EXPECT_STREQ (glimmra::kPresets[index].name, name);
+
+    int visited = 0;
+
+    for (const auto& preset : glimmra::kPresets)
+        EXPECT_EQ (&preset, &glimmra::kPresets[visited++]);
+
+    EXPECT_EQ (visited, kNumPresets);
 }
 
-TEST (FactoryBank, EveryListIsWellFormed)
+TEST (FactoryBank, EveryFileReadsCleanlyUnderItsNumberAndCategory)
 {
-    Processor processor;
+    const auto& bank = factoryBank();
+
+    for (const auto& problem : bank.problems)
+        ADD_FAILURE() << problem;
+
+    ASSERT_EQ (factoryfiles::kNumFiles, kNumPresets);
     std::set<std::string> names;
 
-    for (int i = 0; i < glimmra::kNumPresets; ++i)
+    for (int i = 0; i < kNumPresets; ++i)
     {
-        const auto& preset = glimmra::kPresets[i];
-        EXPECT_TRUE (names.insert (preset.name).second) << "duplicate name " << preset.name;
-        EXPECT_GE (preset.count, 35) << preset.name;
-        EXPECT_LE (preset.count, (int) glimmra::kNumParameters) << preset.name;
+        // "NNN Category - Name.glimmrapreset", in the order of the numbers.
+        const juce::String fileName (factoryfiles::kFiles[i].name);
+        EXPECT_TRUE (fileName.startsWith (juce::String (i).paddedLeft ('0', 3) + " " + kPresets[i].category + " - ")) << fileName;
+        EXPECT_TRUE (fileName.endsWith (UserPresetFiles::kExtension)) << fileName;
 
-        std::set<std::string> seen;
-        bool namesOut = false;
-
-        for (int e = 0; e < preset.count; ++e)
-        {
-            const auto& entry = preset.values[e];
-            EXPECT_TRUE (seen.insert (entry.id).second) << preset.name << " names " << entry.id << " twice";
-
-            auto* parameter = processor.apvts.getParameter (entry.id);
-            ASSERT_NE (parameter, nullptr) << preset.name << ": " << entry.id;
-
-            const auto range = parameter->getNormalisableRange();
-            EXPECT_GE (entry.value, range.start) << preset.name << ": " << entry.id;
-            EXPECT_LE (entry.value, range.end) << preset.name << ": " << entry.id;
-
-            if (std::strcmp (entry.id, glimmra::ids::out) == 0)
-            {
-                namesOut = true;
-                EXPECT_EQ (entry.value, 0.0f) << preset.name;
-            }
-        }
-
-        EXPECT_TRUE (namesOut) << preset.name;
+        EXPECT_TRUE (names.insert (kPresets[i].name).second) << "duplicate name " << kPresets[i].name;
+        EXPECT_NE (juce::String (kPresets[i].name).trim(), "") << i;
+        EXPECT_EQ (bank.sounds[(size_t) i][kOut], 0.0f) << kPresets[i].name; // the level is the player's
     }
 }
 
@@ -88,33 +85,56 @@ TEST (FactoryBank, EveryPresetLoadsToItsValuesAndLoadsTheSameTwice)
     {
         processor.loadPreset (i);
         const auto first = rawParameterValues (processor);
+        const auto& sound = factoryBank().sounds[(size_t) i];
 
-        const auto& preset = glimmra::kPresets[i];
-
-        for (int e = 0; e < preset.count; ++e)
+        for (size_t p = 0; p < kNumParameters; ++p)
         {
-            auto* parameter = processor.apvts.getParameter (preset.values[e].id);
-            const float expected = parameter->convertFrom0to1 (parameter->convertTo0to1 (preset.values[e].value));
-            EXPECT_NEAR (rawParameterValue (processor, preset.values[e].id), expected, 1e-4f) << preset.name << ": " << preset.values[e].id;
+            auto* parameter = processor.apvts.getParameter (kParameterIds[p]);
+            const float expected = parameter->convertFrom0to1 (parameter->convertTo0to1 (sound[p]));
+            EXPECT_NEAR (rawParameterValue (processor, kParameterIds[p]), expected, 1e-4f) << kPresets[i].name << ": " << kParameterIds[p];
         }
-
-        EXPECT_EQ (rawParameterValue (processor, glimmra::ids::out), 0.0f);
 
         processor.setParameterValue (glimmra::ids::cutoff, 123.0f); // disturb, then load again
         processor.loadPreset (i);
-        EXPECT_EQ (rawParameterValues (processor), first) << preset.name;
+        EXPECT_EQ (rawParameterValues (processor), first) << kPresets[i].name;
     }
+}
+
+TEST (FactoryBank, EveryFileLoadsAsAUserPresetToTheSameSound)
+{
+    // The bank's files are preset files like a user's: saved out as they are built in, each
+    // loads through the user preset loader to the sound the factory load gives.
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                            .getChildFile ("glimmra-factory-files-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()));
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+    Processor factory, user;
+
+    for (int i = 0; i < kNumPresets; ++i)
+    {
+        const auto& embedded = factoryfiles::kFiles[i];
+        const auto file = folder.getChildFile (embedded.name);
+        ASSERT_TRUE (file.replaceWithData (embedded.data, embedded.size));
+
+        factory.loadPreset (i);
+        ASSERT_TRUE (user.loadUserPreset (file).wasOk()) << embedded.name;
+        EXPECT_EQ (rawParameterValues (user), rawParameterValues (factory)) << embedded.name;
+        EXPECT_EQ (user.getUserPresetName(), juce::String::fromUTF8 (kPresets[i].name));
+    }
+
+    folder.deleteRecursively();
 }
 
 TEST (FactoryBank, LoadResetsWhatTheListOmitsAndKeepsBookkeeping)
 {
     Processor processor;
     processor.setParameterValue (glimmra::ids::mojo, 0.8f);
+    processor.setParameterValue (glimmra::ids::vellevel, 0.1f);
     processor.apvts.state.setProperty ("userPresetName", "Mine", nullptr);
     const int generation = processor.patchGeneration.load();
 
-    processor.loadPreset (249); // lists no mojo
+    processor.loadPreset (249); // lists no mojo, nor any of the player's controls
     EXPECT_EQ (rawParameterValue (processor, glimmra::ids::mojo), 0.0f);
+    EXPECT_FLOAT_EQ (rawParameterValue (processor, glimmra::ids::vellevel), 0.75f);
     EXPECT_EQ (processor.getCurrentProgram(), 249);
     EXPECT_EQ (processor.currentPresetIndex.load(), 249);
     EXPECT_FALSE (processor.isRandomPatch.load());
@@ -167,12 +187,41 @@ TEST (FactoryBank, HostProgramInterface)
 
 TEST (FactoryBank, FixedPresetsKeepTheirListsEntryForEntry)
 {
-    EXPECT_EQ (glimmra::kPresets[0].count, 69);
-    EXPECT_EQ (glimmra::kPresets[121].count, 68);
-    EXPECT_EQ (glimmra::kPresets[249].count, 49);
-    EXPECT_EQ (glimmra::kPresets[296].count, 44);
-    EXPECT_STREQ (glimmra::kPresets[0].values[0].id, "o1shape");
-    EXPECT_EQ (glimmra::kPresets[0].values[19].value, 1.528f); // ar
-    EXPECT_STREQ (glimmra::kPresets[296].values[43].id, "echomix");
+    // The four fixed lists lead their files in their stored order; the parameters they leave out
+    // follow at their defaults.
+    struct Fixed
+    {
+        int index;
+        int entries;
+        std::vector<std::pair<int, const char*>> spotChecks; ///< position, id
+    };
+
+    const Fixed fixed[] = { { 0, 69, { { 0, "o1shape" }, { 19, "ar" }, { 68, "out" } } },
+                            { 121, 68, { { 0, "o1shape" }, { 67, "arpsaga" } } },
+                            { 249, 49, { { 0, "o1shape" }, { 48, "out" } } },
+                            { 296, 44, { { 0, "o1shape" }, { 43, "echomix" } } } };
+
+    for (const auto& f : fixed)
+    {
+        const auto& file = factoryfiles::kFiles[f.index];
+        juce::ValueTree tree;
+        ASSERT_TRUE (UserPresetFiles::parse (file.data, file.size, "PARAMS", tree).wasOk());
+        ASSERT_EQ (tree.getNumChildren(), (int) kNumParameters);
+
+        for (const auto& [position, id] : f.spotChecks)
+            EXPECT_EQ (tree.getChild (position).getProperty ("id").toString(), id) << f.index;
+
+        // What follows the list is in host order.
+        int previous = -1;
+
+        for (int c = f.entries; c < tree.getNumChildren(); ++c)
+        {
+            const int index = indexOf (tree.getChild (c).getProperty ("id").toString().toRawUTF8());
+            EXPECT_GT (index, previous) << f.index << " entry " << c;
+            previous = index;
+        }
+    }
+
+    EXPECT_EQ (factoryBank().sounds[0][static_cast<size_t> (Param::ar)], 1.528f);
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "PluginProcessor.h"
 #include "params/ParameterIds.h"
+#include "params/ParameterTable.h"
 #include "presets/UserPresetFiles.h"
 #include "support/ProcessorHarness.h"
 
@@ -344,6 +345,72 @@ TEST_F (UserPresetFiles, SpecialFilesAreRefusedWithoutBeingRead)
     {
         EXPECT_EQ (processor.loadUserPreset (file).getErrorMessage(), files::kNotAPreset) << file.getFullPathName();
         expectUnchanged (processor, before);
+    }
+}
+TEST (UserPresetSound, ACompleteListReadsAndAnyFaultIsNamed)
+{
+    // A complete sound: every parameter once, at its default.
+    auto complete = []
+    {
+        juce::String text ("<PARAMS userPresetName=\"Whole\">");
+
+        for (const auto& info : glimmra::kParameterTable)
+            text << "<PARAM id=\"" << info.id << "\" value=\"" << juce::String (info.defaultValue, 4) << "\"/>";
+
+        return text + "</PARAMS>";
+    };
+
+    auto readText = [] (const juce::String& text, std::array<float, glimmra::kNumParameters>& values)
+    {
+        juce::ValueTree tree;
+        const auto parsed = files::parse (text.toRawUTF8(), text.getNumBytesAsUTF8(), "PARAMS", tree);
+        return parsed.failed() ? parsed : files::readSound (tree, values);
+    };
+
+    std::array<float, glimmra::kNumParameters> values {};
+    ASSERT_TRUE (readText (complete(), values).wasOk());
+
+    for (size_t p = 0; p < glimmra::kNumParameters; ++p)
+        EXPECT_EQ (values[p], glimmra::kParameterTable[p].defaultValue) << glimmra::kParameterTable[p].id;
+
+    // Each case changes the complete list in one place; the message names what is wrong and the
+    // values are left as they were.
+    struct Case
+    {
+        const char* from;
+        const char* to;
+        const char* named;
+    };
+
+    const Case cases[] = {
+        { "<PARAM id=\"cutoff\" value=\"9000.0000\"/>", "", "no value for cutoff" },
+        { "<PARAM id=\"cutoff\" value=\"9000.0000\"/>", "<PARAM id=\"cutof\" value=\"9000\"/>", "no parameter cutof" },
+        { "<PARAM id=\"reso\"", "<PARAM id=\"cutoff\" value=\"500\"/><PARAM id=\"reso\"", "cutoff given twice" },
+        { "value=\"9000.0000\"", "value=\"19000.5\"", "cutoff = \"19000.5\"" },         // above the range
+        { "value=\"9000.0000\"", "value=\"29.9\"", "cutoff = \"29.9\"" },               // below it
+        { "value=\"9000.0000\"", "value=\"nan\"", "cutoff = \"nan\"" },
+        { "value=\"9000.0000\"", "value=\"inf\"", "cutoff = \"inf\"" },
+        { "value=\"9000.0000\"", "value=\"9e3\"", "cutoff = \"9e3\"" },                 // plain decimals only
+        { "value=\"9000.0000\"", "value=\" 9000\"", "cutoff = \" 9000\"" },
+        { "value=\"9000.0000\"", "value=\"9000Hz\"", "cutoff = \"9000Hz\"" },
+        { "value=\"9000.0000\"", "value=\"\"", "cutoff = \"\"" },
+        { "<PARAM id=\"fmode\" value=\"0.0000\"/>", "<PARAM id=\"fmode\" value=\"1.5\"/>", "fmode = \"1.5\"" }, // between two items
+        { "<PARAM id=\"cutoff\" value=\"9000.0000\"/>", "<PARAM id=\"cutoff\"/>", "no parameter entry" },
+        { "<PARAM id=\"cutoff\"", "<PLAYER mpe=\"1\"/><PARAM id=\"cutoff\"", "no parameter entry (PLAYER)" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto text = complete().replace (c.from, c.to);
+        ASSERT_NE (text, complete()) << c.from;
+
+        std::array<float, glimmra::kNumParameters> untouched {};
+        untouched.fill (-7.0f);
+        const auto result = readText (text, untouched);
+
+        EXPECT_TRUE (result.failed()) << c.named;
+        EXPECT_TRUE (result.getErrorMessage().contains (c.named)) << result.getErrorMessage();
+        EXPECT_EQ (untouched[0], -7.0f) << c.named;
     }
 }
 } // namespace

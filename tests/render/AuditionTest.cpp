@@ -72,10 +72,19 @@ TEST (PresetChoice, ByNumberOrName)
     EXPECT_EQ (findFactoryPreset ("No Such Sound"), -1);
     EXPECT_EQ (findFactoryPreset (""), -1);
 
+    // A renamed preset answers to its former name too, in any letter case, as scripts knew it.
+    EXPECT_EQ (findFactoryPreset ("Skerry Pulse"), 2);
+    EXPECT_EQ (findFactoryPreset ("Juno Fjord"), 2);
+    EXPECT_EQ (findFactoryPreset (" juno fjord "), 2);
+
     const juce::File dir ("/work/songs");
     auto parsed = parseRenderOptions ({ "--preset", "Glimmra Reese" }, dir);
     ASSERT_TRUE (parsed.isValid());
     EXPECT_EQ (parsed.options.presetIndex, 14);
+
+    parsed = parseRenderOptions ({ "--preset", "Solina Dawn" }, dir);
+    ASSERT_TRUE (parsed.isValid());
+    EXPECT_EQ (parsed.options.presetIndex, 146);
 
     EXPECT_FALSE (parseRenderOptions ({ "--preset", "Nonexistent" }, dir).isValid());
     EXPECT_FALSE (parseRenderOptions ({ "--category", "Bass" }, dir).isValid()); // needs --audition
@@ -159,5 +168,53 @@ TEST (AuditionSummary, FlagsOutliersAndTwins)
     ASSERT_EQ (s.sameAudio.size(), 1u);
     EXPECT_EQ (s.sameAudio[0], std::make_pair (0, 1));
     EXPECT_FALSE (s.passes());
+}
+TEST (AuditionSummary, LevelsAreHeldToTheirCategorysMedian)
+{
+    auto row = [] (int index, const char* category, double level)
+    {
+        AuditionRow r;
+        r.index = index;
+        r.name = "P" + juce::String (index);
+        r.category = category;
+        r.measures.integratedLufs = -17.0;
+        r.measures.samplePeakDb = -6.0;
+        r.measures.silent = false;
+        r.measures.centroidHz = 300.0 * (index + 1); // no two sound the same
+        r.envelopeDb = { -20.0f, -20.0f - (float) index };
+        r.levelLufs = level;
+        r.levelRunsLufs = { level - 0.5, level, level + 0.5 };
+        return r;
+    };
+
+    // Pads: median -20.5, one preset 4 LU below it. Bass: median -12, one 2.6 LU above (within
+    // 3 LU). A third category's preset is silent in its level renders while its phrase sounds.
+    std::vector<AuditionRow> rows { row (0, "Bass", -12.0), row (1, "Bass", -12.5), row (2, "Bass", -9.4),
+                                    row (3, "Pads", -20.0), row (4, "Pads", -21.0), row (5, "Pads", -19.0),
+                                    row (6, "Pads", -24.5), row (7, "FX", -200.0) };
+
+    const auto s = summarise (rows);
+    ASSERT_EQ (s.categoryLevels.size(), 3u);
+    EXPECT_EQ (s.categoryLevels[0].category, "Bass");
+    EXPECT_NEAR (s.categoryLevels[0].medianLufs, -12.0, 1e-9);
+    EXPECT_NEAR (s.categoryLevels[0].lowestOffset, -0.5, 1e-9);
+    EXPECT_NEAR (s.categoryLevels[0].highestOffset, 2.6, 1e-9);
+    EXPECT_NEAR (s.categoryLevels[1].medianLufs, -20.5, 1e-9);
+    EXPECT_NEAR (s.levelOffset (rows[6]), -4.0, 1e-9);
+    EXPECT_EQ (s.levelOutliers, (std::vector<int> { 6, 7 }));
+    EXPECT_TRUE (s.loudnessOutliers.empty());
+    EXPECT_FALSE (s.passes());
+
+    const auto text = formatSummary (rows, s);
+    EXPECT_TRUE (text.contains ("6 P6 (-24.5 LUFS, -4.0 LU from the Pads median)")) << text;
+    EXPECT_TRUE (text.contains ("level more than 3 LU from its category's median: 2")) << text;
+
+    const auto table = juce::StringArray::fromLines (formatTable (rows));
+    EXPECT_TRUE (table[7].startsWith ("6\tP6\tPads\t-17.0\t-24.50\t")) << table[7];
+    EXPECT_TRUE (table[7].endsWith ("\t-25.00 -24.50 -24.00")) << table[7];
+
+    rows.pop_back();
+    rows.pop_back();
+    EXPECT_TRUE (summarise (rows).passes());
 }
 } // namespace
