@@ -459,21 +459,12 @@ void KorvanGlimmraAudioProcessorEditor::randomise()
     refreshEditState();
 }
 
-void KorvanGlimmraAudioProcessorEditor::undo()
-{
-    if (processor.undo())
-    {
-        lastShownPreset = -2;
-        syncPresetBar();
-        refreshLearnState();
-    }
+void KorvanGlimmraAudioProcessorEditor::undo() { followHistory (processor.undo()); }
+void KorvanGlimmraAudioProcessorEditor::redo() { followHistory (processor.redo()); }
 
-    refreshEditState();
-}
-
-void KorvanGlimmraAudioProcessorEditor::redo()
+void KorvanGlimmraAudioProcessorEditor::followHistory (bool changed)
 {
-    if (processor.redo())
+    if (changed)
     {
         lastShownPreset = -2;
         syncPresetBar();

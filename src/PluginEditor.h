@@ -184,6 +184,7 @@ private:
     juce::TextButton compareButton { "A/B" };
     std::array<SectionLockButton, RandomLocks::numSections> lockButtons;
     void refreshEditState();
+    void followHistory (bool changed);
     PlayPanel playPanel;
 
     /** A control whose tooltip names its parameter's controller: the table's text plus a note. */

@@ -258,6 +258,7 @@ private:
         so that editing the original never loses the edit. */
     void leaveCompareIntoHistory();
     void forgetHistory();
+    bool moveThroughHistory (bool forward);
     /** Forgets the history when a restored state has replaced the sound it was made on, and a
         compare that something else ended. */
     void dropOutdatedHistory();

@@ -120,17 +120,21 @@ void KorvanGlimmraAudioProcessor::setParameterFromHistory (int parameterIndex, f
 }
 
 //==============================================================================
-bool KorvanGlimmraAudioProcessor::undo()
+bool KorvanGlimmraAudioProcessor::undo() { return moveThroughHistory (false); }
+bool KorvanGlimmraAudioProcessor::redo() { return moveThroughHistory (true); }
+
+bool KorvanGlimmraAudioProcessor::moveThroughHistory (bool forward)
 {
     dropOutdatedHistory();
 
+    // While compare plays the preset, either way leads back to the edit first.
     if (comparing)
     {
         setComparing (false);
         return true;
     }
 
-    const auto* step = history.nextToUndo();
+    const auto* step = forward ? history.nextToRedo() : history.nextToUndo();
 
     if (step == nullptr)
         return false;
@@ -138,51 +142,22 @@ bool KorvanGlimmraAudioProcessor::undo()
     switch (step->kind)
     {
         case PatchHistory::Step::Kind::parameter:
-            setParameterFromHistory (step->parameter, step->before);
+            setParameterFromHistory (step->parameter, forward ? step->after : step->before);
             break;
         case PatchHistory::Step::Kind::patch:
-            applyPatch (*step->patchBefore, step->clears);
-            origin = step->originBefore;
+            applyPatch (forward ? *step->patchAfter : *step->patchBefore, step->clears);
+            origin = forward ? step->originAfter : step->originBefore;
             break;
         case PatchHistory::Step::Kind::learn:
-            midiLearn.restore (step->learnBefore.get());
+            midiLearn.restore ((forward ? step->learnAfter : step->learnBefore).get());
             break;
     }
 
-    history.undone();
-    return true;
-}
+    if (forward)
+        history.redone();
+    else
+        history.undone();
 
-bool KorvanGlimmraAudioProcessor::redo()
-{
-    dropOutdatedHistory();
-
-    if (comparing)
-    {
-        setComparing (false);
-        return true;
-    }
-
-    const auto* step = history.nextToRedo();
-
-    if (step == nullptr)
-        return false;
-
-    switch (step->kind)
-    {
-        case PatchHistory::Step::Kind::parameter:
-            setParameterFromHistory (step->parameter, step->after);
-            break;
-        case PatchHistory::Step::Kind::patch:
-            applyPatch (*step->patchAfter, step->clears);
-            origin = step->originAfter;
-            break;
-        case PatchHistory::Step::Kind::learn:
-            midiLearn.restore (step->learnAfter.get());
-            break;
-    }
-
-    history.redone();
     return true;
 }
 
