@@ -3,6 +3,7 @@
 #include "PluginProcessor.h"
 #include "state/StateBlock.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace glimmra
@@ -40,11 +41,48 @@ void upgradeRestoredTree (juce::ValueTree& tree, int version)
     tree.removeProperty (kStateVersion, nullptr);
 }
 
+/** A stored value as a number: a number as it is, a text read as a decimal number (leading
+    white space and a plus sign allowed, anything after the number ignored, as the framework reads
+    it). False for a text that holds no number, one too long to be one of ours, or one whose
+    exponent is out of reach: the framework's own reading of such a text is not safe to run. */
+bool readStoredNumber (const juce::var& stored, double& value)
+{
+    if (stored.isInt() || stored.isInt64() || stored.isDouble() || stored.isBool())
+    {
+        value = static_cast<double> (stored);
+        return true;
+    }
+
+    if (! stored.isString())
+        return false;
+
+    const auto text = stored.toString().trimStart();
+
+    if (text.length() > 64)
+        return false;
+
+    const auto* begin = text.toRawUTF8();
+    const auto* end = begin + text.getNumBytesAsUTF8();
+
+    if (begin != end && *begin == '+')
+        ++begin;
+
+    double read = 0.0;
+    const auto result = std::from_chars (begin, end, read, std::chars_format::general);
+
+    if (result.ec != std::errc())
+        return false;
+
+    value = read;
+    return true;
+}
+
 /** Makes every parameter of the restored tree hold a usable value: a parameter without an entry
     returns to its default, and so does one whose stored value is not a finite number, so that
-    NaN or infinity can never reach the audio path. The parameter tree reads every child that
-    carries a parameter's ID, whatever its type, so all of them are checked. Unknown entries are
-    left in the tree and are saved again later. */
+    NaN or infinity can never reach the audio path. Stored texts are read here, once, and become
+    numbers, so the parameter tree never parses hostile text itself. The parameter tree reads
+    every child that carries a parameter's ID, whatever its type, so all of them are checked.
+    Unknown entries are left in the tree and are saved again later. */
 void settleParameterEntries (juce::ValueTree& tree, juce::AudioProcessorValueTreeState& apvts)
 {
     for (auto child : tree)
@@ -54,8 +92,11 @@ void settleParameterEntries (juce::ValueTree& tree, juce::AudioProcessorValueTre
         if (parameter == nullptr || ! child.hasProperty (kValueAttribute))
             continue; // unknown entry, or no value: the framework then uses the default
 
-        // Read the value the same way the parameter tree will.
-        if (! std::isfinite (static_cast<float> (child.getProperty (kValueAttribute))))
+        double value = 0.0;
+
+        if (readStoredNumber (child.getProperty (kValueAttribute), value) && std::isfinite (static_cast<float> (value)))
+            child.setProperty (kValueAttribute, value, nullptr);
+        else
             child.setProperty (kValueAttribute, parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
     }
 

@@ -389,7 +389,10 @@ TEST (StateBlock, MissingEntriesReturnToDefaultsAndUnknownEntriesAreKept)
 
 TEST (StateBlock, NonFiniteStoredValuesFallBackToDefaults)
 {
-    for (const char* bad : { "nan", "NaN", "inf", "-inf", "1e999", "-1e999" })
+    // Beside the non-finite numbers: texts that hold no number, and exponents too long to read
+    // (the framework's own reading of those overflows).
+    for (const char* bad : { "nan", "NaN", "inf", "-inf", "1e999", "-1e999", "1e99999999999", "0.5e-999998092999",
+                             "abc", "", "." })
     {
         Processor p;
         p.setParameterValue ("cutoff", 200.0f);
