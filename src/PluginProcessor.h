@@ -152,8 +152,7 @@ public:
     template <typename Change>
     void changeWholePatch (Change&& change, bool clears)
     {
-        dropOutdatedHistory();
-        leaveCompareIntoHistory();
+        leaveCompareIntoHistory(); // which first forgets a history that a restore outdated
         auto before = capturePatch();
 
         if (! change())

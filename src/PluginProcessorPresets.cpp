@@ -140,8 +140,7 @@ juce::Result KorvanGlimmraAudioProcessor::saveUserPreset (const juce::File& file
     // The saved file is now what compare goes back to.
     if (juce::MessageManager::existsAndIsCurrentThread())
     {
-        dropOutdatedHistory();
-        leaveCompareIntoHistory();
+        leaveCompareIntoHistory(); // which first forgets a history that a restore outdated
         origin = capturePatch();
     }
 
