@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <queue>
+#include <vector>
 
 namespace glimmra::render
 {
@@ -31,6 +32,10 @@ struct TickedMessage
 /** No MIDI file a person would render comes near this size (a long orchestral piece is a few
     megabytes); a larger one is refused unread. */
 constexpr juce::int64 kMaxMidiFileBytes = 64 * 1024 * 1024;
+
+/** The longest system exclusive message kept (a bulk tuning dump is 408 bytes, a sample dump
+    packet about 130); a longer one is dropped, its time and the events after it kept. */
+constexpr size_t kMaxSysExBytes = 1024 * 1024;
 
 constexpr juce::uint32 chunkId (const char (&id)[5]) noexcept
 {
@@ -119,6 +124,7 @@ bool readStandardMidiFile (const juce::uint8* data, size_t size, juce::MidiFile&
             double tick = 0.0;
             juce::uint8 runningStatus = 0;
             juce::MidiMessageSequence sequence;
+            std::vector<juce::uint8> pendingSysEx; // a system exclusive message split into packets
 
             while (remaining > 0)
             {
@@ -133,6 +139,48 @@ bool readStandardMidiFile (const juce::uint8* data, size_t size, juce::MidiFile&
 
                 if (remaining <= 0)
                     break;
+
+                // System exclusive events carry their length: F0 starts a message (completed
+                // in this packet when it ends with F7, otherwise continued by F7 packets), and
+                // an F7 packet outside a message is an escape that sends its bytes as they are.
+                // They are read by that length, never by looking for an F7 in the data, so a
+                // packet split across events cannot swallow the events after it.
+                if (*trackData == 0xf0 || *trackData == 0xf7)
+                {
+                    const bool starts = *trackData == 0xf0;
+                    const auto length = juce::MidiMessage::readVariableLengthValue (trackData + 1, remaining - 1);
+
+                    if (! length.isValid() || length.value < 0 || length.value > remaining - 1 - length.bytesUsed)
+                        break;
+
+                    const auto* packet = trackData + 1 + length.bytesUsed;
+                    const auto used = 1 + length.bytesUsed + length.value;
+                    trackData += used;
+                    remaining -= used;
+
+                    if (starts)
+                        pendingSysEx.assign (1, juce::uint8 (0xf0));
+
+                    if (starts || ! pendingSysEx.empty())
+                    {
+                        if (pendingSysEx.size() + static_cast<size_t> (length.value) > kMaxSysExBytes)
+                        {
+                            pendingSysEx.clear(); // far beyond any real message: dropped whole
+                            continue;
+                        }
+
+                        pendingSysEx.insert (pendingSysEx.end(), packet, packet + length.value);
+
+                        if (pendingSysEx.back() == 0xf7 && pendingSysEx.size() > 1)
+                        {
+                            // Complete: it takes effect at the time of its last packet.
+                            sequence.addEvent (juce::MidiMessage (pendingSysEx.data(), static_cast<int> (pendingSysEx.size()), tick));
+                            pendingSysEx.clear();
+                        }
+                    }
+
+                    continue;
+                }
 
                 int messageSize = 0;
                 const juce::MidiMessage message (trackData, remaining, messageSize, runningStatus, tick);

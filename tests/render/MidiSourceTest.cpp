@@ -1,4 +1,5 @@
 #include "MidiSource.h"
+#include "RenderTestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -80,4 +81,44 @@ TEST (RenderMidiSource, DemoPhraseIsAFewBarsOfNotesAt120Bpm)
     EXPECT_GE (sequence.lengthSeconds, 8.0);
     EXPECT_LE (sequence.lengthSeconds, 10.0);
     EXPECT_DOUBLE_EQ (sequence.tempoMap.bpmAtSeconds (5.0), 120.0);
+}
+
+TEST (RenderMidiSource, SplitSystemExclusivePacketsKeepTheTimesOfLaterEvents)
+{
+    // One track at 480 ticks per quarter and 120 bpm: a note from 0 s to 2 s, with system
+    // exclusive packets between: a message split into an F0 packet without its F7 and an F7
+    // continuation, one whose F7 never comes before another message starts, and an escape.
+    const juce::uint8 track[] = {
+        0x00, 0x90, 0x45, 0x64,                    // note on
+        0x00, 0xf0, 0x03, 0x43, 0x12, 0x00,        // starts a message, no F7 yet
+        0x60, 0xf7, 0x02, 0x01, 0xf7,              // continues and ends it
+        0x00, 0xf0, 0x02, 0x7e, 0x7f,              // never ended...
+        0x00, 0xf0, 0x03, 0x7e, 0x09, 0xf7,        // ...before this one starts
+        0x00, 0xf7, 0x01, 0xfa,                    // an escape outside any message
+        0x8e, 0x20, 0x80, 0x45, 0x00,              // note off 1920 - 96 ticks later: at 2 s
+        0x00, 0xff, 0x2f, 0x00 };
+
+    juce::MemoryOutputStream file;
+    file.write ("MThd", 4);
+    file.writeIntBigEndian (6);
+    file.writeShortBigEndian (0);
+    file.writeShortBigEndian (1);
+    file.writeShortBigEndian (480);
+    file.write ("MTrk", 4);
+    file.writeIntBigEndian ((int) sizeof (track));
+    file.write (track, sizeof (track));
+
+    glimmra::test::ScopedTempDirectory directory;
+    const auto path = directory / "split-sysex.mid";
+    ASSERT_TRUE (path.replaceWithData (file.getData(), file.getDataSize()));
+
+    RenderSequence sequence;
+    ASSERT_TRUE (loadMidiFile (path, sequence).wasOk());
+
+    ASSERT_EQ (sequence.events.size(), 2u);
+    EXPECT_TRUE (sequence.events[0].message.isNoteOn());
+    EXPECT_NEAR (sequence.events[0].seconds, 0.0, 1.0e-9);
+    EXPECT_TRUE (sequence.events[1].message.isNoteOff());
+    EXPECT_NEAR (sequence.events[1].seconds, 2.0, 1.0e-9);
+    EXPECT_NEAR (sequence.lengthSeconds, 2.0, 1.0e-9);
 }
