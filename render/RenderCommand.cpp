@@ -48,6 +48,18 @@ juce::String formatSummary (const juce::File& outputFile, const RenderSettings& 
     return text;
 }
 
+/** A length in seconds as a person writes it: to the millisecond, without trailing zeros
+    ("0.001", "6.5", "600"), so that a short limit is never shown as "0.0". */
+juce::String secondsText (double seconds)
+{
+    auto text = juce::String (seconds, 3);
+
+    if (text.containsChar ('.'))
+        text = text.trimCharactersAtEnd ("0").trimCharactersAtEnd (".");
+
+    return text;
+}
+
 int fail (const CommandContext& context, const juce::String& message, int status)
 {
     context.err << kErrorPrefix << message << std::endl;
@@ -97,8 +109,8 @@ int runRender (const RenderOptions& options, const CommandContext& context)
     const double expectedSeconds = sequence.lengthSeconds + options.settings.tailSeconds;
 
     if (! (expectedSeconds <= options.maxLengthSeconds))
-        return fail (context, "the render would be " + juce::String (expectedSeconds, 1) + " s long, more than the "
-                                  + juce::String (options.maxLengthSeconds, 1)
+        return fail (context, "the render would be " + secondsText (expectedSeconds) + " s long, more than the "
+                                  + secondsText (options.maxLengthSeconds)
                                   + " s that --max-length allows; raise --max-length to render it",
                      exitRenderFailed);
 

@@ -220,9 +220,11 @@ TEST (RenderMaxLength, ALongerRenderIsRefusedBeforeAnythingIsWritten)
     };
 
     const Case cases[] = {
-        { { "endless.mid" }, "the render would be 279624.3 s long, more than the 600.0 s that --max-length allows" },
-        { { "endless.mid", "--max-length", "86400" }, "the render would be 279624.3 s long, more than the 86400.0 s" },
-        { { "--tail", "2", "--max-length", "8" }, "s long, more than the 8.0 s that --max-length allows" },
+        { { "endless.mid" }, "the render would be 279624.2" },
+        { { "endless.mid" }, "s long, more than the 600 s that --max-length allows" },
+        { { "endless.mid", "--max-length", "86400" }, "s long, more than the 86400 s that --max-length allows" },
+        { { "--tail", "2", "--max-length", "8" }, "s long, more than the 8 s that --max-length allows" },
+        { { "--tail", "2", "--max-length", "0.001" }, "s long, more than the 0.001 s that --max-length allows" },
         { { "--tail", "0", "--max-length", "12", "-o", "demo.wav" }, nullptr },
     };
 
