@@ -243,7 +243,8 @@ void PresetBrowser::open (int currentPreset)
 void PresetBrowser::refreshUserPresets()
 {
     if (! catalogue.scanUserFolder (userPresetFolder))
-        setNotice ("Only the first " + juce::String (Catalogue::kMaxUserPresets) + " user presets are listed.");
+        setNotice ("The preset folder holds more than " + juce::String (Catalogue::kMaxScanned)
+                   + " files and folders; the presets among the first read are listed.");
     rebuildFiltered();
 }
 
@@ -256,8 +257,7 @@ void PresetBrowser::readFavourites()
     catalogue.setFavourites (favouriteList.factory, favouriteList.user);
 
     if (outcome.keptAside != juce::File())
-        setNotice ("The favourites file could not be read; it was kept as \"" + outcome.keptAside.getFileName()
-                   + "\" and a new list was started.");
+        setNotice ("Favourites could not be read: kept as \"" + outcome.keptAside.getFileName() + "\", new list started.");
     else if (outcome.setAsideFailed)
         setNotice ("The favourites file " + favouritesFolder.getChildFile (favourites::kFileName).getFullPathName()
                    + " could not be read, nor moved aside; starring will not be kept.");
@@ -283,8 +283,17 @@ void PresetBrowser::toggleFavourite (int row)
     favouriteList = updated;
     catalogue.setFavourites (favouriteList.factory, favouriteList.user);
 
-    if (favourites::write (favouritesFolder, favouriteList))
+    juce::File keptCopy;
+
+    if (favourites::write (favouritesFolder, favouriteList, &keptCopy))
+    {
         favouritesReadTime = juce::Time::getCurrentTime();
+
+        if (keptCopy != juce::File())
+            setNotice ("Favourites from a newer version: a copy was kept as \"" + keptCopy.getFileName() + "\".");
+
+        favouriteList.formatVersion = favourites::kFormatVersion;
+    }
     else
         setNotice ("Could not save the favourites to " + file.getFullPathName() + ".");
 
@@ -487,12 +496,17 @@ void PresetBrowser::paint (juce::Graphics& g)
     g.setFont (labelFont (0.62f * (float) footer.getHeight()));
     g.setColour (withAlphaByte (textDim, 0xb2));
     const auto bank = juce::String (glimmra::kNumPresets) + " SOUNDS ACROSS THE BRIDGE";
-    g.drawText (bank, footer, juce::Justification::centredLeft, true);
+
+    // A notice takes the whole footer, over two lines when it needs them, so that a file name
+    // at its end is never cut off; the bank's size returns once it is gone.
     if (notice.isNotEmpty())
     {
-        const int bankWidth = juce::jmin (footer.getWidth(), (int) g.getCurrentFont().getStringWidthFloat (bank) + 24);
         g.setColour (amber);
-        g.drawFittedText (notice, footer.withTrimmedLeft (bankWidth), juce::Justification::centredRight, 1, 0.8f);
+        g.drawFittedText (notice, footer, juce::Justification::centredLeft, 2, 0.7f);
+    }
+    else
+    {
+        g.drawText (bank, footer, juce::Justification::centredLeft, true);
     }
 
     const int rh = categoryArea.getHeight() / kNumColumnRows;

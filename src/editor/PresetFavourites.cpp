@@ -100,6 +100,12 @@ bool readUser (const juce::var& root, juce::StringArray& out)
     return true;
 }
 
+bool isKnownKey (const juce::Identifier& name)
+{
+    return name == juce::Identifier ("plugin") || name == juce::Identifier ("formatVersion")
+           || name == juce::Identifier ("factory") || name == juce::Identifier ("user");
+}
+
 /** Parses the file's bytes; false when they are not a favourites list. */
 bool parse (const juce::MemoryBlock& data, Favourites& result)
 {
@@ -126,6 +132,14 @@ bool parse (const juce::MemoryBlock& data, Favourites& result)
     Favourites parsed;
     if (! readFactory (root, parsed.factory) || ! readUser (root, parsed.user))
         return false;
+
+    const auto version = root["formatVersion"];
+    if (isWholeNumber (version))
+        parsed.formatVersion = (int) juce::jlimit<juce::int64> (1, 1000000, (juce::int64) version);
+
+    for (const auto& property : root.getDynamicObject()->getProperties())
+        if (! isKnownKey (property.name))
+            parsed.unknown.set (property.name, property.value);
 
     result = std::move (parsed);
     return true;
@@ -173,14 +187,36 @@ ReadOutcome read (const juce::File& folder, juce::Time now)
     return outcome;
 }
 
-bool write (const juce::File& folder, const Favourites& favourites)
+bool write (const juce::File& folder, const Favourites& favourites, juce::File* keptCopy)
 {
     if (! folder.createDirectory())
         return false;
 
+    const auto file = folder.getChildFile (kFileName);
+
+    // A folder of that name is in the way: fail rather than let the swap remove it.
+    if (file.isDirectory())
+        return false;
+
+    if (favourites.formatVersion > kFormatVersion && file.existsAsFile())
+    {
+        const auto copy = folder.getChildFile ("Favourites (version " + juce::String (favourites.formatVersion) + ", kept "
+                                               + juce::Time::getCurrentTime().formatted ("%Y-%m-%d %H.%M.%S") + ").json")
+                              .getNonexistentSibling();
+
+        if (! file.copyFileTo (copy))
+            return false;
+
+        if (keptCopy != nullptr)
+            *keptCopy = copy;
+    }
+
     auto* root = new juce::DynamicObject();
     root->setProperty ("plugin", "Korvan Glimmra");
-    root->setProperty ("formatVersion", 1);
+    root->setProperty ("formatVersion", kFormatVersion);
+
+    for (const auto& property : favourites.unknown)
+        root->setProperty (property.name, property.value);
 
     juce::Array<juce::var> factory, user;
     for (int index : favourites.factory)
@@ -192,11 +228,6 @@ bool write (const juce::File& folder, const Favourites& favourites)
     root->setProperty ("user", user);
 
     const auto json = juce::JSON::toString (juce::var (root), false);
-    const auto file = folder.getChildFile (kFileName);
-
-    // A folder of that name is in the way: fail rather than let the swap remove it.
-    if (file.isDirectory())
-        return false;
 
     juce::TemporaryFile temp (file);
     return temp.getFile().replaceWithText (json, false, false, "\r\n") && temp.overwriteTargetFileWithTemporary();

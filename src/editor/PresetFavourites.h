@@ -25,6 +25,11 @@ struct Favourites
     std::vector<int> factory;  ///< program indices, ascending, no duplicates
     juce::StringArray user;    ///< keys, sorted, no duplicates
 
+    /** What the file held beside the lists that this version does not know, written back as it
+        was, and the format version the file stated (1 when it stated none). */
+    juce::NamedValueSet unknown;
+    int formatVersion = 1;
+
     bool operator== (const Favourites& other) const { return factory == other.factory && user == other.user; }
 };
 
@@ -46,10 +51,15 @@ struct ReadOutcome
     and the outcome says where it went. */
 ReadOutcome read (const juce::File& folder, juce::Time now);
 
+/** The format version this build writes. */
+inline constexpr int kFormatVersion = 1;
+
 /** Writes the list to the file in folder (created if missing) through a temporary file that
-    replaces the old one only once complete; CR LF, UTF-8 without BOM. False when it failed, in
-    which case the old file is as it was. */
-bool write (const juce::File& folder, const Favourites& favourites);
+    replaces the old one only once complete; CR LF, UTF-8 without BOM, the unknown entries kept.
+    A file written by a newer version (a higher formatVersion) is first copied aside under a new
+    name, never overwritten, as keptCopy says, since this version cannot know what its newer
+    fields mean. False when it failed, in which case the old file is as it was. */
+bool write (const juce::File& folder, const Favourites& favourites, juce::File* keptCopy = nullptr);
 
 /** Adds the entry if absent, else removes it; keeps the lists sorted. */
 void toggleFactory (Favourites&, int programIndex);

@@ -123,6 +123,30 @@ Catalogue::Catalogue()
     }
 }
 
+namespace
+{
+/** A file name as the list shows it. A name whose bytes are not UTF-8 (written on a system set
+    to an older encoding) would show its broken sequences as boxes; its bytes are read as Latin-1
+    instead, the encoding such names most often carry, so "Caf\xe9" reads "Café". The file itself
+    is still found by its own bytes. */
+juce::String readableName (const juce::String& name)
+{
+    const auto* bytes = name.toRawUTF8();
+    const auto length = name.getNumBytesAsUTF8();
+
+    if (juce::CharPointer_UTF8::isValidString (bytes, (int) length))
+        return name;
+
+    juce::String latin1;
+    latin1.preallocateBytes (length * 2);
+
+    for (size_t i = 0; i < length; ++i)
+        latin1 += juce::String::charToString ((juce::juce_wchar) (juce::uint8) bytes[i]);
+
+    return latin1;
+}
+} // namespace
+
 bool Catalogue::scanUserFolder (const juce::File& folder)
 {
     std::vector<UserPreset> found;
@@ -142,7 +166,7 @@ bool Catalogue::scanUserFolder (const juce::File& folder)
     {
         for (const auto& entry : juce::RangedDirectoryIterator (dir, false, "*", juce::File::findFilesAndDirectories))
         {
-            if (++scanned > kMaxScanned || (int) found.size() >= kMaxUserPresets)
+            if (++scanned > kMaxScanned)
             {
                 complete = false;
                 return;
@@ -166,7 +190,10 @@ bool Catalogue::scanUserFolder (const juce::File& folder)
             UserPreset preset;
             preset.file = file;
             preset.key = file.getRelativePathFrom (folder).replaceCharacter ('\\', '/');
-            preset.name = file.getFileNameWithoutExtension().trim();
+            // Read whole before the extension comes off: cut by character, a name that is not
+            // UTF-8 would lose the wrong part.
+            const auto fileName = readableName (file.getFileName());
+            preset.name = fileName.upToLastOccurrenceOf (".", false, false).trim();
             if (preset.name.isEmpty())
                 preset.name = file.getFileName();
             found.push_back (std::move (preset));

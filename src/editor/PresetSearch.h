@@ -42,16 +42,17 @@ public:
     static int favouritesCategory() noexcept;
     static int userCategory() noexcept;
 
-    /** No folder holds more user presets than this that the browser lists, and it looks at no more
-        than kMaxScanned folder entries to find them. Files over kMaxFileBytes are no presets. */
-    static constexpr int kMaxUserPresets = 5000;
+    /** The browser looks at no more than kMaxScanned entries of the preset folder and its
+        subfolders, and lists (and searches) every preset file among them, by name. Files over
+        kMaxFileBytes are no presets. */
     static constexpr int kMaxScanned = 20000;
     static constexpr int kMaxSubfolders = 200;
 
     Catalogue();
 
     /** Lists the ".glimmrapreset" files in folder and in its subfolders one level down (hidden
-        ones left out), sorted by name. False when the bounds cut the list short. */
+        ones left out), sorted by name. False when the folder holds more entries than are looked
+        at, so that some presets may be missing from the list. */
     bool scanUserFolder (const juce::File& folder);
 
     /** Sets the user presets directly (the benchmark's and the tests' way in). */

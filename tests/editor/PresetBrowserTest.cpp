@@ -11,6 +11,9 @@
 
 #include <map>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace glimmra::test
 {
 namespace
@@ -291,6 +294,97 @@ TEST (Favourites, AFileThatIsNoFavouritesListIsKeptAsideUnchanged)
         ASSERT_TRUE (favourites::write (folder, outcome.favourites));
         EXPECT_TRUE (favourites::read (folder, when).favourites == outcome.favourites) << c.text;
     }
+}
+
+TEST (Favourites, AFileFromANewerVersionKeepsWhatItHoldsAndACopyIsSetAsideBeforeWriting)
+{
+    juce::TemporaryFile temp;
+    const auto folder = temp.getFile();
+    ASSERT_TRUE (folder.createDirectory());
+    const auto file = folder.getChildFile (favourites::kFileName);
+    const juce::String newer = "{\"plugin\": \"Korvan Glimmra\", \"formatVersion\": 3, \"factory\": [4, 9], "
+                               "\"user\": [\"a.glimmrapreset\"], \"colours\": {\"4\": \"amber\"}, \"sets\": [[1, 2]]}";
+    ASSERT_TRUE (file.replaceWithText (newer));
+
+    auto read = favourites::read (folder, juce::Time::getCurrentTime());
+    EXPECT_EQ (read.favourites.factory, (std::vector<int> { 4, 9 }));
+    EXPECT_EQ (read.favourites.formatVersion, 3);
+
+    favourites::toggleFactory (read.favourites, 12);
+    juce::File keptCopy;
+    ASSERT_TRUE (favourites::write (folder, read.favourites, &keptCopy));
+
+    // The newer file is kept whole beside the new one, which still holds what it did not know.
+    ASSERT_TRUE (keptCopy.existsAsFile());
+    EXPECT_TRUE (keptCopy.getFileName().startsWith ("Favourites (version 3, kept ")) << keptCopy.getFileName();
+    EXPECT_EQ (keptCopy.loadFileAsString(), newer);
+
+    const auto written = juce::JSON::parse (file);
+    EXPECT_EQ ((int) written["formatVersion"], favourites::kFormatVersion);
+    EXPECT_EQ (written["colours"]["4"].toString(), "amber");
+    EXPECT_EQ (written["sets"][0][1], juce::var (2));
+
+    const auto again = favourites::read (folder, juce::Time::getCurrentTime());
+    EXPECT_EQ (again.favourites.factory, (std::vector<int> { 4, 9, 12 }));
+    EXPECT_EQ (again.favourites.user, juce::StringArray { "a.glimmrapreset" });
+
+    // A file of this version is written over without a copy.
+    juce::File noCopy;
+    ASSERT_TRUE (favourites::write (folder, again.favourites, &noCopy));
+    EXPECT_EQ (noCopy, juce::File());
+}
+
+TEST (PresetSearch, EveryUserPresetOfALargeFolderIsListedInNameOrderAndFound)
+{
+    juce::TemporaryFile temp;
+    const auto folder = temp.getFile();
+    ASSERT_TRUE (folder.createDirectory());
+
+    // More presets than the browser once listed, written in an order unrelated to their names.
+    constexpr int count = 6000;
+    for (int i = 0; i < count; ++i)
+    {
+        const int n = (i * 4099) % count;
+        ASSERT_TRUE (folder.getChildFile ("Sound " + juce::String (n).paddedLeft ('0', 5) + ".glimmrapreset").create());
+    }
+    ASSERT_TRUE (folder.getChildFile ("Zither Last.glimmrapreset").create());
+
+    Catalogue catalogue;
+    EXPECT_TRUE (catalogue.scanUserFolder (folder));
+    const auto& presets = catalogue.getUserPresets();
+    ASSERT_EQ ((int) presets.size(), count + 1);
+    EXPECT_EQ (presets.front().name, "Sound 00000");
+    EXPECT_EQ (presets.back().name, "Zither Last");
+
+    juce::Array<int> rows;
+    catalogue.filter (Catalogue::userCategory(), search::queryWords ("zither"), rows);
+    ASSERT_EQ (rows.size(), 1);
+    EXPECT_EQ (presets[(size_t) Catalogue::userIndex (rows[0])].name, "Zither Last");
+}
+
+TEST (PresetSearch, ANameThatIsNotUtf8ReadsAsLatin1AndItsFileIsStillFound)
+{
+    juce::TemporaryFile temp;
+    const auto folder = temp.getFile();
+    ASSERT_TRUE (folder.createDirectory());
+
+    // Written with its bytes as they are, as an older system set to Latin-1 would have: "Café Pad".
+    const std::string path = folder.getFullPathName().toStdString() + "/Caf\xe9 Pad.glimmrapreset";
+    const int descriptor = ::open (path.c_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE (descriptor, 0);
+    ::close (descriptor);
+
+    Catalogue catalogue;
+    ASSERT_TRUE (catalogue.scanUserFolder (folder));
+    ASSERT_EQ (catalogue.getUserPresets().size(), 1u);
+
+    const auto& preset = catalogue.getUserPresets().front();
+    EXPECT_EQ (preset.name, juce::String::fromUTF8 ("Caf\xc3\xa9 Pad"));
+    EXPECT_TRUE (preset.file.existsAsFile());
+
+    juce::Array<int> rows;
+    catalogue.filter (Catalogue::userCategory(), search::queryWords ("cafe"), rows);
+    EXPECT_EQ (rows.size(), 1);
 }
 
 TEST_F (Browser, ADamagedFavouritesFileIsReportedAndANewListStarted)
