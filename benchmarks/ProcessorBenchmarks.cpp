@@ -1,7 +1,8 @@
 // Cost of the whole processor at 48 kHz in 256-sample blocks, per playing scenario, printed as a
 // realtime factor (seconds of audio rendered per second of CPU), the cost of each global effect
 // stage on its own, what reading the factory bank from its files costs (once per process) and
-// what a factory preset load costs, and the memory of one instance. The header names the
+// what a factory preset load costs, a dense controller stream at three block sizes, and the
+// memory of one instance. The header names the
 // instruction set the vector kernels run on.
 
 #include "PluginProcessor.h"
@@ -330,6 +331,74 @@ void registerFactoryBank()
     })->Unit (benchmark::kMicrosecond);
 }
 
+/** A dense MPE controller stream at several host block sizes: ten held notes on member channels
+    2 to 11, each sending pitch bend, pressure and timbre every millisecond (30,000 messages a
+    second), as an expressive controller does. Each event must cost the same whatever the block
+    size, so the realtime factor should hardly change from 64 to 4096 samples. */
+void registerDenseController()
+{
+    for (const int blockSize : { 64, 512, 4096 })
+    {
+        const auto name = "dense-mpe (block " + std::to_string (blockSize) + ")";
+
+        benchmark::RegisterBenchmark (name.c_str(), [blockSize] (benchmark::State& s)
+        {
+            auto processor = std::make_unique<KorvanGlimmraAudioProcessor>();
+            processor->setRateAndBufferSizeDetails (kSampleRate, blockSize);
+            processor->prepareToPlay (kSampleRate, blockSize);
+            processor->getPlayerSettings().setMpe (true);
+
+            juce::AudioBuffer<float> buffer (2, blockSize);
+            juce::MidiBuffer notes, midi;
+
+            for (int c = 0; c < 10; ++c)
+                notes.addEvent (juce::MidiMessage::noteOn (2 + c, 48 + 3 * c, 0.8f), 0);
+
+            processor->processBlock (buffer, notes);
+
+            // Every block of a 48-block cycle made beforehand, so that the loop times the
+            // instrument and not the making of its MIDI.
+            constexpr int samplesPerMessage = 48; // one millisecond at 48 kHz
+            std::vector<juce::MidiBuffer> blocks (48);
+            juce::int64 sample = 0;
+
+            for (auto& block : blocks)
+            {
+                for (int i = 0; i < blockSize; ++i, ++sample)
+                {
+                    if (sample % samplesPerMessage != 0)
+                        continue;
+
+                    const auto ms = (double) (sample / samplesPerMessage);
+
+                    for (int c = 0; c < 10; ++c)
+                    {
+                        const int bend = 8192 + (int) std::lround (3000.0 * std::sin (0.006 * ms * (1.0 + 0.1 * c)));
+                        block.addEvent (juce::MidiMessage::pitchWheel (2 + c, bend), i);
+                        block.addEvent (juce::MidiMessage::channelPressureChange (2 + c, (int) (ms / 10 + c) % 128), i);
+                        block.addEvent (juce::MidiMessage::controllerEvent (2 + c, 74, (int) (ms / 7 + 5 * c) % 128), i);
+                    }
+                }
+            }
+
+            midi.ensureSize ((size_t) blocks.front().data.size() * 2 + 1024);
+            size_t next = 0;
+
+            for (auto _ : s)
+            {
+                midi.data.clearQuick();
+                midi.data.addArray (blocks[next].data.begin(), blocks[next].data.size());
+                next = (next + 1) % blocks.size();
+                processor->processBlock (buffer, midi);
+                benchmark::DoNotOptimize (buffer.getReadPointer (0));
+            }
+
+            s.counters["realtime_factor"] = benchmark::Counter (
+                (double) s.iterations() * blockSize / kSampleRate, benchmark::Counter::kIsRate);
+        })->Unit (benchmark::kMicrosecond);
+    }
+}
+
 /** Heap held by one prepared instance, from the allocator's own bookkeeping. */
 size_t instanceHeapBytes()
 {
@@ -364,6 +433,7 @@ int main (int argc, char** argv)
 
     registerStages();
     registerFactoryBank();
+    registerDenseController();
 
     benchmark::AddCustomContext ("vector lanes", glimmra::lanes::instructionSetName());
     benchmark::Initialize (&argc, argv);

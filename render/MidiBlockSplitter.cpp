@@ -1,5 +1,8 @@
 #include "MidiBlockSplitter.h"
 
+#include "play/MidiAppend.h"
+
+#include <climits>
 #include <cmath>
 
 namespace glimmra::render
@@ -21,11 +24,14 @@ void MidiBlockSplitter::fillBlock (juce::int64 blockStart, int numSamples, juce:
 {
     dest.clear();
     const auto blockEnd = blockStart + numSamples;
+    int lastPosition = INT_MIN;
 
+    // The events come in time order: each is added at the end, in constant time.
     for (; nextEvent < events.size() && events[nextEvent].samplePosition < blockEnd; ++nextEvent)
     {
         const auto offset = juce::jmax (juce::int64 { 0 }, events[nextEvent].samplePosition - blockStart);
-        dest.addEvent (events[nextEvent].message, static_cast<int> (offset));
+        const auto& message = events[nextEvent].message;
+        addMidiInOrder (dest, lastPosition, message.getRawData(), message.getRawDataSize(), static_cast<int> (offset));
     }
 }
 } // namespace glimmra::render

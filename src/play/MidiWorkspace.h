@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/MidiAppend.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 namespace glimmra
@@ -41,7 +43,7 @@ public:
             // The host's events move out with its storage and are copied into the reserved room.
             room.clear();
             room.swapWith (host);
-            host.addEvents (room, 0, -1, 0);
+            copyMidiEvents (room, host);
             active = true;
         }
 

@@ -15,10 +15,10 @@ constexpr std::uint32_t kStepMask = 0x7fffffffu;
 constexpr double kSampleTolerance = 1.0e-3;
 constexpr double kBeatTolerance = 1.0e-9;
 
-void addShortEvent (juce::MidiBuffer& buffer, int status, int data1, int data2, int position) noexcept
+void addShortEvent (OrderedMidiBuffer& buffer, int status, int data1, int data2, int position) noexcept
 {
     const juce::uint8 bytes[3] = { (juce::uint8) status, (juce::uint8) (data1 & 0x7f), (juce::uint8) (data2 & 0x7f) };
-    buffer.addEvent (bytes, 3, position);
+    buffer.add (bytes, 3, position);
 }
 
 bool isOdd (std::int64_t k) noexcept { return (k & 1) != 0; }
@@ -217,7 +217,7 @@ void SkaldArpeggiator::process (juce::MidiBuffer& midi, const SkaldSettings& set
 
         for (const auto event : midi)
             if (! trackKeys (event) || ! settings.on)
-                rewritten.addEvent (event.data, event.numBytes, event.samplePosition);
+                rewritten.add (event.data, event.numBytes, event.samplePosition);
 
         if (! settings.on)
         {
@@ -228,8 +228,7 @@ void SkaldArpeggiator::process (juce::MidiBuffer& midi, const SkaldSettings& set
             lastStep = kNoStep;
         }
 
-        midi.clear();
-        midi.addEvents (rewritten, 0, -1, 0);
+        copyMidiEvents (rewritten.get(), midi);
         return;
     }
 
@@ -294,7 +293,7 @@ void SkaldArpeggiator::process (juce::MidiBuffer& midi, const SkaldSettings& set
                                       && (event.data[2] & 0x7f) > 0;
 
             if (! trackKeys (event))
-                rewritten.addEvent (event.data, event.numBytes, event.samplePosition);
+                rewritten.add (event.data, event.numBytes, event.samplePosition);
 
             phraseStarts = phraseStarts || pressedFirst;
         }
@@ -313,8 +312,7 @@ void SkaldArpeggiator::process (juce::MidiBuffer& midi, const SkaldSettings& set
 
     // Copied back rather than swapped, so that ours keeps its reserve. The processor hands in a
     // buffer working in reserved room (MidiWorkspace), which the copy does not outgrow.
-    midi.clear();
-    midi.addEvents (rewritten, 0, -1, 0);
+    copyMidiEvents (rewritten.get(), midi);
 }
 
 void SkaldArpeggiator::fireArpStep (int samplePosition, std::uint32_t step, double stepLen, bool allowBreath) noexcept

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/MidiAppend.h"
 #include "HostTransport.h"
 #include "play/MidiWorkspace.h"
 #include "voice/JustIntonation.h"
@@ -100,7 +101,7 @@ private:
 
     // The block being processed.
     SkaldSettings current;
-    juce::MidiBuffer rewritten;
+    OrderedMidiBuffer rewritten;
     int blockLength = 0;
     double rate = 44100.0;
     double bpm = 120.0;

@@ -10,11 +10,11 @@ constexpr int kSustainController = 64;
 constexpr int kAllSoundOffController = 120;
 constexpr int kAllNotesOffController = 123;
 
-void addNoteEvent (juce::MidiBuffer& buffer, int statusBase, int channel, int note, int velocity, int position) noexcept
+void addNoteEvent (OrderedMidiBuffer& buffer, int statusBase, int channel, int note, int velocity, int position) noexcept
 {
     const auto status = (juce::uint8) (statusBase + juce::jlimit (0, 15, channel - 1));
     const juce::uint8 bytes[3] = { status, (juce::uint8) (note & 0x7f), (juce::uint8) juce::jlimit (0, 127, velocity) };
-    buffer.addEvent (bytes, 3, position);
+    buffer.add (bytes, 3, position);
 }
 } // namespace
 
@@ -82,7 +82,7 @@ void VoiceModeStage::process (juce::MidiBuffer& midi, int voiceMode, GlimmraSynt
 
         if (metadata.numBytes < 3)
         {
-            rewritten.addEvent (data, metadata.numBytes, position);
+            rewritten.add (data, metadata.numBytes, position);
             continue;
         }
 
@@ -115,7 +115,7 @@ void VoiceModeStage::process (juce::MidiBuffer& midi, int voiceMode, GlimmraSynt
             }
             else
             {
-                rewritten.addEvent (data, metadata.numBytes, position);
+                rewritten.add (data, metadata.numBytes, position);
                 soundingNote = -1;
             }
         }
@@ -123,7 +123,7 @@ void VoiceModeStage::process (juce::MidiBuffer& midi, int voiceMode, GlimmraSynt
         {
             const bool wasDown = sustain[(size_t) channel];
             sustain[(size_t) channel] = value >= 64;
-            rewritten.addEvent (data, metadata.numBytes, position);
+            rewritten.add (data, metadata.numBytes, position);
 
             if (wasDown && ! sustain[(size_t) channel] && channel == pedalOf (soundingChannel) && ! keyDown)
             {
@@ -142,17 +142,16 @@ void VoiceModeStage::process (juce::MidiBuffer& midi, int voiceMode, GlimmraSynt
         else if (type == 0xb0 && (number == kAllNotesOffController || number == kAllSoundOffController))
         {
             forgetHeldKeys();
-            rewritten.addEvent (data, metadata.numBytes, position);
+            rewritten.add (data, metadata.numBytes, position);
         }
         else
         {
-            rewritten.addEvent (data, metadata.numBytes, position);
+            rewritten.add (data, metadata.numBytes, position);
         }
     }
 
     // Copy back rather than swap, so the host's buffer and ours each keep their own storage.
-    midi.clear();
-    midi.addEvents (rewritten, 0, -1, 0);
+    copyMidiEvents (rewritten.get(), midi);
 }
 
 void VoiceModeStage::playNote (const MonoHeldNote& entry, int samplePosition, int mode, GlimmraSynthesiser& synth) noexcept

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/MidiAppend.h"
 #include "play/MidiWorkspace.h"
 #include "voice/Expression.h"
 
@@ -57,6 +58,6 @@ private:
     bool keyDown = false;
     std::uint64_t orderCounter = 0;
 
-    juce::MidiBuffer rewritten;
+    OrderedMidiBuffer rewritten;
 };
 } // namespace glimmra

@@ -18,15 +18,18 @@ void GlimmraSynthesiser::prepareVoices (double newSampleRate, int maxBlockSize)
             voice->prepare (newSampleRate, maxBlockSize);
 }
 
-void GlimmraSynthesiser::renderRange (juce::AudioBuffer<float>& output, const juce::MidiBuffer& midi, int startSample,
-                                      int numSamples)
+void GlimmraSynthesiser::renderRange (juce::AudioBuffer<float>& output, const juce::MidiBuffer& midi,
+                                      juce::MidiBufferIterator& next, int startSample, int numSamples)
 {
     const int end = startSample + numSamples;
     const juce::ScopedLock sl (lock);
 
-    for (auto it = midi.findNextSamplePosition (startSample); it != midi.cend(); ++it)
+    while (next != midi.cend() && (*next).samplePosition < startSample)
+        ++next;
+
+    for (; next != midi.cend(); ++next)
     {
-        const auto event = *it;
+        const auto event = *next;
 
         if (event.samplePosition >= end)
             break;
@@ -171,12 +174,15 @@ void GlimmraSynthesiser::renderVoices (juce::AudioBuffer<float>& output, int sta
     }
 }
 
-void GlimmraSynthesiser::takeEventsFrom (const juce::MidiBuffer& midi, int position)
+void GlimmraSynthesiser::takeEventsFrom (const juce::MidiBuffer& midi, juce::MidiBufferIterator next, int position)
 {
     const juce::ScopedLock sl (lock);
 
-    for (auto it = midi.findNextSamplePosition (position); it != midi.cend(); ++it)
-        handleMidiEvent ((*it).getMessage());
+    while (next != midi.cend() && (*next).samplePosition < position)
+        ++next;
+
+    for (; next != midi.cend(); ++next)
+        handleMidiEvent ((*next).getMessage());
 }
 
 void GlimmraSynthesiser::handleMidiEvent (const juce::MidiMessage& message)

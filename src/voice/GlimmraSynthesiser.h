@@ -40,12 +40,15 @@ public:
     /** Renders numSamples from startSample, taking each MIDI event of that range at its own
         sample; events outside the range are left for the call that covers them. (The
         framework's own render assumes one call per buffer and takes every later event at the
-        end of the range.) */
-    void renderRange (juce::AudioBuffer<float>& output, const juce::MidiBuffer& midi, int startSample, int numSamples);
+        end of the range.) next is where the search for the range's first event starts, and is
+        left at the first event after the range: the calls of one block walk its events once,
+        however many ranges it is cut into. Start it at midi.findNextSamplePosition (0). */
+    void renderRange (juce::AudioBuffer<float>& output, const juce::MidiBuffer& midi, juce::MidiBufferIterator& next,
+                      int startSample, int numSamples);
 
     /** Takes the events at or after position (those past the end of the block), as the
-        framework's render does at the end of a buffer. */
-    void takeEventsFrom (const juce::MidiBuffer& midi, int position);
+        framework's render does at the end of a buffer, searching from next. */
+    void takeEventsFrom (const juce::MidiBuffer& midi, juce::MidiBufferIterator next, int position);
 
     /** Takes the legato flag of the note-on from the list, then plays it. */
     void noteOn (int midiChannel, int midiNoteNumber, float velocity) override;
