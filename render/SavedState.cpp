@@ -5,24 +5,21 @@
 
 namespace glimmra::render
 {
-namespace
-{
-constexpr juce::int64 kMaxStateBytes = 64 * 1024 * 1024;
-} // namespace
-
 juce::Result loadSavedState (KorvanGlimmraAudioProcessor& processor, const juce::File& stateFile)
 {
     const auto path = stateFile.getFullPathName();
     juce::MemoryBlock data;
     juce::String reason;
 
-    switch (glimmra::regularfile::read (stateFile, kMaxStateBytes, data, &reason))
+    switch (glimmra::regularfile::read (stateFile, glimmra::stateblock::kMaxStateBytes, data, &reason))
     {
         case glimmra::regularfile::Status::ok:         break;
         case glimmra::regularfile::Status::missing:    return juce::Result::fail ("state file " + path + " does not exist");
         case glimmra::regularfile::Status::directory:  return juce::Result::fail ("state file " + path + " is a directory");
         case glimmra::regularfile::Status::notRegular: return juce::Result::fail ("state file " + path + " is not a regular file");
-        case glimmra::regularfile::Status::tooLarge:   return juce::Result::fail (path + " is too large to be a saved state");
+        case glimmra::regularfile::Status::tooLarge:   return juce::Result::fail (path + " is larger than "
+                                                                                  + juce::String (glimmra::stateblock::kMaxStateBytes / 1024)
+                                                                                  + " KB, too large to be a saved state");
         case glimmra::regularfile::Status::unreadable: return juce::Result::fail ("cannot read state file " + path + ": " + reason);
     }
 

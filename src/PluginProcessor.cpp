@@ -118,7 +118,15 @@ void KorvanGlimmraAudioProcessor::reset() { clearPerformanceState(); }
 
 juce::AudioProcessorEditor* KorvanGlimmraAudioProcessor::createEditor()
 {
-    return editorFactory != nullptr ? editorFactory (*this) : nullptr;
+    // A host call: a window that cannot be made is no window, never an exception in the host.
+    try
+    {
+        return editorFactory != nullptr ? editorFactory (*this) : nullptr;
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
 }
 
 bool KorvanGlimmraAudioProcessor::hasEditor() const { return editorFactory != nullptr; }
@@ -268,11 +276,15 @@ void KorvanGlimmraAudioProcessor::renderVoices (juce::AudioBuffer<float>& buffer
     // parameter at the first tick after it arrives, like the voices' own controllers.
     int learnedFrom = 0;
 
+    // Each walks the block's events once, whatever the number of pieces.
+    auto synthCursor = midi.findNextSamplePosition (0);
+    auto learnCursor = synthCursor;
+
     for (int position = 0; position < numSamples;)
     {
         if (samplesToTick <= 0)
         {
-            if (playLearnedControllers (midi, learnedFrom, position))
+            if (playLearnedControllers (midi, learnCursor, learnedFrom, position))
                 refreshVoiceParams (blockBpm);
 
             learnedFrom = position;
@@ -282,27 +294,31 @@ void KorvanGlimmraAudioProcessor::renderVoices (juce::AudioBuffer<float>& buffer
 
         const int length = juce::jmin (numSamples - position, samplesToTick);
         voiceContext.nextTickSample = position + samplesToTick;
-        synth.renderRange (buffer, midi, position, length);
+        synth.renderRange (buffer, midi, synthCursor, position, length);
         position += length;
         samplesToTick -= length;
     }
 
-    synth.takeEventsFrom (midi, numSamples);
+    synth.takeEventsFrom (midi, synthCursor, numSamples);
 
     // The rest moves its parameter now; the voices hear it at the next tick, in the next block.
-    playLearnedControllers (midi, learnedFrom, std::numeric_limits<int>::max());
+    playLearnedControllers (midi, learnCursor, learnedFrom, std::numeric_limits<int>::max());
 }
 
-bool KorvanGlimmraAudioProcessor::playLearnedControllers (const juce::MidiBuffer& midi, int from, int to)
+bool KorvanGlimmraAudioProcessor::playLearnedControllers (const juce::MidiBuffer& midi, juce::MidiBufferIterator& next,
+                                                          int from, int to)
 {
+    while (next != midi.cend() && (*next).samplePosition < from)
+        ++next;
+
     if (midiLearn.isIdle() || from >= to)
         return false;
 
     bool moved = false;
 
-    for (auto it = midi.findNextSamplePosition (from); it != midi.cend(); ++it)
+    for (; next != midi.cend(); ++next)
     {
-        const auto event = *it;
+        const auto event = *next;
 
         if (event.samplePosition >= to)
             break;

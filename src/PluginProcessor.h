@@ -221,7 +221,9 @@ private:
     void refreshVoiceParams (double bpm);
     void handleVoiceMode (juce::MidiBuffer& midi, int numSamples);
     void renderVoices (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int numSamples);
-    bool playLearnedControllers (const juce::MidiBuffer& midi, int from, int to);
+    void writeStateBlock (juce::MemoryBlock& destData);
+    void restoreStateBlock (const void* data, int sizeInBytes);
+    bool playLearnedControllers (const juce::MidiBuffer& midi, juce::MidiBufferIterator& next, int from, int to);
     void followPlayerSettings();
     void controlTick();
     void rebuildNoteCents();

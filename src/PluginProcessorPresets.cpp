@@ -31,7 +31,24 @@ juce::Random& threadRandom()
 //==============================================================================
 int KorvanGlimmraAudioProcessor::getNumPrograms() { return glimmra::kNumPresets; }
 int KorvanGlimmraAudioProcessor::getCurrentProgram() { return juce::jmax (0, currentPresetIndex.load()); }
-void KorvanGlimmraAudioProcessor::setCurrentProgram (int index) { loadPreset (index); }
+void KorvanGlimmraAudioProcessor::setCurrentProgram (int index)
+{
+    // Choosing the program already in force changes nothing. A host reopening a session restores
+    // the saved state (the program's index with the user's edits over it) and may then select
+    // the saved program again; loading it would put the factory sound back over those edits.
+    // Another program still loads, and the editor's own preset bar and browser, which call
+    // loadPreset, load any preset again whenever asked.
+    if (index == currentPresetIndex.load())
+        return;
+
+    try
+    {
+        loadPreset (index);
+    }
+    catch (...)
+    {
+    }
+}
 
 const juce::String KorvanGlimmraAudioProcessor::getProgramName (int index)
 {

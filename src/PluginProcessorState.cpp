@@ -5,6 +5,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <set>
+#include <string_view>
+#include <vector>
 
 namespace glimmra
 {
@@ -16,6 +20,7 @@ const juce::Identifier kValueAttribute ("value");
 const juce::Identifier kCurrentPreset ("currentPreset");
 const juce::Identifier kRandomPatch ("randomPatch");
 const juce::Identifier kUserPresetName ("userPresetName");
+const juce::Identifier kUserPresetFormat ("userPresetFormat");
 const juce::Identifier kStateVersion (glimmra::stateblock::kStateVersionAttribute);
 constexpr const char* kPlayerElement = "PLAYER";
 constexpr const char* kLearnElement = "MIDILEARN";
@@ -31,8 +36,8 @@ void removeInstanceElements (juce::XmlElement& root)
 /** Brings a restored tree of the given version to what this version reads. Version 1 stored the
     same parameter tree without stating its version, so it needs no change. A tree from a later
     version is read for what this version knows: its known parameters and root properties load,
-    and entries unknown here are kept as they are (replaceParameterTree), so saving again does
-    not drop them. The version itself stays out of the live tree: each save states its own. */
+    and what is unknown here is dropped (replaceParameterTree). The version itself stays out of
+    the live tree: each save states its own. */
 void upgradeRestoredTree (juce::ValueTree& tree, int version)
 {
     // Versions 3 and 4 only added the instance's own elements, which are taken out before this point;
@@ -43,8 +48,9 @@ void upgradeRestoredTree (juce::ValueTree& tree, int version)
 
 /** A stored value as a number: a number as it is, a text read as a decimal number (leading
     white space and a plus sign allowed, anything after the number ignored, as the framework reads
-    it). False for a text that holds no number, one too long to be one of ours, or one whose
-    exponent is out of reach: the framework's own reading of such a text is not safe to run. */
+    it). False for a text that holds no number, or one too long to be one of ours. The text is
+    read here rather than by the framework, whose reading of a long exponent overflows. A number
+    beyond a double's range reads as an infinity of its sign, or as zero when it is too small. */
 bool readStoredNumber (const juce::var& stored, double& value)
 {
     if (stored.isInt() || stored.isInt64() || stored.isDouble() || stored.isBool())
@@ -70,6 +76,20 @@ bool readStoredNumber (const juce::var& stored, double& value)
     double read = 0.0;
     const auto result = std::from_chars (begin, end, read, std::chars_format::general);
 
+    if (result.ec == std::errc::result_out_of_range)
+    {
+        // A number beyond a double's reach is still a number: too large in size it is an
+        // infinity of its sign (and is clamped like one), too small it is zero.
+        const std::string_view written (begin, static_cast<size_t> (result.ptr - begin));
+        const auto exponent = written.find_first_of ("eE");
+        const bool negative = ! written.empty() && written.front() == '-';
+        const bool tiny = exponent != std::string_view::npos && exponent + 1 < written.size()
+                          && written[exponent + 1] == '-';
+        value = tiny ? (negative ? -0.0 : 0.0)
+                     : (negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity());
+        return true;
+    }
+
     if (result.ec != std::errc())
         return false;
 
@@ -77,34 +97,67 @@ bool readStoredNumber (const juce::var& stored, double& value)
     return true;
 }
 
-/** Makes every parameter of the restored tree hold a usable value: a parameter without an entry
-    returns to its default, and so does one whose stored value is not a finite number, so that
-    NaN or infinity can never reach the audio path. Stored texts are read here, once, and become
-    numbers, so the parameter tree never parses hostile text itself. The parameter tree reads
-    every child that carries a parameter's ID, whatever its type, so all of them are checked.
-    Unknown entries are left in the tree and are saved again later. */
+/** The root properties a sound carries; anything else on a restored root is dropped. */
+bool isKnownRootProperty (const juce::Identifier& name)
+{
+    return name == kCurrentPreset || name == kRandomPatch || name == kUserPresetName || name == kUserPresetFormat;
+}
+
+/** Makes the restored tree hold exactly one usable entry per parameter and nothing else.
+    - An entry this instrument does not know (another element, an unknown ID, a second entry for
+      one ID) and an unknown root property are dropped, so that what a session or a file holds
+      beyond the sound is never carried into every later save.
+    - A stored text is read here, once, and becomes a number, so the parameter tree never parses
+      hostile text itself. The parameter tree reads every child that carries a parameter's ID,
+      whatever its type, so all of them are checked.
+    - The one rule for values: not-a-number, and a text that holds no number, take the
+      parameter's default; every other number, infinities included, is clamped to the range.
+    - A parameter without an entry returns to its default. */
 void settleParameterEntries (juce::ValueTree& tree, juce::AudioProcessorValueTreeState& apvts)
 {
+    for (int i = tree.getNumProperties(); --i >= 0;)
+        if (const auto name = tree.getPropertyName (i); ! isKnownRootProperty (name))
+            tree.removeProperty (name, nullptr);
+
+    std::vector<juce::ValueTree> kept;
+    std::set<juce::String> seen;
+
     for (auto child : tree)
     {
-        auto* parameter = apvts.getParameter (child.getProperty (kIdAttribute).toString());
+        if (! child.hasType (kParamType))
+            continue;
 
-        if (parameter == nullptr || ! child.hasProperty (kValueAttribute))
-            continue; // unknown entry, or no value: the framework then uses the default
+        const auto id = child.getProperty (kIdAttribute).toString();
+        auto* parameter = apvts.getParameter (id);
 
+        if (parameter == nullptr || ! seen.insert (id).second)
+            continue;
+
+        const auto& range = parameter->getNormalisableRange();
         double value = 0.0;
 
-        if (readStoredNumber (child.getProperty (kValueAttribute), value) && std::isfinite (static_cast<float> (value)))
-            child.setProperty (kValueAttribute, value, nullptr);
+        if (! child.hasProperty (kValueAttribute) || ! readStoredNumber (child.getProperty (kValueAttribute), value)
+            || std::isnan (value))
+            value = parameter->convertFrom0to1 (parameter->getDefaultValue());
         else
-            child.setProperty (kValueAttribute, parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
+            value = juce::jlimit (static_cast<double> (range.start), static_cast<double> (range.end), value);
+
+        juce::ValueTree entry (kParamType);
+        entry.setProperty (kIdAttribute, id, nullptr);
+        entry.setProperty (kValueAttribute, value, nullptr);
+        kept.push_back (entry);
     }
+
+    tree.removeAllChildren (nullptr);
+
+    for (auto& entry : kept)
+        tree.appendChild (entry, nullptr);
 
     for (auto* parameter : apvts.processor.getParameters())
     {
         auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter);
 
-        if (ranged == nullptr || tree.getChildWithProperty (kIdAttribute, ranged->paramID).isValid())
+        if (ranged == nullptr || seen.count (ranged->paramID) > 0)
             continue;
 
         juce::ValueTree entry (kParamType);
@@ -143,6 +196,32 @@ void reportRestoredValues (const juce::ValueTree& tree, juce::AudioProcessorValu
 
 void KorvanGlimmraAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    // A host call: should the state not be made (memory running out), the host gets none rather
+    // than an exception.
+    try
+    {
+        writeStateBlock (destData);
+    }
+    catch (...)
+    {
+        destData.reset();
+    }
+}
+
+void KorvanGlimmraAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    // A host call: a state that cannot be restored is refused, never an exception in the host.
+    try
+    {
+        restoreStateBlock (data, sizeInBytes);
+    }
+    catch (...)
+    {
+    }
+}
+
+void KorvanGlimmraAudioProcessor::writeStateBlock (juce::MemoryBlock& destData)
+{
     if (auto xml = apvts.copyState().createXml())
     {
         xml->setAttribute (kStateVersion, glimmra::stateblock::kStateVersion);
@@ -158,7 +237,7 @@ void KorvanGlimmraAudioProcessor::getStateInformation (juce::MemoryBlock& destDa
     }
 }
 
-void KorvanGlimmraAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+void KorvanGlimmraAudioProcessor::restoreStateBlock (const void* data, int sizeInBytes)
 {
     const auto xml = glimmra::stateblock::read (data, sizeInBytes);
 

@@ -4,6 +4,7 @@
 #include "state/RegularFile.h"
 #include "state/StateBlock.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -89,12 +90,27 @@ juce::Result read (const juce::File& file, const juce::Identifier& rootType, juc
         case regularfile::Status::ok:          break;
         case regularfile::Status::missing:
         case regularfile::Status::directory:   return juce::Result::fail (kFileMissing);
-        case regularfile::Status::notRegular:
-        case regularfile::Status::tooLarge:    return juce::Result::fail (kNotAPreset);
+        case regularfile::Status::notRegular:  return juce::Result::fail (kNotAPreset);
+        case regularfile::Status::tooLarge:    return juce::Result::fail (kTooLarge);
         case regularfile::Status::unreadable:  return juce::Result::fail (kUnreadable);
     }
 
-    return parse (data.getData(), data.getSize(), rootType, tree);
+    juce::ValueTree parsed;
+
+    if (auto result = parse (data.getData(), data.getSize(), rootType, parsed); result.failed())
+        return result;
+
+    // A file with no parameter entry at all would load as the initial sound without a word.
+    const bool holdsASound = std::any_of (parsed.begin(), parsed.end(), [] (const juce::ValueTree& entry)
+    {
+        return entry.hasType (kParamType) && indexOf (entry.getProperty (kIdAttribute).toString().toRawUTF8()) >= 0;
+    });
+
+    if (! holdsASound)
+        return juce::Result::fail (kNoSound);
+
+    tree = parsed;
+    return juce::Result::ok();
 }
 
 juce::Result parse (const void* data, size_t numBytes, const juce::Identifier& rootType, juce::ValueTree& tree)

@@ -28,6 +28,8 @@ inline constexpr const char* kWriteFailed = "Could not write the preset file.";
 inline constexpr const char* kFileMissing = "The selected preset file no longer exists.";
 inline constexpr const char* kNotAPreset = "This is not a valid Korvan Glimmra preset.";
 inline constexpr const char* kUnreadable = "The preset file could not be read.";
+inline constexpr const char* kTooLarge = "This file is larger than 1 MB, too large to be a Korvan Glimmra preset.";
+inline constexpr const char* kNoSound = "This preset holds no sound: none of its entries is a Korvan Glimmra parameter.";
 
 /** No preset is anywhere near this size (one is a few kilobytes); a larger file is refused
     unread, so that a hostile one cannot exhaust memory. */
@@ -50,7 +52,9 @@ void markAsUserPreset (juce::ValueTree& root, const juce::String& presetName);
 juce::Result save (juce::AudioProcessorValueTreeState& state, const juce::File& file, juce::String& presetName);
 
 /** Reads and checks a preset file into a tree of the given root type (parse, on the file's
-    bytes). On failure the result carries the message to show and tree is untouched. */
+    bytes). A file over kMaxFileBytes is refused unread, and one without a single entry for a
+    parameter of this instrument is no sound. On failure the result carries the message to show
+    and tree is untouched. */
 juce::Result read (const juce::File& file, const juce::Identifier& rootType, juce::ValueTree& tree);
 
 /** Checks a preset's text and makes it a tree of the given root type: strict UTF-8 (a byte-order

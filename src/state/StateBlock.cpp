@@ -448,7 +448,7 @@ bool isWellFormed (const char* text, size_t length)
 
 std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes)
 {
-    if (data == nullptr || sizeInBytes <= 8)
+    if (data == nullptr || sizeInBytes <= 8 || sizeInBytes > kMaxStateBytes)
         return {};
 
     const auto* bytes = static_cast<const char*> (data);

@@ -23,6 +23,11 @@ inline constexpr juce::uint32 kMagic = 0x21324356;
     adds the sections locked against the randomiser (RANDOMLOCKS). A state without them gives a
     new instance's setup, an empty map and no locks. */
 inline constexpr int kStateVersion = 4;
+
+/** The largest state block taken, on every path that restores one (the plug-in formats, the
+    renderer's --state, the app's saved state): a full state is about 8 KB, so this leaves room
+    for a hundred times as much, and a larger block is refused whole before anything reads it. */
+inline constexpr int kMaxStateBytes = 1024 * 1024;
 inline constexpr const char* kStateVersionAttribute = "stateVersion";
 
 /** The version of the state under this root: its stateVersion attribute, or 1 when the attribute
@@ -33,8 +38,8 @@ int versionOf (const juce::XmlElement& root);
 void write (const juce::XmlElement& xml, juce::MemoryBlock& dest);
 
 /** Parses a block. Returns null (and the caller changes nothing) when the block is 8 bytes or
-    shorter, lacks the magic, stores a length of 0 or less, or holds text that is not well-formed
-    XML. A stored length beyond the block is clipped to the bytes present. */
+    shorter or larger than kMaxStateBytes, lacks the magic, stores a length of 0 or less, or
+    holds text that is not well-formed XML. A stored length beyond the block is clipped to the bytes present. */
 std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes);
 
 /** Parses UTF-8 XML text of the given length in bytes. Returns null for text that is not valid

@@ -566,6 +566,37 @@ std::optional<std::vector<StoredProperty>> saveState (const PluginInstance& inst
     return properties;
 }
 
+/** Restores a state string through the instance's state interface, as a host reopening a
+    session does; returns the interface's status. */
+LV2_State_Status restoreStateString (const PluginInstance& instance, const HostFeatures& features, const Urids& urids,
+                                     const std::string& text)
+{
+    const auto* state = static_cast<const LV2_State_Interface*> (
+        lilv_instance_get_extension_data (instance.get(), LV2_STATE__interface));
+
+    struct Stored
+    {
+        const Urids* urids;
+        std::string value;
+    } stored { &urids, text };
+
+    const auto retrieve = [] (LV2_State_Handle handle, uint32_t key, size_t* size, uint32_t* type, uint32_t* flags) -> const void*
+    {
+        const auto* s = static_cast<const Stored*> (handle);
+
+        if (key != s->urids->stateString)
+            return nullptr;
+
+        *size = s->value.size() + 1;
+        *type = s->urids->atomString;
+        *flags = LV2_STATE_IS_POD | LV2_STATE_IS_PORTABLE;
+        return s->value.c_str();
+    };
+
+    return state->restore (lilv_instance_get_handle (instance.get()), retrieve, &stored,
+                           LV2_STATE_IS_POD | LV2_STATE_IS_PORTABLE, features.list());
+}
+
 /** Decodes the framework's own base64 form, "<byte count>.<characters>", which packs six bits
     per character from the least significant bit up, with its own alphabet. */
 std::optional<std::string> decodeFrameworkBase64 (const std::string& text)
@@ -1269,6 +1300,26 @@ int runChecks (LilvWorld* world, const char* bundlePath)
                 checks.check (differences (*restored, *firstValues).empty(),
                               "the restored instance reports the first instance's values",
                               listNames (differences (*restored, *firstValues)));
+        }
+
+        // A damaged session: state strings whose size is negative, absurd, missing or does not
+        // match the text after it are refused, and the instance keeps what it had.
+        if (const auto before = readParameters (checks, "before damaged states", saveState (second, features), urids))
+        {
+            std::vector<std::string> unrefused;
+
+            for (const std::string damaged : { "-1.AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", "-1.", "-2147483648.AAAA",
+                                               "2147483647.AAAA", "99999999999999999999.AAAA", "", "AAAA",
+                                               "12.AAAA", "3.AAAA!", "+5.AAAAAAA" })
+                if (restoreStateString (second, features, urids, damaged) == LV2_STATE_SUCCESS)
+                    unrefused.push_back ("\"" + damaged + "\"");
+
+            second.runEmptyBlock();
+            const auto after = readParameters (checks, "after damaged states", saveState (second, features), urids);
+
+            checks.check (unrefused.empty(), "damaged state strings are refused", listNames (unrefused));
+            checks.check (after && differences (*after, *before).empty(), "a refused state changes nothing",
+                          after ? listNames (differences (*after, *before)) : std::string ("no state"));
         }
 
         checks.check (second.allFinite, "every output sample of the second instance is finite");

@@ -196,6 +196,8 @@ TEST_F (UserPresetFiles, FailuresReportTheirMessageAndChangeNothing)
         { write ("broken.glimmrapreset", "<PARAMS><PARAM id=\"cutoff\" value=\"100\"></PARAMS>"), files::kNotAPreset },
         { write ("empty.glimmrapreset", ""), files::kNotAPreset },
         { write ("deep.glimmrapreset", "<PARAMS>" + deep), files::kNotAPreset },
+        { write ("nothing.glimmrapreset", "<PARAMS userPresetName=\"Nothing\"/>"), files::kNoSound },
+        { write ("unknown.glimmrapreset", "<PARAMS><PARAM id=\"warp\" value=\"1\"/><KNOB/></PARAMS>"), files::kNoSound },
     };
 
     for (const auto& [file, message] : cases)
@@ -219,7 +221,18 @@ TEST_F (UserPresetFiles, FailuresReportTheirMessageAndChangeNothing)
 
         out << "\"/>";
     }
-    EXPECT_EQ (processor.loadUserPreset (huge).getErrorMessage(), files::kNotAPreset);
+    EXPECT_EQ (processor.loadUserPreset (huge).getErrorMessage(), files::kTooLarge);
+    expectUnchanged (processor, before);
+
+    // Far larger, sparse: refused by its size, unread.
+    auto vast = folder.getChildFile ("vast.glimmrapreset");
+    {
+        juce::FileOutputStream out (vast);
+        ASSERT_TRUE (out.openedOk());
+        ASSERT_TRUE (out.setPosition ((juce::int64) 2 * 1024 * 1024 * 1024));
+        out << "x";
+    }
+    EXPECT_EQ (processor.loadUserPreset (vast).getErrorMessage(), files::kTooLarge);
     expectUnchanged (processor, before);
 }
 
@@ -244,8 +257,12 @@ TEST_F (UserPresetFiles, HostileValuesNeverReachTheAudioPath)
         EXPECT_LE (value, range.end) << id;
     }
 
+    // The one rule of every stored value: not-a-number takes the default, any other number is
+    // clamped, infinities and numbers beyond a float's reach included.
     EXPECT_EQ (rawParameterValue (processor, glimmra::ids::out), 6.0f);
-    EXPECT_EQ (rawParameterValue (processor, glimmra::ids::cutoff), 9000.0f); // not a number: the default
+    EXPECT_EQ (rawParameterValue (processor, glimmra::ids::cutoff), 9000.0f);
+    EXPECT_EQ (rawParameterValue (processor, glimmra::ids::reso), processor.apvts.getParameter (glimmra::ids::reso)->getNormalisableRange().end);
+    EXPECT_EQ (rawParameterValue (processor, glimmra::ids::fenv), processor.apvts.getParameter (glimmra::ids::fenv)->getNormalisableRange().start);
 }
 
 TEST_F (UserPresetFiles, SaveFailuresReportTheirMessageAndChangeNothing)

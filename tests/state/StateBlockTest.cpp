@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <random>
+#include <set>
 
 using namespace glimmra;
 
@@ -200,15 +201,15 @@ TEST (StateBlock, AStateFromALaterVersionLoadsWhatThisVersionKnows)
     EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("reso")->load(), 0.15f);
     EXPECT_EQ (p.currentPresetIndex.load(), 5);
 
-    // Saving again states this build's version and keeps what it did not know.
+    // Saving again states this build's version and drops what it did not know.
     juce::MemoryBlock saved;
     p.getStateInformation (saved);
     const auto xml = glimmra::stateblock::read (saved.getData(), (int) saved.getSize());
     ASSERT_NE (xml, nullptr);
     EXPECT_EQ (xml->getStringAttribute ("stateVersion"), "4");
-    EXPECT_EQ (xml->getStringAttribute ("moonPhase"), "waxing");
-    EXPECT_NE (xml->getChildByName ("MODMATRIX"), nullptr);
-    EXPECT_NE (xml->getChildByAttribute ("id", "hologram"), nullptr);
+    EXPECT_FALSE (xml->hasAttribute ("moonPhase"));
+    EXPECT_EQ (xml->getChildByName ("MODMATRIX"), nullptr);
+    EXPECT_EQ (xml->getChildByAttribute ("id", "hologram"), nullptr);
 }
 
 TEST (StateBlock, ReadsTheStatedVersionAndTakesAnythingElseAsTheFirst)
@@ -286,6 +287,12 @@ TEST (StateBlock, InvalidBlocksChangeNothing)
     cases.push_back ({ "text cut by its length field", makeBlock (kValidText, glimmra::stateblock::kMagic, 80) });
 
     {
+        // A well-formed state past the size limit: one valid entry padded with a comment.
+        const auto padding = juce::String::repeatedString ("x", glimmra::stateblock::kMaxStateBytes);
+        cases.push_back ({ "larger than any state", makeBlock ("<PARAMS><!--" + padding + "--><PARAM id=\"cutoff\" value=\"100\"/></PARAMS>") });
+    }
+
+    {
         auto bad = makeBlock (kValidText);
         static_cast<unsigned char*> (bad.getData())[60] = 0xff; // invalid UTF-8
         cases.push_back ({ "invalid utf-8", bad });
@@ -355,13 +362,20 @@ TEST (StateBlock, AcceptedVariationsOfAValidBlock)
     }
 }
 
-TEST (StateBlock, MissingEntriesReturnToDefaultsAndUnknownEntriesAreKept)
+TEST (StateBlock, MissingEntriesReturnToDefaultsAndUnknownOrRepeatedEntriesAreDropped)
 {
     Processor p;
     p.setParameterValue ("reso", 0.9f);
     p.setParameterValue ("cutoff", 200.0f);
 
-    const auto block = makeBlock (R"(<PARAMS><PARAM id="cutoff" value="2500"/><PARAM id="futureknob" value="0.7"/></PARAMS>)");
+    // A thousand unknown entries and a second entry for cutoff: the first entry counts, and a
+    // save afterwards holds one entry per parameter and nothing else.
+    juce::String text (R"(<PARAMS><PARAM id="cutoff" value="2500"/><PARAM id="cutoff" value="40"/>)");
+    for (int i = 0; i < 1000; ++i)
+        text << R"(<PARAM id="futureknob)" << i << R"(" value="0.7"/>)";
+    text << "</PARAMS>";
+
+    const auto block = makeBlock (text);
     p.setStateInformation (block.getData(), (int) block.getSize());
 
     EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("cutoff")->load(), 2500.0f);
@@ -372,39 +386,46 @@ TEST (StateBlock, MissingEntriesReturnToDefaultsAndUnknownEntriesAreKept)
     const auto xml = glimmra::stateblock::read (saved.getData(), (int) saved.getSize());
     ASSERT_NE (xml, nullptr);
 
-    int futureEntries = 0, paramEntries = 0;
+    std::set<juce::String> ids;
+    int paramEntries = 0;
     for (auto* child : xml->getChildWithTagNameIterator ("PARAM"))
     {
         ++paramEntries;
-        if (child->getStringAttribute ("id") == "futureknob")
-        {
-            ++futureEntries;
-            EXPECT_EQ (child->getStringAttribute ("value"), "0.7");
-        }
+        ids.insert (child->getStringAttribute ("id"));
     }
 
-    EXPECT_EQ (futureEntries, 1);
-    EXPECT_EQ (paramEntries, (int) glimmra::kNumParameters + 1);
+    EXPECT_EQ (paramEntries, (int) glimmra::kNumParameters);
+    EXPECT_EQ (ids.size(), glimmra::kNumParameters);
+    EXPECT_EQ (ids.count ("futureknob0"), 0u);
 }
 
-TEST (StateBlock, NonFiniteStoredValuesFallBackToDefaults)
+TEST (StateBlock, NotANumberTakesTheDefaultAndEveryOtherNumberIsClamped)
 {
-    // Beside the non-finite numbers: texts that hold no number, and exponents too long to read
-    // (the framework's own reading of those overflows).
-    for (const char* bad : { "nan", "NaN", "inf", "-inf", "1e999", "-1e999", "1e99999999999", "0.5e-999998092999",
-                             "abc", "", "." })
+    // One rule for every stored value: not-a-number, and a text that holds no number, take the
+    // default; any other number, infinities and numbers beyond a double's reach included, is
+    // clamped to the range. (Cutoff: 30 to 19000 Hz, default 9000; output: -24 to 6 dB, default 0.)
+    const struct { const char* text; float cutoff; float out; } cases[] {
+        { "nan", 9000.0f, 0.0f },   { "NaN", 9000.0f, 0.0f },   { "abc", 9000.0f, 0.0f },
+        { "", 9000.0f, 0.0f },      { ".", 9000.0f, 0.0f },
+        { "inf", 19000.0f, 6.0f },  { "-inf", 30.0f, -24.0f },
+        { "1e30", 19000.0f, 6.0f }, { "1e308", 19000.0f, 6.0f }, { "-1e308", 30.0f, -24.0f },
+        { "1e999", 19000.0f, 6.0f }, { "-1e999", 30.0f, -24.0f }, { "1e99999999999", 19000.0f, 6.0f },
+        { "0.5e-999998092999", 30.0f, 0.0f }, { "-40", 30.0f, -24.0f },
+    };
+
+    for (const auto& c : cases)
     {
         Processor p;
         p.setParameterValue ("cutoff", 200.0f);
         p.setParameterValue ("out", -12.0f);
 
         const auto text = juce::String (R"(<PARAMS><PARAM id="cutoff" value="@"/><PARAM id="out" value="@"/></PARAMS>)")
-                              .replace ("@", bad);
+                              .replace ("@", c.text);
         const auto block = makeBlock (text);
         p.setStateInformation (block.getData(), (int) block.getSize());
 
-        EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("cutoff")->load(), 9000.0f) << bad;
-        EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("out")->load(), 0.0f) << bad;
+        EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("cutoff")->load(), c.cutoff) << c.text;
+        EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("out")->load(), c.out) << c.text;
     }
 }
 

@@ -135,8 +135,11 @@ TEST (StateRestore, ProgramChangesLeaveEveryParameterReportingItsTreeValue)
         {
             const auto context = "program " + std::to_string (program);
 
+            // From another program, so that the change loads (choosing the program in force
+            // changes nothing).
+            const int previous = (program + 1) % kNumPresets;
             ProcessorHarness h;
-            h.processor().setCurrentProgram (program);
+            h.processor().setCurrentProgram (previous);
             scribbleOverEveryParameter (h.processor(), how, 0.72f);
             h.processor().setCurrentProgram (program);
 
@@ -150,4 +153,48 @@ TEST (StateRestore, ProgramChangesLeaveEveryParameterReportingItsTreeValue)
             EXPECT_EQ (saveState (other.processor()), state) << context;
         }
     }
+}
+
+TEST (StateRestore, AReopenedSessionKeepsTheEditsMadeOverAProgramWhateverOrderTheHostUses)
+{
+    // The user picks a program in the host, then turns cutoff and resonance; the session keeps
+    // the state. Reopening, hosts restore the state and select the saved program, in either
+    // order, sometimes more than once: every order must give back the edited sound.
+    constexpr int program = 149;
+    ProcessorHarness source;
+    source.processor().setCurrentProgram (program);
+    source.processor().setParameterValue ("cutoff", 800.0f);
+    source.processor().setParameterValue ("reso", 0.6f);
+    const auto saved = saveState (source.processor());
+
+    const auto restore = [&saved] (KorvanGlimmraAudioProcessor& p) { p.setStateInformation (saved.getData(), (int) saved.getSize()); };
+    const auto select = [] (KorvanGlimmraAudioProcessor& p) { p.setCurrentProgram (program); };
+
+    const std::vector<std::pair<const char*, std::vector<std::function<void (KorvanGlimmraAudioProcessor&)>>>> orders {
+        { "state, then program", { restore, select } },
+        { "program, then state", { select, restore } },
+        { "state, program, state, program", { restore, select, restore, select } },
+    };
+
+    for (const auto& [name, calls] : orders)
+    {
+        ProcessorHarness reopened;
+
+        for (const auto& call : calls)
+            call (reopened.processor());
+
+        EXPECT_EQ (saveState (reopened.processor()), saved) << name;
+        EXPECT_EQ (reopened.processor().getCurrentProgram(), program) << name;
+        EXPECT_FLOAT_EQ (reopened.processor().apvts.getRawParameterValue ("cutoff")->load(), 800.0f) << name;
+        EXPECT_FLOAT_EQ (reopened.processor().apvts.getRawParameterValue ("reso")->load(), 0.6f) << name;
+    }
+
+    // Choosing another program still loads it, edits and all replaced.
+    ProcessorHarness reopened;
+    restore (reopened.processor());
+    reopened.processor().setCurrentProgram (program + 1);
+    ProcessorHarness fresh;
+    fresh.processor().loadPreset (program + 1);
+    EXPECT_EQ (rawParameterValues (reopened.processor()), rawParameterValues (fresh.processor()));
+    EXPECT_EQ (reopened.processor().getCurrentProgram(), program + 1);
 }
