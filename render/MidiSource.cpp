@@ -148,13 +148,13 @@ bool readStandardMidiFile (const juce::uint8* data, size_t size, juce::MidiFile&
                 if (*trackData == 0xf0 || *trackData == 0xf7)
                 {
                     const bool starts = *trackData == 0xf0;
-                    const auto length = juce::MidiMessage::readVariableLengthValue (trackData + 1, remaining - 1);
+                    const auto packetLength = juce::MidiMessage::readVariableLengthValue (trackData + 1, remaining - 1);
 
-                    if (! length.isValid() || length.value < 0 || length.value > remaining - 1 - length.bytesUsed)
+                    if (! packetLength.isValid() || packetLength.value < 0 || packetLength.value > remaining - 1 - packetLength.bytesUsed)
                         break;
 
-                    const auto* packet = trackData + 1 + length.bytesUsed;
-                    const auto used = 1 + length.bytesUsed + length.value;
+                    const auto* packet = trackData + 1 + packetLength.bytesUsed;
+                    const auto used = 1 + packetLength.bytesUsed + packetLength.value;
                     trackData += used;
                     remaining -= used;
 
@@ -163,13 +163,13 @@ bool readStandardMidiFile (const juce::uint8* data, size_t size, juce::MidiFile&
 
                     if (starts || ! pendingSysEx.empty())
                     {
-                        if (pendingSysEx.size() + static_cast<size_t> (length.value) > kMaxSysExBytes)
+                        if (pendingSysEx.size() + static_cast<size_t> (packetLength.value) > kMaxSysExBytes)
                         {
                             pendingSysEx.clear(); // far beyond any real message: dropped whole
                             continue;
                         }
 
-                        pendingSysEx.insert (pendingSysEx.end(), packet, packet + length.value);
+                        pendingSysEx.insert (pendingSysEx.end(), packet, packet + packetLength.value);
 
                         if (pendingSysEx.back() == 0xf7 && pendingSysEx.size() > 1)
                         {

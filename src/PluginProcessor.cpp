@@ -153,6 +153,9 @@ void KorvanGlimmraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
     if (clearRequested.exchange (false, std::memory_order_acq_rel))
         clearPerformanceState();
 
+    if (restoredValuesToAnnounce.exchange (false, std::memory_order_acq_rel))
+        announceRestoredValues();
+
     followPlayerSettings();
     buffer.clear();
 

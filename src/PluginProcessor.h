@@ -221,6 +221,7 @@ private:
     void refreshVoiceParams (double bpm);
     void handleVoiceMode (juce::MidiBuffer& midi, int numSamples);
     void renderVoices (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int numSamples);
+    void announceRestoredValues();
     void writeStateBlock (juce::MemoryBlock& destData);
     void restoreStateBlock (const void* data, int sizeInBytes);
     bool playLearnedControllers (const juce::MidiBuffer& midi, juce::MidiBufferIterator& next, int from, int to);
@@ -273,6 +274,9 @@ private:
     /** Set by a state restore, which a host may make from any thread; the message thread then
         forgets the history before its next use. */
     std::atomic<bool> historyOutdated { false };
+    /** Set by a state restore (any thread), read by the audio thread: every parameter's value is
+        announced once more at the top of the next block (see announceRestoredValues). */
+    std::atomic<bool> restoredValuesToAnnounce { false };
     std::unique_ptr<juce::XmlElement> learnBeforeArming;
     GestureRecorder gestureRecorder { *this };
     glimmra::PlayerSettings playerSettings;

@@ -263,6 +263,19 @@ void KorvanGlimmraAudioProcessor::restoreStateBlock (const void* data, int sizeI
 
     // The history was made on the sound the restore has just replaced.
     historyOutdated.store (true, std::memory_order_release);
+    restoredValuesToAnnounce.store (true, std::memory_order_release);
+}
+
+void KorvanGlimmraAudioProcessor::announceRestoredValues()
+{
+    // A plug-in wrapper may not pass on what a restore announces: the VST3 wrapper drops every
+    // parameter change it hears while the host is setting the state, and keeps reporting what it
+    // heard before, such as a program the host selected just ahead of the restore. The host then
+    // takes those older values back as its own and sends them again, and the sound reverts to the
+    // program without the user's edits. Told once more from the audio thread, where hosts take
+    // parameter changes as automation does, every parameter reports the restored value.
+    for (auto* parameter : getParameters())
+        parameter->sendValueChangedMessageToListeners (parameter->getValue());
 }
 
 void KorvanGlimmraAudioProcessor::replaceParameterTree (juce::ValueTree tree)

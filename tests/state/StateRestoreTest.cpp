@@ -198,3 +198,52 @@ TEST (StateRestore, AReopenedSessionKeepsTheEditsMadeOverAProgramWhateverOrderTh
     EXPECT_EQ (rawParameterValues (reopened.processor()), rawParameterValues (fresh.processor()));
     EXPECT_EQ (reopened.processor().getCurrentProgram(), program + 1);
 }
+
+TEST (StateRestore, AfterARestoreEveryParameterIsAnnouncedAgainFromTheNextBlock)
+{
+    // Emulates a plug-in wrapper that drops the parameter changes it hears while the host sets
+    // the state and reports to the host the last values it did hear. A host reopening a session
+    // selects the saved program ahead of the restore: without a second announcement the wrapper
+    // would go on reporting the program's values, and the host would send them back.
+    struct Wrapper final : juce::AudioProcessorListener
+    {
+        bool settingState = false;
+        std::map<int, float> reported;
+
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
+        {
+            if (! settingState)
+                reported[index] = value;
+        }
+
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    };
+
+    ProcessorHarness source;
+    source.processor().setCurrentProgram (149);
+    source.processor().setParameterValue ("cutoff", 800.0f);
+    source.processor().setParameterValue ("reso", 0.6f);
+    const auto saved = saveState (source.processor());
+
+    ProcessorHarness reopened;
+    Wrapper wrapper;
+    reopened.processor().addListener (&wrapper);
+    reopened.processor().setCurrentProgram (149);
+
+    wrapper.settingState = true;
+    reopened.processor().setStateInformation (saved.getData(), (int) saved.getSize());
+    wrapper.settingState = false;
+
+    reopened.render (256);
+    reopened.processor().removeListener (&wrapper);
+
+    for (auto* parameter : reopened.processor().getParameters())
+    {
+        const auto index = parameter->getParameterIndex();
+        ASSERT_EQ (wrapper.reported.count (index), 1u) << parameter->getName (32);
+        EXPECT_EQ (wrapper.reported[index], parameter->getValue()) << parameter->getName (32);
+    }
+
+    EXPECT_FLOAT_EQ (reopened.get ("cutoff"), 800.0f);
+    EXPECT_FLOAT_EQ (reopened.get ("reso"), 0.6f);
+}
