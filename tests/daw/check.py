@@ -72,9 +72,13 @@ def lua_tool():
     sys.exit("the DAW's Lua session tool (ardour7-lua) is not installed")
 
 
+EXPORT_LABELS = ("default", "edited", "reopened", "automated")
+
+
 def run_step(env, step, session_dir, extra, log_dir):
     """Runs one step in a fresh process, again on a crash or a stall, from the session as it
-    was before the failed attempt. Returns the RESULT lines as a dict of lists."""
+    was before the failed attempt and with the step's export folders emptied. Returns the
+    RESULT lines as a dict of lists."""
     backup = session_dir + ".before-" + step
     if os.path.isdir(session_dir):
         shutil.rmtree(backup, ignore_errors=True)
@@ -85,6 +89,10 @@ def run_step(env, step, session_dir, extra, log_dir):
         elif attempt > 1:
             shutil.rmtree(session_dir, ignore_errors=True)
             shutil.copytree(backup, session_dir, symlinks=True)
+        exports = env["GLIMMRA_EXPORTS"]
+        shutil.rmtree(exports, ignore_errors=True)
+        for label in EXPORT_LABELS:
+            os.makedirs(os.path.join(exports, label))
         step_env = dict(env, GLIMMRA_STEP=step, GLIMMRA_SESSION=session_dir, **extra)
         log_path = os.path.join(log_dir, f"{step}-{attempt}.log")
         command = ["timeout", "-k", "5", str(STEP_TIMEOUT), lua_tool(), os.path.join(HERE, "session.lua")]
@@ -251,10 +259,7 @@ def check_format(fmt, bundle, work, env, checks, figures):
     env = dict(env, GLIMMRA_FORMAT=fmt, GLIMMRA_PLUGIN=PLUGIN, GLIMMRA_END=str(int(EXPORT_SECONDS * RATE)))
 
     def step(name, **extra):
-        folder = os.path.join(exports, name)
-        for label in ("default", "edited", "reopened", "automated"):
-            os.makedirs(os.path.join(folder, label), exist_ok=True)
-        return run_step(dict(env, GLIMMRA_EXPORTS=folder), name, session_dir, extra, root)
+        return run_step(dict(env, GLIMMRA_EXPORTS=os.path.join(exports, name)), name, session_dir, extra, root)
 
     created = step("create")
     if not checks.check(created is not None, f"{fmt}: the host makes a track with the instrument"):
@@ -383,6 +388,31 @@ def lv2_saved_parameters(session_dir):
 lv2_bundle_for_ranges = None
 
 
+def scan_vst3(bundle, home, env):
+    """Puts the VST3 bundle where the DAW looks (~/.vst3) and runs the DAW's scanner on it.
+    When the session tool starts it lists a VST3 plug-in only from a scanner cache file whose
+    time stamp, in whole seconds, is later than the module's; a module copied within the
+    second before the scan would count as changed since and go unlisted. So the copy's time
+    stamps are put a minute back first, and the cache is checked to be valid afterwards."""
+    os.makedirs(os.path.join(home, ".vst3"))
+    link = os.path.join(home, ".vst3", os.path.basename(bundle))
+    os.symlink(bundle, link)
+    past = time.time() - 60
+    for root, _, files in os.walk(bundle):
+        for name in files:
+            os.utime(os.path.join(root, name), (past, past))
+    modules = [os.path.join(root, f) for root, _, files in os.walk(os.path.join(bundle, "Contents"))
+               for f in files if f.endswith(".so")]
+    scanner_env = dict(env, LD_LIBRARY_PATH="/usr/lib/ardour7")
+    subprocess.call(["timeout", "-k", "5", "120", "/usr/lib/ardour7/ardour-vst3-scanner", "-q", link],
+                    env=scanner_env, stdin=subprocess.DEVNULL)
+    cache_dir = os.path.join(home, ".cache", "ardour7", "vst")
+    caches = [os.path.join(cache_dir, f) for f in os.listdir(cache_dir)] if os.path.isdir(cache_dir) else []
+    if len(modules) != 1 or len(caches) != 1 or \
+            int(os.stat(caches[0]).st_mtime) <= int(os.stat(modules[0]).st_mtime):
+        sys.exit(f"the DAW's VST3 scanner left no valid cache for {bundle} (modules {modules}, caches {caches})")
+
+
 def main():
     global lv2_bundle_for_ranges
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -394,11 +424,20 @@ def main():
     work = os.path.abspath(args.work)
     if not args.lv2:
         sys.exit("the LV2 bundle is needed: its description gives the parameters' ranges")
-    lv2_bundle_for_ranges = args.lv2
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+
+    # The DAW plays copies, so that a rebuild cannot change a plug-in under it.
+    bundles = {}
+    for fmt, bundle in (("LV2", args.lv2), ("VST3", args.vst3)):
+        if bundle:
+            copy = os.path.join(work, "bundle-" + fmt.lower(), os.path.basename(os.path.normpath(bundle)))
+            shutil.copytree(os.path.abspath(bundle), copy, symlinks=True)
+            bundles[fmt] = copy
+    lv2_bundle_for_ranges = bundles["LV2"]
 
     # A throwaway home: the DAW's settings, caches and plug-in scan stay inside the work folder.
     home = os.path.join(work, "home")
-    shutil.rmtree(home, ignore_errors=True)
     export_presets = os.path.join(home, ".config", "ardour7", "export")
     os.makedirs(export_presets)
     for name in os.listdir(os.path.join(HERE, "export")):
@@ -406,24 +445,16 @@ def main():
     env = {k: v for k, v in os.environ.items() if not k.startswith(("LV2_", "VST3_", "JACK_", "PULSE_"))}
     env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                XDG_CACHE_HOME=os.path.join(home, ".cache"),
-               LV2_PATH=os.path.dirname(os.path.abspath(args.lv2)) + ":/usr/lib/lv2")
+               LV2_PATH=os.path.dirname(bundles["LV2"]) + ":/usr/lib/lv2")
 
-    if args.vst3:
-        # The DAW finds VST3 plug-ins in ~/.vst3 and lists them from its scanner's cache.
-        os.makedirs(os.path.join(home, ".vst3"))
-        link = os.path.join(home, ".vst3", os.path.basename(os.path.normpath(args.vst3)))
-        os.symlink(os.path.abspath(args.vst3), link)
-        scanner_env = dict(env, LD_LIBRARY_PATH="/usr/lib/ardour7")
-        subprocess.call(["timeout", "-k", "5", "120", "/usr/lib/ardour7/ardour-vst3-scanner", "-q", link],
-                        env=scanner_env, stdin=subprocess.DEVNULL)
-
+    if "VST3" in bundles:
+        scan_vst3(bundles["VST3"], home, env)
     checks, figures = Checks(), {}
-    for fmt, bundle in (("LV2", args.lv2), ("VST3", args.vst3)):
-        if bundle:
-            try:
-                check_format(fmt, os.path.abspath(bundle), work, env, checks, figures)
-            except (OSError, ValueError, KeyError, IndexError) as error:
-                checks.check(False, f"{fmt}: could not measure the exports: {error!r}")
+    for fmt, bundle in bundles.items():
+        try:
+            check_format(fmt, bundle, work, env, checks, figures)
+        except (OSError, ValueError, KeyError, IndexError) as error:
+            checks.check(False, f"{fmt}: could not measure the exports: {error!r}")
 
     took = time.monotonic() - started
     print("\n== DAW check figures")
