@@ -2,11 +2,11 @@
 """Plays the instrument in a real DAW, headless, and listens to what the DAW exports.
 
 For each plug-in build given (LV2, VST3) the DAW's Lua session tool, in separate processes:
-  create  a session with a MIDI track holding the instrument (the notes are then written in),
-  edit    exports the default sound, selects a factory program, sets cutoff and resonance,
-          exports again and saves,
-  reopen  opens the saved session afresh, reads the two controls back, exports, then
-          automates cutoff and exports once more.
+  create     a session with a MIDI track holding the instrument (the notes are then written in),
+  default    exports the default sound,
+  automated  exports it under cutoff automation (not saved),
+  edit       selects a factory program, sets cutoff and resonance, exports and saves,
+  reopen     opens the saved session afresh, reads the two controls back and exports.
 The exports are then measured: pitch of a held A4, DC, level, the spectrum before saving
 against after reopening, and whether the sound's brightness follows the automation. The
 latency the host reports for the instrument is checked too.
@@ -38,14 +38,15 @@ RESO = 0.6
 LATENCY = 3
 
 STEP_TIMEOUT = 150          # seconds for one run of the Lua tool
-STEP_ATTEMPTS = 3           # the tool now and then aborts or stalls through no fault of ours
+STEP_ATTEMPTS = 5           # the tool now and then aborts or stalls through no fault of ours
 
 PITCH_CENTS = 10.0          # the default patch drifts a little, like an analogue one
 DC_DB = -50.0               # DC relative to the export's RMS
 SILENT_DBFS = -50.0
 BAND_MEAN_DB = 3.0          # two exports of one session differ by ~1.2 dB a band on average
 BAND_MAX_DB = 8.0
-AUTOMATION_CORRELATION = 0.5    # ~0.93 for the VST3 build, 0.7-0.8 for the LV2; ~0 when ignored
+AUTOMATION_CORRELATION = 0.85   # 0.95-0.97 for either build; -0.3 to 0 with no automation
+AUTOMATION_SPAN_DB = 20.0       # ~40 dB more of the power above 1.5 kHz at the top of the sweep
 
 
 class Checks:
@@ -279,12 +280,21 @@ def check_format(fmt, bundle, work, env, checks, figures):
         ramp_value = lambda hz: hz
 
     # Cutoff automation on the default sound: up from 150 Hz to 6 kHz over the held A4, back
-    # down over the chord.
-    ramp = [(0.0, 150.0), (2.0, 6000.0), (2.5, 6000.0), (4.0, 150.0)]
-    ramp_text = ",".join(f"{int(t * RATE)}:{ramp_value(hz):.6f}" for t, hz in ramp)
-    edited = step("edit", GLIMMRA_RAMP=ramp_text, GLIMMRA_PROGRAM=PROGRAM,
-                  GLIMMRA_CUTOFF=f"{cutoff_value:.6f}", GLIMMRA_RESO=f"{reso_value:.6f}")
-    if not checks.check(edited is not None, f"{fmt}: default and automated exports, program change, edit and save"):
+    # down over the chord, evenly in pitch. The host draws a straight line between two points
+    # in the parameter's own units, which are Hz for the LV2 build and a skewed 0..1 for the
+    # VST3 one: a line from 150 Hz to 6 kHz in Hz would spend most of its time far above the
+    # notes' partials. So the curve is given as a point every 50 ms, and both builds follow
+    # the same sweep.
+    ramp = ramp_points()
+    ramp_text = ",".join(f"{int(round(t * RATE))}:{ramp_value(hz):.6f}" for t, hz in ramp)
+    default = step("default")
+    if not checks.check(default is not None, f"{fmt}: the new session exports the default sound"):
+        return
+    automated = step("automated", GLIMMRA_RAMP=ramp_text)
+    if not checks.check(automated is not None, f"{fmt}: the default sound exports under cutoff automation"):
+        return
+    edited = step("edit", GLIMMRA_PROGRAM=PROGRAM, GLIMMRA_CUTOFF=f"{cutoff_value:.6f}", GLIMMRA_RESO=f"{reso_value:.6f}")
+    if not checks.check(edited is not None, f"{fmt}: program change, edit, export and save"):
         return
     if fmt == "LV2":
         saved = lv2_saved_parameters(session_dir)
@@ -340,28 +350,41 @@ def check_format(fmt, bundle, work, env, checks, figures):
                  f"{fmt}: the reopened session sounds as saved: third-octave bands differ by "
                  f"{mean_diff:.2f} dB on average, {max_diff:.2f} dB at most")
 
-    # 3. Brightness follows the cutoff automation (the default sound; exported before the
-    # program change).
+    # 3. Brightness follows the cutoff automation (the default sound).
     auto, _ = read_wav(find_export(exports, "automated"))
     mono = auto.mean(axis=1)
     times = np.concatenate([np.arange(0.2, 1.9, 0.05), np.arange(2.7, 3.9, 0.05)])
     curve = np.interp(times, [t for t, _ in ramp], [math.log(hz) for _, hz in ramp])
     bright = brightness(mono, rate, times)
     r = float(np.corrcoef(curve, bright)[0, 1])
+    low, high = bright[:4].mean(), bright[30:34].mean()     # 0.2-0.35 s (150-230 Hz), 1.7-1.85 s (3.4-4.6 kHz)
     figures[fmt + " automation"] = (f"correlation {r:.3f} of the power above 1.5 kHz with the cutoff curve "
-                                    f"(from {bright[:4].mean():.0f} dB at the start to {bright[30:34].mean():.0f} dB "
-                                    f"at the top of the ramp)")
-    checks.check(r > AUTOMATION_CORRELATION, f"{fmt}: the sound's brightness follows the cutoff automation (r = {r:.3f})")
+                                    f"(from {low:.0f} dB at the start to {high:.0f} dB near the top of the sweep)")
+    checks.check(r > AUTOMATION_CORRELATION and high - low > AUTOMATION_SPAN_DB,
+                 f"{fmt}: the sound's brightness follows the cutoff automation (r = {r:.3f}, "
+                 f"{high - low:.0f} dB brighter near the top of the sweep)")
 
     # 4. Latency as the host reports it, in the new session and after reopening.
-    latencies = [int(v) for v in edited.get("plugin_latency", []) + reopened.get("plugin_latency", [])]
+    latencies = [int(v) for v in default.get("plugin_latency", []) + reopened.get("plugin_latency", [])]
     figures[fmt + " latency"] = f"{latencies} samples"
     checks.check(len(latencies) == 2 and all(v == LATENCY for v in latencies),
                  f"{fmt}: the host reports {latencies} samples of latency (expected {LATENCY})")
 
 
+RAMP_KEYS = [(0.0, 150.0), (2.0, 6000.0), (2.5, 6000.0), (4.0, 150.0)]
+
+
+def ramp_points(step=0.05):
+    """The cutoff automation as (seconds, Hz), a point every step, straight lines in log Hz
+    between the key points."""
+    times = np.arange(0.0, RAMP_KEYS[-1][0] + step / 2, step)
+    return [(float(t), float(math.exp(np.interp(t, [k for k, _ in RAMP_KEYS],
+                                                   [math.log(hz) for _, hz in RAMP_KEYS]))))
+            for t in times]
+
+
 def find_export(exports, name):
-    return export_file(os.path.join(exports, {"default": "edit", "automated": "edit", "edited": "edit",
+    return export_file(os.path.join(exports, {"default": "default", "automated": "automated", "edited": "edit",
                                               "reopened": "reopen"}[name], name))
 
 

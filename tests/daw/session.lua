@@ -1,10 +1,14 @@
 -- Drives the DAW's headless Lua session tool through one step of the host check.
 -- Settings come from the environment, results go to standard output as lines
 --   RESULT <key> <value>
--- for tests/daw/check.py to read. Any failure ends the script with "FAIL <reason>"
--- and a non-zero exit status.
+-- for tests/daw/check.py to read. A failure of the instrument or of the session ends the
+-- script with "FAIL <reason>" and a non-zero exit status.
 --
---   GLIMMRA_STEP       create | edit | reopen
+-- Each step does at most one export: the tool itself now and then corrupts its heap in a run
+-- (with the host's own synth as often as with this instrument), and a short run is cheaper to
+-- repeat.
+--
+--   GLIMMRA_STEP       create | default | automated | edit | reopen
 --   GLIMMRA_SESSION    the session's folder (its snapshot has the folder's name)
 --   GLIMMRA_FORMAT     LV2 | VST3
 --   GLIMMRA_PLUGIN     the instrument's name as the host lists it
@@ -13,7 +17,7 @@
 --   GLIMMRA_PROGRAM    (edit) factory program to select
 --   GLIMMRA_CUTOFF, GLIMMRA_RESO   (edit) values to give the two filter controls, in the
 --                      host's units for that parameter (plain for LV2, 0..1 for VST3)
---   GLIMMRA_RAMP       (edit) "t0:v0,t1:v1,..." cutoff automation, times in samples
+--   GLIMMRA_RAMP       (automated) "t0:v0,t1:v1,..." cutoff automation, times in samples
 
 local function fail (why)
 	print ("FAIL " .. why)
@@ -108,6 +112,32 @@ local function export (label)
 	result ("export", label)
 end
 
+local function check_region ()
+	-- The notes were added to the saved session from outside: check they arrived.
+	local playlist = instrument_track ():to_track ():playlist ()
+	result ("regions", playlist:n_regions ())
+	if playlist:n_regions () < 1 then fail ("the MIDI region did not load") end
+end
+
+-- The new track's outputs are connected to the master bus by a thread of the host's own;
+-- saving before it has run would leave the track unheard. Waits for it, then connects any
+-- output still open by hand.
+local function connect_outputs (route)
+	local outputs, master = route:output (), session:master_out ():input ()
+	for _ = 1, 50 do
+		if outputs:audio (0):connected () and outputs:audio (1):connected () then return end
+		ARDOUR.LuaAPI.usleep (100000)
+	end
+	for i = 0, 1 do
+		if not outputs:audio (i):connected () then
+			outputs:audio (i):connect (master:audio (i):name ())
+		end
+	end
+	if not (outputs:audio (0):connected () and outputs:audio (1):connected ()) then
+		fail ("the track's outputs are not connected")
+	end
+end
+
 if step == "create" then
 	local info = ARDOUR.LuaAPI.new_plugin_info (plugin_name, plugin_type)
 	if info:isnil () then fail ("the host does not list " .. plugin_name .. " (" .. format .. ")") end
@@ -117,22 +147,24 @@ if step == "create" then
 		ARDOUR.ChanCount (ARDOUR.DataType ("midi"), 1), ARDOUR.ChanCount (ARDOUR.DataType ("audio"), 2),
 		true, info, nil, nil, 1, track_name, ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true)
 	if tracks:size () ~= 1 then fail ("no track made") end
+	connect_outputs (instrument_track ())
 	local proc, plugin = instrument ()
 	result ("plugin", plugin:name ())
 	report_controls (proc)
 	if not session:save_state ("") then fail ("save failed") end
 
-elseif step == "edit" then
-	-- The notes were added to the saved session from outside: check they arrived.
-	local playlist = instrument_track ():to_track ():playlist ()
-	result ("regions", playlist:n_regions ())
-	if playlist:n_regions () < 1 then fail ("the MIDI region did not load") end
-	local proc, plugin = instrument ()
+elseif step == "default" then
+	-- The default sound as the new session plays it (not saved).
+	check_region ()
+	local proc = instrument ()
 	report_latency (proc)
 	export ("default")
 
-	-- Cutoff automation over the region on the default sound, one export that should follow
-	-- it, then the automation is switched off again before the program is chosen.
+elseif step == "automated" then
+	-- Cutoff automation over the region on the default sound and one export that should
+	-- follow it (not saved: the edit step starts from the session without it).
+	check_region ()
+	local proc = instrument ()
 	local ac = control (proc, "Cutoff")
 	local list = ac:alist ()
 	for point in env ("GLIMMRA_RAMP"):gmatch ("[^,]+") do
@@ -142,9 +174,10 @@ elseif step == "edit" then
 	ac:set_automation_state (ARDOUR.AutoState.Play)
 	result ("automation_points", list:size ())
 	export ("automated")
-	ac:set_automation_state (ARDOUR.AutoState.Off)
-	list:clear_list ()
 
+elseif step == "edit" then
+	check_region ()
+	local proc, plugin = instrument ()
 	local preset = plugin:preset_by_label (env ("GLIMMRA_PROGRAM"))
 	if not preset then fail ("no program named " .. env ("GLIMMRA_PROGRAM")) end
 	result ("preset_uri", preset.uri)
@@ -155,6 +188,7 @@ elseif step == "edit" then
 	set_control (proc, "Resonance", tonumber (env ("GLIMMRA_RESO")))
 	ARDOUR.LuaAPI.usleep (200000)
 	report_controls (proc)
+	report_latency (proc)
 	export ("edited")
 	if not session:save_state ("") then fail ("save failed") end
 
