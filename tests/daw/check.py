@@ -37,7 +37,7 @@ CUTOFF_HZ = 800.0
 RESO = 0.6
 LATENCY = 3
 
-STEP_TIMEOUT = 150          # seconds for one run of the Lua tool
+STEP_TIMEOUT = 60           # seconds for one run of the Lua tool (a few s; it deadlocks now and then)
 STEP_ATTEMPTS = 5           # the tool now and then aborts or stalls through no fault of ours
 
 PITCH_CENTS = 10.0          # the default patch drifts a little, like an analogue one
