@@ -474,10 +474,12 @@ def main():
         scan_vst3(bundles["VST3"], home, env)
     checks, figures = Checks(), {}
     for fmt, bundle in bundles.items():
+        format_started = time.monotonic()
         try:
             check_format(fmt, bundle, work, env, checks, figures)
         except (OSError, ValueError, KeyError, IndexError) as error:
             checks.check(False, f"{fmt}: could not measure the exports: {error!r}")
+        figures[fmt + " time"] = f"{time.monotonic() - format_started:.0f} s"
 
     took = time.monotonic() - started
     print("\n== DAW check figures")
