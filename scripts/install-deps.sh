@@ -3,6 +3,8 @@
 # and only when one of them is missing.
 #   --fuzz   also the compiler and runtime that coverage-guided fuzzing needs (scripts/fuzz.sh)
 #   --arm    also a cross compiler for 64-bit ARM and its emulator (scripts/check-arm.sh)
+#   --daw    also the DAW the host check drives headless, and numpy for its measurements
+#            (scripts/daw-check.sh)
 set -euo pipefail
 
 packages=(
@@ -18,6 +20,8 @@ if [ "${1:-}" = "--fuzz" ]; then
     packages+=(clang-19 libclang-rt-19-dev llvm-19)
 elif [ "${1:-}" = "--arm" ]; then
     packages+=(g++-aarch64-linux-gnu qemu-user)
+elif [ "${1:-}" = "--daw" ]; then
+    packages+=(ardour python3-numpy)
 fi
 
 missing=()
