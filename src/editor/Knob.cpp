@@ -8,8 +8,9 @@ void initKnob (Knob& knob, juce::Component& parent, juce::Component& bubbleParen
     auto& slider = knob.slider;
     slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-    slider.setPopupDisplayEnabled (true, true, &bubbleParent, 2000);
-    slider.setMouseClickGrabsKeyboardFocus (false);
+    // The bubble shows the value while the knob is dragged; resting the mouse on it shows the
+    // value in the window's tooltip instead (ValueTooltipWindow), after the tooltip's delay.
+    slider.setPopupDisplayEnabled (true, false, &bubbleParent, 2000);
     parent.addAndMakeVisible (slider);
 
     knob.label.setText (caption, juce::dontSendNotification);

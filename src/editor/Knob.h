@@ -19,8 +19,8 @@ struct Knob
     std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> attachment;
 };
 
-/** Gives a knob the panel's look, a dim caption and a value bubble shown in bubbleParent, and
-    adds slider and caption to parent. */
+/** Gives a knob the panel's look, a dim caption and a value bubble shown in bubbleParent while
+    it is dragged, and adds slider and caption to parent. */
 void initKnob (Knob&, juce::Component& parent, juce::Component& bubbleParent, const juce::String& caption);
 
 /** Places the slider in area with its caption in the lower fifth; the caption's font follows. */

@@ -1,4 +1,5 @@
 #include "editor/KorvanLookAndFeel.h"
+#include "editor/SnapSlider.h"
 
 #include <cmath>
 
@@ -237,8 +238,9 @@ void KorvanLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int w
     g.setColour (amber);
     g.fillPath (pointer);
 
-    // A knob reached with the keyboard wears a thin gold ring outside its track.
-    if (slider.hasKeyboardFocus (false))
+    // A knob reached or moved with the keyboard wears a thin gold ring outside its track.
+    const auto* knob = dynamic_cast<const SnapSlider*> (&slider);
+    if (knob != nullptr ? knob->showsFocusRing() : slider.hasKeyboardFocus (false))
     {
         g.setColour (withAlphaByte (gold, 0xb0));
         g.drawEllipse (cx - r - 2.0f, cy - r - 2.0f, 2.0f * r + 4.0f, 2.0f * r + 4.0f, 1.0f);
