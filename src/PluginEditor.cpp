@@ -4,6 +4,8 @@
 
 #include <BinaryData.h>
 
+#include <map>
+
 namespace glimmra
 {
 using glimmra::editor::ControlKind;
@@ -348,6 +350,13 @@ void KorvanGlimmraAudioProcessorEditor::resized()
         else
             controlOf[row]->setBounds (area);
     }
+
+    // Captions on one line read as one row: one font for all of them.
+    std::map<std::pair<int, int>, std::vector<Knob*>> captionRows;
+    for (auto& knob : knobs)
+        captionRows[{ knob.label.getY(), knob.label.getHeight() }].push_back (&knob);
+    for (auto& entry : captionRows)
+        fitCaptionRow (entry.second);
 
     if (auto* mojo = findKnob ("mojo"))
     {

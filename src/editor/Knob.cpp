@@ -39,3 +39,66 @@ void placeKnob (Knob& knob, juce::Rectangle<int> area)
     knob.label.setBounds (area.getX(), area.getY() + h - captionHeight, area.getWidth(), captionHeight);
 }
 } // namespace glimmra
+
+namespace glimmra
+{
+namespace
+{
+constexpr float kSmallestCaption = 7.0f;   ///< px; below it capitals stop reading at 1x
+constexpr float kNarrowestCaption = 0.75f; ///< horizontal scale beyond which letters look squeezed
+
+/** The room a caption's text has: its label less the border that keeps it off its neighbours. */
+float captionRoom (const Knob& knob)
+{
+    const auto border = knob.label.getBorderSize();
+    return (float) (knob.label.getWidth() - border.getLeftAndRight());
+}
+
+/** The widest horizontal scale at which every caption of the row fits at the given height. */
+float rowScale (const std::vector<Knob*>& row, float height)
+{
+    float scale = 1.0f;
+    const auto font = korvan::labelFont (height);
+
+    for (auto* knob : row)
+        if (const auto text = knob->label.getText(); text.isNotEmpty())
+            scale = juce::jmin (scale, captionRoom (*knob) / juce::jmax (font.getStringWidthFloat (text), 1.0f));
+
+    return scale;
+}
+} // namespace
+
+void fitCaptionRow (const std::vector<Knob*>& row)
+{
+    float height = 1.0e6f;
+
+    for (auto* knob : row)
+        if (knob->label.getText().isNotEmpty())
+            height = juce::jmin (height, knob->label.getFont().getHeight());
+
+    if (height >= 1.0e6f)
+        return;
+
+    // Text width grows with its height, so a smaller height is found directly.
+    float scale = rowScale (row, height);
+
+    if (scale < kNarrowestCaption)
+    {
+        height = juce::jmax (kSmallestCaption, height * scale / kNarrowestCaption);
+        scale = rowScale (row, height);
+    }
+
+    // A hair narrower than the exact fit, so that rounding never tips a caption into an ellipsis.
+    const auto font = korvan::labelFont (height).withHorizontalScale (juce::jmin (1.0f, 0.98f * scale));
+
+    for (auto* knob : row)
+    {
+        if (knob->label.getText().isEmpty())
+            continue;
+
+        knob->label.setMinimumHorizontalScale (1.0f); // the row's font already fits
+        if (knob->label.getFont() != font)
+            knob->label.setFont (font);
+    }
+}
+} // namespace glimmra

@@ -20,6 +20,18 @@ inline juce::Colour withAlphaByte (juce::Colour colour, int alpha) noexcept
 
 /** Bold default typeface with an extra kerning of 0.18; every caption and label uses it. */
 juce::Font labelFont (float height);
+
+/** The font for names in upper and lower case (preset names): labelFont, or where its bold i
+    would read as an l, the regular weight of the same face with the same spacing, at the height
+    nearest to the one asked for (within a pixel) at which a lower-case i keeps the gap under its
+    dot when drawn at 1x. The framework's renderer places glyphs on whole pixel rows and fits
+    them to the pixel grid, and below about 13 px the dot of the bold i closes onto its stem.
+    Message thread only (it keeps what it has measured). */
+juce::Font nameFont (float height);
+
+/** The faintest row between the dot and the stem of a lower-case i drawn white in this font at
+    1x, as alpha 0..1: 0 is a clean gap, 1 no gap at all (an i that reads as an l). */
+float dotGapOf (const juce::Font& font);
 } // namespace korvan
 
 namespace glimmra

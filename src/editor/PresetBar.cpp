@@ -99,11 +99,11 @@ void PresetBar::paint (juce::Graphics& g)
 
     if (categoryName.isEmpty())
     {
-        drawName (g, textArea, labelFont (0.4f * h));
+        drawName (g, textArea, nameFont (0.4f * h));
         return;
     }
 
-    drawName (g, textArea.withHeight (0.6f * h), labelFont (0.4f * h));
+    drawName (g, textArea.withHeight (0.6f * h), nameFont (0.4f * h));
     g.setColour (withAlphaByte (textDim, 0xcc));
     g.setFont (labelFont (0.24f * h));
     g.drawText (categoryName.toUpperCase(), textArea.withY (0.6f * h + 1.0f).withHeight (0.4f * h),
