@@ -4,6 +4,7 @@
 #include "editor/BridgeInfoPanel.h"
 #include "editor/EditButtons.h"
 #include "editor/ControlTable.h"
+#include "editor/HouseStyle.h"
 #include "editor/KeyFocusKeeper.h"
 #include "editor/Knob.h"
 #include "editor/KorvanLookAndFeel.h"
@@ -174,6 +175,7 @@ private:
 
     KorvanGlimmraAudioProcessor& processor;
     KorvanLookAndFeel lookAndFeel;
+    HouseStyle houseStyle; ///< the house look for what the framework opens by itself
 
     juce::Image background, medallion;
     juce::Rectangle<float> medallionArea;

@@ -119,6 +119,16 @@ void strokeArc (juce::Graphics& g, float cx, float cy, float radius, float from,
 KorvanLookAndFeel::KorvanLookAndFeel()
 {
     using namespace korvan;
+
+    // The framework's own parts (dialogs, file lists, windows, scroll bars) in the house colours
+    // instead of its grey; the instrument's controls are coloured one by one below.
+    setColourScheme ({ juce::Colour (0xff121214), juce::Colour (0xff101014), juce::Colour (0xf5121216),
+                       amberDim, textDim, withAlphaByte (amberDim, 0x59), gold, withAlphaByte (amberDim, 0x59), textDim });
+    setColour (juce::AlertWindow::backgroundColourId, juce::Colour (0xf5121214));
+    setColour (juce::AlertWindow::textColourId, textDim);
+    setColour (juce::AlertWindow::outlineColourId, withAlphaByte (gold, 0x8c));
+    setColour (juce::TooltipWindow::backgroundColourId, juce::Colour (0xee141418));
+    setColour (juce::TooltipWindow::outlineColourId, amberDim);
     setColour (juce::Slider::textBoxTextColourId, gold);
     setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
     setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (0xee141418));

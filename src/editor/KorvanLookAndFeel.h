@@ -36,9 +36,9 @@ float dotGapOf (const juce::Font& font);
 
 namespace glimmra
 {
-/** Draws the knobs, the pill buttons, the two kinds of toggle and the text fields in the
-    instrument's palette, and colours the framework's combo boxes, menus, tooltips and value
-    bubbles. */
+/** Draws the knobs, the pill buttons, the two kinds of toggle, the text fields and the message
+    boxes in the instrument's palette, and colours the framework's combo boxes, menus, tooltips,
+    value bubbles, dialogs and windows. */
 class KorvanLookAndFeel final : public juce::LookAndFeel_V4
 {
 public:
@@ -56,6 +56,17 @@ public:
     void drawTextEditorOutline (juce::Graphics&, int width, int height, juce::TextEditor&) override;
     void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
                            float startAngle, float endAngle, juce::Slider&) override;
+
+    // Message boxes and questions (KorvanLookAndFeelDialogs.cpp): the browser's dark panel with a
+    // gold rim, a warning or info mark drawn whole inside the box, the house fonts.
+    void drawAlertBox (juce::Graphics&, juce::AlertWindow&, const juce::Rectangle<int>& textArea, juce::TextLayout&) override;
+    juce::Font getAlertWindowTitleFont() override;
+    juce::Font getAlertWindowMessageFont() override;
+    juce::Font getAlertWindowFont() override;
+
+    /** Where a box's mark is drawn: inside the box, in the room the box leaves left of its text;
+        empty for a box without a mark. */
+    static juce::Rectangle<float> alertIconArea (const juce::AlertWindow&);
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvanLookAndFeel)
