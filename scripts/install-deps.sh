@@ -12,7 +12,7 @@ packages=(
     juce-modules-source libxcursor-dev libxcomposite-dev libfontconfig1-dev
     libgtest-dev libbenchmark-dev
     lv2-dev lilv-utils liblilv-dev
-    xvfb xauth
+    xvfb xauth openbox
     python3
 )
 

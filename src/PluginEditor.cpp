@@ -4,6 +4,8 @@
 
 #include <BinaryData.h>
 
+#include <map>
+
 namespace glimmra
 {
 using glimmra::editor::ControlKind;
@@ -11,7 +13,6 @@ using glimmra::editor::kControls;
 
 namespace
 {
-constexpr double kAspectRatio = 1.5058823529411764; // 128/85, the background picture's shape
 constexpr int kTimerMs = 60;
 constexpr int kDevToolsPollTicks = 33; // about every 2 s
 constexpr float kMedallionHeatStep = 0.008f;
@@ -210,10 +211,19 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
 
     updateDevTools();
 
+    // The quit keys of the app go through the application's quit, which saves the state first.
+    if (processor.wrapperType == juce::AudioProcessor::wrapperType_Standalone)
+        onQuitKey = [] { if (auto* app = juce::JUCEApplicationBase::getInstance()) app->systemRequestedQuit(); };
+
+    // Opens at the size the instance last had (kept with its state), else at the default; a
+    // stored width gives the height of the panel's shape.
+    const auto& size = processor.getEditorSize();
     setResizable (true, true);
-    setResizeLimits (760, 505, 1470, 976);
-    getConstrainer()->setFixedAspectRatio (kAspectRatio);
-    setSize (980, 651);
+    setResizeLimits (EditorSize::kMinWidth, EditorSize::kMinHeight, EditorSize::kMaxWidth, EditorSize::kMaxHeight);
+    getConstrainer()->setFixedAspectRatio (EditorSize::kAspectRatio);
+    setSize (size.getWidth(), size.isStored() ? juce::jlimit (EditorSize::kMinHeight, EditorSize::kMaxHeight,
+                                                              juce::roundToInt (size.getWidth() / EditorSize::kAspectRatio))
+                                              : size.getHeight());
 
     lastPlayerChanges = processor.getPlayerSettings().changes.load();
     playPanel.refresh();
@@ -222,6 +232,7 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
 
     startTimer (kTimerMs);
     timerCallback();
+    opened = true;
 }
 
 KorvanGlimmraAudioProcessorEditor::~KorvanGlimmraAudioProcessorEditor()
@@ -293,8 +304,36 @@ juce::Component* KorvanGlimmraAudioProcessorEditor::findControl (juce::StringRef
     return nullptr;
 }
 
+void KorvanGlimmraAudioProcessorEditor::parentHierarchyChanged()
+{
+    fitToScreen();
+}
+
+void KorvanGlimmraAudioProcessorEditor::fitToScreen()
+{
+    const auto workArea = windowfit::workAreaOf (*this);
+
+    if (workArea.isEmpty())
+        return;
+
+    const auto largest = windowfit::largestSize (workArea, windowfit::frameAround (*this));
+    auto* constrainer = getConstrainer();
+
+    if (constrainer->getMaximumWidth() == largest.x && constrainer->getMaximumHeight() == largest.y)
+        return;
+
+    constrainer->setSizeLimits (EditorSize::kMinWidth, EditorSize::kMinHeight, largest.x, largest.y);
+    setBoundsConstrained (getBounds());
+}
+
 void KorvanGlimmraAudioProcessorEditor::resized()
 {
+    // Kept with the instance, so that the host or the app reopens the window at this size; the
+    // default size is not stored until it has been changed.
+    auto& size = processor.getEditorSize();
+    if (opened && (getWidth() != size.getWidth() || getHeight() != size.getHeight()))
+        size.set (getWidth(), getHeight());
+
     const float W = (float) getWidth(), H = (float) getHeight();
     auto bounds = [W, H] (float x, float y, float w, float h)
     {
@@ -311,6 +350,13 @@ void KorvanGlimmraAudioProcessorEditor::resized()
         else
             controlOf[row]->setBounds (area);
     }
+
+    // Captions on one line read as one row: one font for all of them.
+    std::map<std::pair<int, int>, std::vector<Knob*>> captionRows;
+    for (auto& knob : knobs)
+        captionRows[{ knob.label.getY(), knob.label.getHeight() }].push_back (&knob);
+    for (auto& entry : captionRows)
+        fitCaptionRow (entry.second);
 
     if (auto* mojo = findKnob ("mojo"))
     {
@@ -500,6 +546,19 @@ bool KorvanGlimmraAudioProcessorEditor::keyPressed (const juce::KeyPress& key)
     if (key == juce::KeyPress ('z', command | shift, 0) || key == juce::KeyPress ('y', command, 0))
     {
         redo();
+        return true;
+    }
+
+   #if JUCE_MAC
+    const bool quitKey = key == juce::KeyPress ('q', command, 0);
+   #else
+    const bool quitKey = key == juce::KeyPress ('q', command, 0)
+                         || key == juce::KeyPress (juce::KeyPress::F4Key, juce::ModifierKeys::altModifier, 0);
+   #endif
+
+    if (quitKey && onQuitKey)
+    {
+        onQuitKey();
         return true;
     }
 

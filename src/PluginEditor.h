@@ -4,6 +4,8 @@
 #include "editor/BridgeInfoPanel.h"
 #include "editor/EditButtons.h"
 #include "editor/ControlTable.h"
+#include "editor/HouseStyle.h"
+#include "editor/KeyFocusKeeper.h"
 #include "editor/Knob.h"
 #include "editor/KorvanLookAndFeel.h"
 #include "editor/LcdMeter.h"
@@ -12,6 +14,8 @@
 #include "editor/PresetBar.h"
 #include "editor/PresetBrowser.h"
 #include "editor/SnapSlider.h"
+#include "editor/ValueTooltipWindow.h"
+#include "editor/WindowFit.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -31,14 +35,26 @@ public:
     ~KorvanGlimmraAudioProcessorEditor() override;
 
     void paint (juce::Graphics&) override;
+    /** Lays the controls out for the new size, which the instance keeps for the next opening. */
     void resized() override;
+    /** On entering a window: the largest size becomes what fits the screen's work area. */
+    void parentHierarchyChanged() override;
     void timerCallback() override;
-    /** Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo (Cmd on macOS). */
+    /** Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo (Cmd on macOS); in the app, Ctrl+Q (Cmd+Q)
+        and Alt+F4 call onQuitKey. */
     bool keyPressed (const juce::KeyPress&) override;
     /** A right-click on a section's title locks or unlocks the section against RND. */
     void mouseDown (const juce::MouseEvent&) override;
 
     using Knob = glimmra::Knob;
+
+    /** What the quit keys do: in the app, the application's quit, which saves the state as the
+        window's close button does; empty in a host, which keeps its own keys. */
+    std::function<void()> onQuitKey;
+
+    /** Limits the window's largest size to what fits the work area of the screen it is on, and
+        shrinks it if it is larger. Does nothing while it is in no window on the desktop. */
+    void fitToScreen();
 
     void syncPresetBar();
     void updateDevTools();
@@ -118,6 +134,7 @@ public:
     juce::Component* getMarkedControl() const noexcept { return markedControl; }
     juce::TextButton& getInfoButton() noexcept { return bridgeInfoButton; }
     juce::TextButton& getStudioSaveButton() noexcept { return studioSaveButton; }
+    ValueTooltipWindow& getTooltipWindow() noexcept { return tooltipWindow; }
     bool isDevToolsEnabled() const noexcept { return devToolsEnabled; }
     juce::File getDevToolsFolder() const { return devToolsFolder; }
     juce::Rectangle<float> getMedallionArea() const noexcept { return medallionArea; }
@@ -158,6 +175,7 @@ private:
 
     KorvanGlimmraAudioProcessor& processor;
     KorvanLookAndFeel lookAndFeel;
+    HouseStyle houseStyle; ///< the house look for what the framework opens by itself
 
     juce::Image background, medallion;
     juce::Rectangle<float> medallionArea;
@@ -204,10 +222,13 @@ private:
     int lastShownPreset = -2;
     juce::String lastShownUserName;
     int tickCount = 0;
+    bool opened = false; ///< set once construction is done: only then does a size count as the player's
     int studioSaveResetTicks = 0; ///< ticks until the studio save button reads "SAVE" again
 
     std::unique_ptr<juce::FileChooser> fileChooser;
-    juce::TooltipWindow tooltipWindow { this, 700 };
+    ValueTooltipWindow tooltipWindow { this, 700 };
+
+    KeyFocusKeeper focusKeeper { *this };
 
     // Everything of the panel that only changes with the window size, rendered once per size.
     juce::Image staticLayer, medallionPicture;

@@ -26,6 +26,7 @@ void KorvanGlimmraAudioProcessorEditor::syncPresetBar()
 {
     const int p = processor.currentPresetIndex.load();
     const auto u = processor.getUserPresetName();
+    presetBar.setEdited (processor.isEdited());
 
     if (p == lastShownPreset && u == lastShownUserName)
         return;

@@ -14,6 +14,7 @@
 #include "play/SkaldArpeggiator.h"
 #include "play/VoiceModeStage.h"
 #include "presets/RandomLocks.h"
+#include "state/EditorSize.h"
 #include "state/PatchHistory.h"
 #include "voice/GlimmraSynthesiser.h"
 #include "voice/ControlSmoother.h"
@@ -137,6 +138,8 @@ public:
 
     /** The sections RND leaves alone: kept in the instance's state, not in presets. */
     glimmra::RandomLocks& getRandomLocks() noexcept { return randomLocks; }
+    /** The size the window was last given, kept with the instance's state. */
+    glimmra::EditorSize& getEditorSize() noexcept { return editorSize; }
     juce::MidiKeyboardState& getKeyboardState() noexcept { return keyboardState; }
     GlimmraSynthesiser& getSynthesiser() noexcept { return synth; }
 
@@ -189,6 +192,12 @@ public:
     /** On: keeps the edit and plays the preset it came from. Off: back to the edit, exactly. */
     void setComparing (bool shouldCompare);
 
+    /** Whether the sound has moved away from the preset it counts as since that preset was
+        loaded or saved: some parameter differs from the value the preset gave it. False while
+        compare plays the preset, and where no loaded preset is known (a fresh instance, a
+        restored session). Message thread. */
+    bool isEdited() const;
+
     /** Every parameter's normalised value and the preset bookkeeping, now. */
     glimmra::SharedPatch capturePatch() const;
 
@@ -236,6 +245,7 @@ private:
     glimmra::ParameterReader params { apvts };
     glimmra::MidiLearn midiLearn;
     glimmra::RandomLocks randomLocks;
+    glimmra::EditorSize editorSize;
 
     /** Hears the window's gestures on every parameter and turns them into history steps. */
     struct GestureRecorder final : juce::AudioProcessorParameter::Listener

@@ -2,6 +2,8 @@
 
 #include "PluginProcessor.h"
 
+#include <cmath>
+
 namespace glimmra
 {
 namespace
@@ -186,6 +188,23 @@ bool KorvanGlimmraAudioProcessor::soundCountsAsOrigin() const
 bool KorvanGlimmraAudioProcessor::canCompare() const { return soundCountsAsOrigin(); }
 
 bool KorvanGlimmraAudioProcessor::isComparing() const { return comparing && soundCountsAsOrigin(); }
+
+bool KorvanGlimmraAudioProcessor::isEdited() const
+{
+    if (comparing || ! soundCountsAsOrigin())
+        return false;
+
+    // A value set back by hand or by undo may come back through the parameter's range a hair
+    // away from the stored one; that is the preset's value still.
+    constexpr float tolerance = 1.0e-6f;
+    const auto& parameters = getParameters();
+
+    for (int i = 0; i < parameters.size() && i < (int) origin->values.size(); ++i)
+        if (std::abs (parameters[i]->getValue() - origin->values[(size_t) i]) > tolerance)
+            return true;
+
+    return false;
+}
 
 void KorvanGlimmraAudioProcessor::dropOutdatedHistory()
 {

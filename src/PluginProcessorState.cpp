@@ -28,7 +28,7 @@ constexpr const char* kLearnElement = "MIDILEARN";
 /** Takes every element of the instance's own setup out of a state's root. */
 void removeInstanceElements (juce::XmlElement& root)
 {
-    for (auto* name : { kPlayerElement, kLearnElement, glimmra::RandomLocks::kElementName })
+    for (auto* name : { kPlayerElement, kLearnElement, glimmra::RandomLocks::kElementName, glimmra::EditorSize::kElementName })
         while (auto* element = root.getChildByName (name))
             root.removeChildElement (element, true);
 }
@@ -40,7 +40,7 @@ void removeInstanceElements (juce::XmlElement& root)
     the live tree: each save states its own. */
 void upgradeRestoredTree (juce::ValueTree& tree, int version)
 {
-    // Versions 3 and 4 only added the instance's own elements, which are taken out before this point;
+    // Versions 3 to 5 only added the instance's own elements, which are taken out before this point;
     // parameters missing from an older state return to their defaults.
     juce::ignoreUnused (version); // nothing has changed meaning since version 1
     tree.removeProperty (kStateVersion, nullptr);
@@ -233,6 +233,9 @@ void KorvanGlimmraAudioProcessor::writeStateBlock (juce::MemoryBlock& destData)
         xml->addChildElement (playerSettings.toXml().release());
         xml->addChildElement (midiLearn.toXml().release());
         xml->addChildElement (randomLocks.toXml().release());
+
+        if (auto size = editorSize.toXml())
+            xml->addChildElement (size.release());
         glimmra::stateblock::write (*xml, destData);
     }
 }
@@ -251,6 +254,7 @@ void KorvanGlimmraAudioProcessor::restoreStateBlock (const void* data, int sizeI
     playerSettings.restore (player);
     midiLearn.restore (learn);
     randomLocks.restore (xml->getChildByName (glimmra::RandomLocks::kElementName));
+    editorSize.restore (xml->getChildByName (glimmra::EditorSize::kElementName));
     removeInstanceElements (*xml);
 
     // The root keeps the tree's own type even when the stored tag differs in letter case.

@@ -1,12 +1,93 @@
 #include "editor/KorvanLookAndFeel.h"
+#include "editor/SnapSlider.h"
 
 #include <cmath>
+#include <map>
 
 namespace korvan
 {
 juce::Font labelFont (float height)
 {
     return juce::Font (height, juce::Font::bold).withExtraKerningFactor (0.18f);
+}
+
+float dotGapOf (const juce::Font& font)
+{
+    const int size = (int) std::ceil (font.getHeight() * 2.0f) + 4;
+    juce::Image image (juce::Image::SingleChannel, size, size, true);
+    {
+        juce::Graphics g (image);
+        g.setColour (juce::Colours::white);
+        g.setFont (font);
+        g.drawSingleLineText ("i", 2, (int) std::ceil (font.getAscent()) + 2);
+    }
+
+    // The strongest ink of each row, top to bottom: ink (the dot), fainter rows, ink again.
+    float deepest = 1.0f, faintest = 1.0f;
+    bool inked = false, between = false;
+
+    for (int y = 0; y < size; ++y)
+    {
+        float row = 0.0f;
+        for (int x = 0; x < size; ++x)
+            row = juce::jmax (row, image.getPixelAt (x, y).getFloatAlpha());
+
+        if (row > 0.5f)
+        {
+            if (between)
+                deepest = juce::jmin (deepest, faintest);
+            inked = true;
+            between = false;
+            faintest = 1.0f;
+        }
+        else if (inked)
+        {
+            between = true;
+            faintest = juce::jmin (faintest, row);
+        }
+    }
+
+    return deepest;
+}
+
+juce::Font nameFont (float height)
+{
+    // A clean gap: the row between dot and stem at most this bright.
+    constexpr float kClear = 0.4f;
+    static std::map<int, juce::Font> chosen; // keyed by the height asked for, in quarter pixels
+
+    const int key = juce::roundToInt (height * 4.0f);
+
+    if (auto found = chosen.find (key); found != chosen.end())
+        return found->second;
+
+    auto best = labelFont (height);
+    float bestGap = 2.0f;
+
+    // The house's bold face first, then the regular weight of the same face (below about 13 px
+    // the bold i closes at every height); within each, the height asked for, then a quarter
+    // pixel up and down, and so on to a pixel away.
+    for (int weight = 0; weight < 2 && bestGap > kClear; ++weight)
+    {
+        for (int step = 0; step <= 8 && bestGap > kClear; ++step)
+        {
+            const float candidate = height + 0.25f * (float) ((step + 1) / 2) * (step % 2 == 1 ? 1.0f : -1.0f);
+            if (candidate <= 1.0f)
+                continue;
+
+            const auto font = weight == 0 ? labelFont (candidate)
+                                          : juce::Font (candidate, juce::Font::plain).withExtraKerningFactor (0.18f);
+
+            if (const float gap = dotGapOf (font); gap < bestGap - 0.05f)
+            {
+                best = font;
+                bestGap = gap;
+            }
+        }
+    }
+
+    chosen.emplace (key, best);
+    return best;
 }
 } // namespace korvan
 
@@ -38,6 +119,16 @@ void strokeArc (juce::Graphics& g, float cx, float cy, float radius, float from,
 KorvanLookAndFeel::KorvanLookAndFeel()
 {
     using namespace korvan;
+
+    // The framework's own parts (dialogs, file lists, windows, scroll bars) in the house colours
+    // instead of its grey; the instrument's controls are coloured one by one below.
+    setColourScheme ({ juce::Colour (0xff121214), juce::Colour (0xff101014), juce::Colour (0xf5121216),
+                       amberDim, textDim, withAlphaByte (amberDim, 0x59), gold, withAlphaByte (amberDim, 0x59), textDim });
+    setColour (juce::AlertWindow::backgroundColourId, juce::Colour (0xf5121214));
+    setColour (juce::AlertWindow::textColourId, textDim);
+    setColour (juce::AlertWindow::outlineColourId, withAlphaByte (gold, 0x8c));
+    setColour (juce::TooltipWindow::backgroundColourId, juce::Colour (0xee141418));
+    setColour (juce::TooltipWindow::outlineColourId, amberDim);
     setColour (juce::Slider::textBoxTextColourId, gold);
     setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
     setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (0xee141418));
@@ -237,8 +328,9 @@ void KorvanLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int w
     g.setColour (amber);
     g.fillPath (pointer);
 
-    // A knob reached with the keyboard wears a thin gold ring outside its track.
-    if (slider.hasKeyboardFocus (false))
+    // A knob reached or moved with the keyboard wears a thin gold ring outside its track.
+    const auto* knob = dynamic_cast<const SnapSlider*> (&slider);
+    if (knob != nullptr ? knob->showsFocusRing() : slider.hasKeyboardFocus (false))
     {
         g.setColour (withAlphaByte (gold, 0xb0));
         g.drawEllipse (cx - r - 2.0f, cy - r - 2.0f, 2.0f * r + 4.0f, 2.0f * r + 4.0f, 1.0f);

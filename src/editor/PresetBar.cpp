@@ -18,8 +18,46 @@ void PresetBar::setTexts (const juce::String& name, const juce::String& category
 
     presetName = name;
     categoryName = category;
-    setDescription (category.isEmpty() ? name : name + ", " + category);
+    updateDescription();
     repaint();
+}
+
+void PresetBar::setEdited (bool isEdited)
+{
+    if (isEdited == edited)
+        return;
+
+    edited = isEdited;
+    updateDescription();
+    repaint();
+}
+
+void PresetBar::updateDescription()
+{
+    auto text = categoryName.isEmpty() ? presetName : presetName + ", " + categoryName;
+    setDescription (edited ? text + ", edited" : text);
+}
+
+void PresetBar::drawName (juce::Graphics& g, juce::Rectangle<float> area, const juce::Font& font) const
+{
+    g.setFont (font);
+    g.setColour (korvan::amber);
+
+    if (! edited)
+    {
+        g.drawText (presetName, area, juce::Justification::centred, true);
+        return;
+    }
+
+    // The mark follows the name and stays whole: a long name gives way to it.
+    const juce::String mark (" *");
+    const float markWidth = font.getStringWidthFloat (mark);
+    const float nameWidth = juce::jmin (font.getStringWidthFloat (presetName), juce::jmax (area.getWidth() - markWidth, 0.0f));
+    auto line = area.withSizeKeepingCentre (juce::jmin (nameWidth + markWidth, area.getWidth()), area.getHeight());
+
+    g.drawText (presetName, line.removeFromLeft (nameWidth), juce::Justification::centredLeft, true);
+    g.setColour (korvan::withAlphaByte (korvan::amber, 0x8c));
+    g.drawText (mark, line, juce::Justification::centredLeft, false);
 }
 
 void PresetBar::drawChevron (juce::Graphics& g, juce::Rectangle<float> zone, bool pointsRight)
@@ -59,16 +97,13 @@ void PresetBar::paint (juce::Graphics& g)
     const float m = w - s - s2;
     const juce::Rectangle<float> textArea (1.0f + s + 0.02f * m, 1.0f, juce::jmax (m - 0.04f * m, 0.0f), h);
 
-    g.setFont (labelFont (0.4f * h));
-    g.setColour (amber);
-
     if (categoryName.isEmpty())
     {
-        g.drawText (presetName, textArea, juce::Justification::centred, true);
+        drawName (g, textArea, nameFont (0.4f * h));
         return;
     }
 
-    g.drawText (presetName, textArea.withHeight (0.6f * h), juce::Justification::centred, true);
+    drawName (g, textArea.withHeight (0.6f * h), nameFont (0.4f * h));
     g.setColour (withAlphaByte (textDim, 0xcc));
     g.setFont (labelFont (0.24f * h));
     g.drawText (categoryName.toUpperCase(), textArea.withY (0.6f * h + 1.0f).withHeight (0.4f * h),

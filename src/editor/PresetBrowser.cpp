@@ -650,7 +650,7 @@ void PresetBrowser::paintListBoxItem (int row, juce::Graphics& g, int width, int
     // The star's place at the start of the row; the overlay's button draws the star.
     const int nameLeft = height + 10;
     g.setColour (current ? gold : juce::Colour (0xffd8cbb0));
-    g.setFont (labelFont (0.46f * (float) height));
+    g.setFont (korvan::nameFont (0.46f * (float) height));
     g.drawText (catalogue.rowName (id), juce::Rectangle<int> (nameLeft, 0, juce::jmax (width - nameLeft - 110, 0), height),
                 juce::Justification::centredLeft, true);
 

@@ -9,6 +9,23 @@ SnapSlider::SnapSlider()
     setWantsKeyboardFocus (true);
 }
 
+void SnapSlider::mouseDown (const juce::MouseEvent& e)
+{
+    focusedByPointer = true;
+    MenuClick::mouseDown (e);
+}
+
+void SnapSlider::focusGained (FocusChangeType cause)
+{
+    // Keys handed back to a knob the mouse chose (the window reactivated) keep it unmarked.
+    if (cause == focusChangedByMouseClick)
+        focusedByPointer = true;
+    else if (cause == focusChangedByTabKey)
+        focusedByPointer = false;
+
+    repaint();
+}
+
 double SnapSlider::nearestSnapPoint (const juce::Array<double>& points, double value) noexcept
 {
     double best = value;
@@ -49,6 +66,7 @@ bool SnapSlider::keyPressed (const juce::KeyPress& key)
 
     auto moveBy = [&] (double fraction, int steps)
     {
+        focusedByPointer = false;
         // Each press is a whole gesture, as a drag is: the host hears where a move begins and
         // ends, and the window's undo takes it as one step.
         const ScopedDragNotification gesture (*this);
@@ -68,6 +86,7 @@ bool SnapSlider::keyPressed (const juce::KeyPress& key)
     if (key == juce::KeyPress::pageDownKey)                                   return moveBy (-0.1, -1);
     auto moveTo = [this] (double value)
     {
+        focusedByPointer = false;
         const ScopedDragNotification gesture (*this);
         setValue (value, juce::sendNotificationSync);
         return true;

@@ -17,12 +17,13 @@ namespace glimmra::stateblock
 {
 inline constexpr juce::uint32 kMagic = 0x21324356;
 
-/** The version this build writes: 4. Version 2 is the parameter tree of version 1 with its
+/** The version this build writes: 5. Version 2 is the parameter tree of version 1 with its
     version stated; version 3 adds, beside the parameters, the instance's own playing setup
     (PLAYER: MPE) and its MIDI learn map (MIDILEARN), each with a version of its own; version 4
-    adds the sections locked against the randomiser (RANDOMLOCKS). A state without them gives a
-    new instance's setup, an empty map and no locks. */
-inline constexpr int kStateVersion = 4;
+    adds the sections locked against the randomiser (RANDOMLOCKS); version 5 adds the window's
+    size (EDITOR), once the window has been resized. A state without them gives a new instance's
+    setup, an empty map, no locks and the window's default size. */
+inline constexpr int kStateVersion = 5;
 
 /** The largest state block taken, on every path that restores one (the plug-in formats, the
     renderer's --state, the app's saved state): a full state is about 8 KB, so this leaves room

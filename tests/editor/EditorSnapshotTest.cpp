@@ -4,7 +4,7 @@
 // locked against RND, so anyone can look at the editor without a display:
 //   xvfb-run -a build/tests/glimmra_editor_tests --gtest_filter='EditorSnapshot.*'
 // writes build/editor-snapshots/{editor,editor-browser,editor-browser-search,editor-info,
-// editor-play,editor-learn,editor-edit,editor-760,editor-1470}.png (or into the folder named by
+// editor-play,editor-learn,editor-edit,editor-760,editor-1470,editor-alert}.png (or into the folder named by
 // GLIMMRA_SNAPSHOT_DIR).
 
 #include "EditorFixture.h"
@@ -93,6 +93,13 @@ TEST_F (EditorSnapshot, PaintsTheWindowIntoPngFiles)
     writeSnapshot (*editor, "editor-760");
     editor->setSize (1470, 976);
     writeSnapshot (*editor, "editor-1470");
+
+    // A message box as the framework opens one while the window is up.
+    juce::AlertWindow alert ("File already exists", "A preset named \"Mimir's Root\" is already in the folder. Replace it?",
+                             juce::MessageBoxIconType::WarningIcon);
+    alert.addButton ("Replace", 1);
+    alert.addButton ("Cancel", 0);
+    writeSnapshot (alert, "editor-alert");
 }
 } // namespace
 } // namespace glimmra::test

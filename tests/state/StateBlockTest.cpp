@@ -132,7 +132,7 @@ TEST (StateBlock, SavesTheTreeBehindMagicAndLengthAsOneLineOfXml)
     EXPECT_NE (xml->getChildByName ("MIDILEARN"), nullptr);
     EXPECT_NE (xml->getChildByName ("RANDOMLOCKS"), nullptr);
     EXPECT_FALSE (xml->hasAttribute ("currentPreset")); // nothing loaded yet
-    EXPECT_EQ (xml->getStringAttribute ("stateVersion"), "4");
+    EXPECT_EQ (xml->getStringAttribute ("stateVersion"), "5");
 }
 
 TEST (StateBlock, LoadsAStateSavedBeforeStatesCarriedAVersion)
@@ -206,7 +206,7 @@ TEST (StateBlock, AStateFromALaterVersionLoadsWhatThisVersionKnows)
     p.getStateInformation (saved);
     const auto xml = glimmra::stateblock::read (saved.getData(), (int) saved.getSize());
     ASSERT_NE (xml, nullptr);
-    EXPECT_EQ (xml->getStringAttribute ("stateVersion"), "4");
+    EXPECT_EQ (xml->getStringAttribute ("stateVersion"), "5");
     EXPECT_FALSE (xml->hasAttribute ("moonPhase"));
     EXPECT_EQ (xml->getChildByName ("MODMATRIX"), nullptr);
     EXPECT_EQ (xml->getChildByAttribute ("id", "hologram"), nullptr);
