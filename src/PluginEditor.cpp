@@ -317,12 +317,12 @@ void KorvanGlimmraAudioProcessorEditor::fitToScreen()
         return;
 
     const auto largest = windowfit::largestSize (workArea, windowfit::frameAround (*this));
-    auto* constrainer = getConstrainer();
+    auto* limits = getConstrainer();
 
-    if (constrainer->getMaximumWidth() == largest.x && constrainer->getMaximumHeight() == largest.y)
+    if (limits->getMaximumWidth() == largest.x && limits->getMaximumHeight() == largest.y)
         return;
 
-    constrainer->setSizeLimits (EditorSize::kMinWidth, EditorSize::kMinHeight, largest.x, largest.y);
+    limits->setSizeLimits (EditorSize::kMinWidth, EditorSize::kMinHeight, largest.x, largest.y);
     setBoundsConstrained (getBounds());
 }
 

@@ -200,7 +200,7 @@ bool KorvanGlimmraAudioProcessor::isEdited() const
     const auto& parameters = getParameters();
 
     for (int i = 0; i < parameters.size() && i < (int) origin->values.size(); ++i)
-        if (std::abs (parameters[i]->getValue() - origin->values[(size_t) i]) > tolerance)
+        if (std::abs (parameters.getUnchecked (i)->getValue() - origin->values[(size_t) i]) > tolerance)
             return true;
 
     return false;

@@ -38,10 +38,7 @@ void placeKnob (Knob& knob, juce::Rectangle<int> area)
     knob.label.setBorderSize ({ 0, inset, 0, inset });
     knob.label.setBounds (area.getX(), area.getY() + h - captionHeight, area.getWidth(), captionHeight);
 }
-} // namespace glimmra
 
-namespace glimmra
-{
 namespace
 {
 constexpr float kSmallestCaption = 7.0f;   ///< px; below it capitals stop reading at 1x

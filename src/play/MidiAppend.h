@@ -42,6 +42,26 @@ inline int midiEventLength (const juce::uint8* data, int maxBytes) noexcept
     return 0;
 }
 
+/** Bytes before each event's own in a MidiBuffer: its sample position and its byte count. */
+inline constexpr int kMidiEventHeaderBytes = (int) (sizeof (juce::int32) + sizeof (juce::uint16));
+
+/** Writes an event of numBytes bytes (as midiEventLength measured them, 1 to 65535) at the end of
+    the buffer in the framework's layout: sample position, byte count, bytes. Returns the offset
+    where the event starts. The caller knows that no event of the buffer is later. */
+inline int appendMidiEvent (juce::MidiBuffer& buffer, const juce::uint8* data, int numBytes, int position)
+{
+    const int offset = buffer.data.size();
+    buffer.data.insertMultiple (offset, 0, kMidiEventHeaderBytes + numBytes);
+
+    auto* d = buffer.data.begin() + offset;
+    const auto position32 = static_cast<juce::int32> (position);
+    const auto size16 = static_cast<juce::uint16> (numBytes);
+    std::memcpy (d, &position32, sizeof (position32));
+    std::memcpy (d + sizeof (position32), &size16, sizeof (size16));
+    std::memcpy (d + kMidiEventHeaderBytes, data, (size_t) numBytes);
+    return offset;
+}
+
 /** Adds an event to a buffer whose latest event is at lastPosition (INT_MIN when it is empty),
     exactly as MidiBuffer::addEvent would, and keeps lastPosition.
 
@@ -64,16 +84,7 @@ inline void addMidiInOrder (juce::MidiBuffer& buffer, int& lastPosition, const j
     if (numBytes <= 0 || numBytes > 0xffff)
         return;
 
-    constexpr int header = (int) (sizeof (juce::int32) + sizeof (juce::uint16));
-    const int offset = buffer.data.size();
-    buffer.data.insertMultiple (offset, 0, header + numBytes);
-
-    auto* d = buffer.data.begin() + offset;
-    const auto position32 = static_cast<juce::int32> (position);
-    const auto size16 = static_cast<juce::uint16> (numBytes);
-    std::memcpy (d, &position32, sizeof (position32));
-    std::memcpy (d + sizeof (position32), &size16, sizeof (size16));
-    std::memcpy (d + header, data, (size_t) numBytes);
+    appendMidiEvent (buffer, data, numBytes, position);
     lastPosition = position;
 }
 

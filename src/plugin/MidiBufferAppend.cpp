@@ -4,7 +4,7 @@
 // already in the buffer, so a plug-in wrapper that fills a block's buffer one event at a time
 // costs the square of the block's events: at large blocks a dense controller stream (MPE
 // bend, pressure and timbre on many channels) would cost events times block size. The link
-// (see GlimmraTargets.cmake) sends every call of addEvent from outside the framework's own
+// (see src/CMakeLists.txt) sends every call of addEvent from outside the framework's own
 // MIDI code here. An event no earlier than the buffer's last one belongs at its end, which is
 // where it is written at once; any other goes to the framework's own addEvent. The buffer ends
 // up byte for byte as the framework would have made it.
@@ -18,14 +18,13 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-#include <climits>
 #include <cstring>
 
 extern "C" bool __real__ZN4juce10MidiBuffer8addEventEPKvii (juce::MidiBuffer*, const void*, int, int);
 
 namespace
 {
-constexpr int kHeaderBytes = (int) (sizeof (juce::int32) + sizeof (juce::uint16));
+constexpr int kHeaderBytes = glimmra::kMidiEventHeaderBytes;
 
 struct LastEvent
 {
@@ -91,15 +90,8 @@ bool addEvent (juce::MidiBuffer& buffer, const void* data, int maxBytes, int pos
     if (numBytes > 0xffff)
         return false;
 
-    const int offset = buffer.data.size();
-    buffer.data.insertMultiple (offset, 0, kHeaderBytes + numBytes);
-
-    auto* d = buffer.data.begin() + offset;
-    const auto position32 = static_cast<juce::int32> (position);
-    const auto size16 = static_cast<juce::uint16> (numBytes);
-    std::memcpy (d, &position32, sizeof (position32));
-    std::memcpy (d + sizeof (position32), &size16, sizeof (size16));
-    std::memcpy (d + kHeaderBytes, data, (size_t) numBytes);
+    const auto* bytes = static_cast<const juce::uint8*> (data);
+    const int offset = glimmra::appendMidiEvent (buffer, bytes, numBytes, position);
 
     remembered = { buffer.data.begin(), buffer.data.size(), offset, position };
     return true;

@@ -205,6 +205,6 @@ TEST (KeyFocusInTheApp, TheAppsEditorQuitsThroughTheApplication)
 }
 
 INSTANTIATE_TEST_SUITE_P (WindowManager, KeyFocus, ::testing::Values (false, true),
-                          [] (const auto& info) { return info.param ? "WithWindowManager" : "WithoutWindowManager"; });
+                          [] (const auto& test) { return test.param ? "WithWindowManager" : "WithoutWindowManager"; });
 } // namespace
 } // namespace glimmra::test
