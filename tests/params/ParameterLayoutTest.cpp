@@ -262,7 +262,9 @@ TEST (ParameterTable, ExportsEveryRowAsJsonThatReadsBackExactly)
         EXPECT_EQ (row["name"].toString(), info.name);
         EXPECT_EQ (row["kind"].toString(), glimmra::kindName (info.kind));
         EXPECT_EQ (row["format"].toString(), glimmra::formatName (info.format));
-        EXPECT_EQ (row["group"].toString(), glimmra::groupName (info.group));
+        EXPECT_EQ (row["section"].toString(), glimmra::sectionInfo (info.section).key);
+        EXPECT_EQ ((bool) row["randomised"], info.randomised);
+        EXPECT_EQ ((int) row["version"], info.version);
 
         // Each number reads back as the very same single-precision value.
         const std::pair<const char*, float> numbers[] = { { "start", info.start }, { "end", info.end },

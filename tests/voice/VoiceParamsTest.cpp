@@ -1,9 +1,11 @@
 // The voice record as the processor refreshes it each block from parameters and host tempo.
 
 #include "support/ProcessorHarness.h"
+#include "voice/VoiceParamsRefresh.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 using namespace glimmra;
@@ -133,4 +135,22 @@ TEST (VoiceParams, HeldChordsGetJustTargetsAroundTheirLowestNote)
     h.render (48000);
     for (float c : cents)
         ASSERT_EQ (c, 0.0f);
+}
+
+TEST (VoiceParams, ANewRecordIsWhatTheParametersGiveAtTheirDefaults)
+{
+    // The record's starting values come from the parameter table; reading the default
+    // parameters through the processor's own conversion must change nothing in it.
+    KorvanGlimmraAudioProcessor processor;
+    const ParameterReader reader (processor.apvts);
+
+    const VoiceParams fresh;
+    VoiceParams filled;
+    std::memcpy (&filled, &fresh, sizeof (VoiceParams)); // the same bytes, padding included
+    fillVoiceParams (filled, reader, 120.0);
+
+    EXPECT_EQ (std::memcmp (&filled, &fresh, sizeof (VoiceParams)), 0);
+    EXPECT_EQ (fresh.osc1Octave, 0);
+    EXPECT_EQ (fresh.cutoffHz, 9000.0f);
+    EXPECT_EQ (fresh.ampEnvParams.release, 0.35f);
 }
