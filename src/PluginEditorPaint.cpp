@@ -3,6 +3,7 @@
 // it is rendered once per size into an image and the window's paint just copies it.
 
 #include "PluginEditor.h"
+#include "params/ParameterTable.h"
 
 #include <cmath>
 
@@ -175,10 +176,10 @@ void KorvanGlimmraAudioProcessorEditor::paintStaticLayer (juce::Graphics& g)
                               juce::AffineTransform::translation (points[k].x, points[k].y));
         }
 
-    static const char* const footages[] = { "32'", "16'", "8'", "4'", "2'" };
-    for (auto* id : { ids::o1oct, ids::o2oct })
-        if (auto* knob = findKnob (id))
-            paintKnobLabels (g, *knob, footages, 0.0135f * H, 0.028f * W, 0.018f * H);
+    // The range knobs' marks are their choices' labels: 32' .. 2'.
+    for (auto range : { Param::o1oct, Param::o2oct })
+        if (auto* knob = findKnob (idOf (range)))
+            paintKnobLabels (g, *knob, infoOf (range).choices.items, 0.0135f * H, 0.028f * W, 0.018f * H);
 
     g.setColour (withAlphaByte (korvan::gold, 0x8c));
     g.setFont (korvan::labelFont (0.016f * H));
