@@ -174,7 +174,7 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
     for (int section = 0; section < RandomLocks::numSections; ++section)
     {
         auto& lock = lockButtons[(size_t) section];
-        lock.setSectionTitle (RandomLocks::kTitles[(size_t) section]);
+        lock.setSectionTitle (kSections[(size_t) section].title);
         lock.setToggleState (processor.getRandomLocks().isLocked (section), juce::dontSendNotification);
         lock.onClick = [this, section, &lock] { processor.getRandomLocks().setLocked (section, lock.getToggleState()); };
         lock.setExplicitFocusOrder (focusOrder++);

@@ -21,7 +21,7 @@
 
 namespace glimmra
 {
-/** The instrument's window: 63 controls bound to the parameters, laid out as fixed fractions of
+/** The instrument's window: the control table's controls bound to the parameters, laid out as fixed fractions of
     the window, over a painted panel; the level meter, the preset bar and browser, the info
     overlay, the PLAY card with the expression parameters and the player settings, and the hidden
     studio-tweak tool. Every parameter's control learns a MIDI controller from its right-click
@@ -181,11 +181,11 @@ private:
     juce::Rectangle<float> medallionArea;
     float lastMojoHeat = -1.0f;
 
-    std::array<Knob, 50> knobs;
-    std::array<MenuCombo, 3> combos;
-    std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment>, 3> comboAttachments;
-    std::array<MenuToggle, 10> toggles;
-    std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment>, 10> toggleAttachments;
+    std::array<Knob, glimmra::editor::kNumKnobs> knobs;
+    std::array<MenuCombo, glimmra::editor::kNumCombos> combos;
+    std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment>, glimmra::editor::kNumCombos> comboAttachments;
+    std::array<MenuToggle, glimmra::editor::kNumToggles> toggles;
+    std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment>, glimmra::editor::kNumToggles> toggleAttachments;
     std::array<juce::Component*, glimmra::editor::kNumControls> controlOf {}; ///< the component of each control table row
     std::array<Knob*, glimmra::editor::kNumControls> knobOf {};             ///< the knob of each row, null for the others
 

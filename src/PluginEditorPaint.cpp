@@ -3,6 +3,7 @@
 // it is rendered once per size into an image and the window's paint just copies it.
 
 #include "PluginEditor.h"
+#include "params/ParameterTable.h"
 
 #include <cmath>
 
@@ -15,29 +16,33 @@ using korvan::withAlphaByte;
 const std::array<juce::uint32, 7> spectrum { 0xffb03a3a, 0xffb0703a, 0xffb0a03a, 0xff5a9a4a,
                                              0xff3a7a9a, 0xff4a5aa0, 0xff7a4aa0 };
 
+/** A framed panel's place as fractions of the window; its title is its section's (kSections). */
 struct Panel
 {
-    const char* title;
     float x, y, w, h, titleShift;
 };
 
-const std::array<Panel, 8> kPanels { {
-    { "OSCILLATORS", 0.03f, 0.135f, 0.575f, 0.26f, -0.13f },
-    { "FILTER", 0.62f, 0.135f, 0.35f, 0.26f, 0.0f },
-    { "FILTER ENV", 0.03f, 0.415f, 0.29f, 0.195f, 0.0f },
-    { "AMP ENV", 0.335f, 0.415f, 0.29f, 0.195f, 0.0f },
-    { "LFO", 0.64f, 0.415f, 0.33f, 0.195f, 0.0f },
-    { "THE SKALD", 0.03f, 0.632f, 0.622f, 0.15f, -0.24f },
-    { "FX", 0.658f, 0.632f, 0.312f, 0.15f, 0.0f },
-    { "THE BRIDGE", 0.03f, 0.804f, 0.94f, 0.165f, 0.0f },
+/** The framed panels in section order, oscillators .. bridge. */
+const std::array<Panel, kNumPanelSections> kPanels { {
+    { 0.03f, 0.135f, 0.575f, 0.26f, -0.13f },
+    { 0.62f, 0.135f, 0.35f, 0.26f, 0.0f },
+    { 0.03f, 0.415f, 0.29f, 0.195f, 0.0f },
+    { 0.335f, 0.415f, 0.29f, 0.195f, 0.0f },
+    { 0.64f, 0.415f, 0.33f, 0.195f, 0.0f },
+    { 0.03f, 0.632f, 0.622f, 0.15f, -0.24f },
+    { 0.658f, 0.632f, 0.312f, 0.15f, 0.0f },
+    { 0.03f, 0.804f, 0.94f, 0.165f, 0.0f },
 } };
 
 static_assert (kPanels.size() == (size_t) RandomLocks::numSections, "one RND lock per panel section, in the same order");
 
-const Panel& bridgePanel() { return kPanels[7]; }
+const char* titleOf (size_t panel) { return kSections[panel].title; }
 
-void paintPanel (juce::Graphics& g, const Panel& panel, float W, float H)
+const Panel& bridgePanel() { return kPanels[(size_t) Section::bridge]; }
+
+void paintPanel (juce::Graphics& g, size_t index, float W, float H)
 {
+    const auto& panel = kPanels[index];
     const juce::Rectangle<float> box (panel.x * W, panel.y * H, panel.w * W, panel.h * H);
     g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 0x06));
     g.fillRoundedRectangle (box, 8.0f);
@@ -46,7 +51,7 @@ void paintPanel (juce::Graphics& g, const Panel& panel, float W, float H)
 
     g.setColour (withAlphaByte (korvan::textDim, 0x99));
     g.setFont (korvan::labelFont (0.017f * H));
-    g.drawText (panel.title, juce::Rectangle<float> (box.getX() + panel.titleShift * W, box.getY() + 3.0f, box.getWidth(), juce::jmax (0.028f * H, 0.0f)),
+    g.drawText (titleOf (index), juce::Rectangle<float> (box.getX() + panel.titleShift * W, box.getY() + 3.0f, box.getWidth(), juce::jmax (0.028f * H, 0.0f)),
                 juce::Justification::centred, false);
 }
 
@@ -131,7 +136,7 @@ juce::Rectangle<int> KorvanGlimmraAudioProcessorEditor::sectionTitleArea (int se
     const float W = (float) getWidth(), H = (float) getHeight();
     const auto& panel = kPanels[(size_t) section];
     const juce::Rectangle<float> strip (panel.x * W + panel.titleShift * W, panel.y * H + 3.0f, panel.w * W, 0.028f * H);
-    const float textWidth = korvan::labelFont (0.017f * H).getStringWidthFloat (panel.title);
+    const float textWidth = korvan::labelFont (0.017f * H).getStringWidthFloat (titleOf ((size_t) section));
     return juce::Rectangle<float> (textWidth + 6.0f, strip.getHeight()).withCentre (strip.getCentre()).toNearestInt();
 }
 
@@ -158,11 +163,11 @@ void KorvanGlimmraAudioProcessorEditor::paintStaticLayer (juce::Graphics& g)
         g.strokePath (arc, arcStroke);
     }
 
-    paintPanel (g, kPanels[0], W, H);
+    paintPanel (g, 0, W, H);
 
     g.setColour (withAlphaByte (korvan::textDim, 0xd9));
     const juce::PathStrokeType iconStroke (1.1f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt);
-    for (auto* id : { "o1shape", "o2shape" })
+    for (auto* id : { ids::o1shape, ids::o2shape })
         if (auto* knob = findKnob (id))
         {
             const auto points = knobPoints (knob->slider, 0.68f);
@@ -171,22 +176,22 @@ void KorvanGlimmraAudioProcessorEditor::paintStaticLayer (juce::Graphics& g)
                               juce::AffineTransform::translation (points[k].x, points[k].y));
         }
 
-    static const char* const footages[] = { "32'", "16'", "8'", "4'", "2'" };
-    for (auto* id : { "o1oct", "o2oct" })
-        if (auto* knob = findKnob (id))
-            paintKnobLabels (g, *knob, footages, 0.0135f * H, 0.028f * W, 0.018f * H);
+    // The range knobs' marks are their choices' labels: 32' .. 2'.
+    for (auto range : { Param::o1oct, Param::o2oct })
+        if (auto* knob = findKnob (idOf (range)))
+            paintKnobLabels (g, *knob, infoOf (range).choices.items, 0.0135f * H, 0.028f * W, 0.018f * H);
 
     g.setColour (withAlphaByte (korvan::gold, 0x8c));
     g.setFont (korvan::labelFont (0.016f * H));
     g.drawText ("UNISON", juce::Rectangle<float> (0.478f * W, 0.15f * H, 0.125f * W, 0.016f * H), juce::Justification::centred, false);
 
     for (size_t i = 1; i < kPanels.size(); ++i)
-        paintPanel (g, kPanels[i], W, H);
+        paintPanel (g, i, W, H);
 
     // The arpeggiator's mode marks sit in THE SKALD panel, clear of the medallion, so drawing them
     // before the medallion changes nothing on screen.
     static const char* const modes[] = { "UP", "DN", "UD", "RN", "OV" };
-    if (auto* knob = findKnob ("arpmode"))
+    if (auto* knob = findKnob (ids::arpmode))
         paintKnobLabels (g, *knob, modes, 0.0125f * H, 0.024f * W, 0.017f * H);
 }
 
@@ -226,7 +231,7 @@ void KorvanGlimmraAudioProcessorEditor::paintMedallion (juce::Graphics& g)
     const float W = (float) getWidth(), H = (float) getHeight();
     const float x = area.getX(), y = area.getY(), w = area.getWidth(), h = area.getHeight();
     const float cx = area.getCentreX(), cy = area.getCentreY();
-    auto* mojoKnob = findKnob ("mojo");
+    auto* mojoKnob = findKnob (ids::mojo);
     const float m = mojoKnob != nullptr ? (float) mojoKnob->slider.getValue() : 0.0f;
     const auto look = medallionLook (m, processor.mojoHeat.load (std::memory_order_relaxed));
 

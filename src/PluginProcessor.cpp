@@ -1,5 +1,6 @@
 #include "PluginProcessor.h"
 #include "presets/FactoryBank.h"
+#include "presets/PresetSchema.h"
 
 #include "effects/OutputStage.h"
 #include "voice/GlimmraSound.h"
@@ -21,7 +22,7 @@ constexpr int kTeardownHoldTimeoutMs = 2000; ///< how long destruction waits for
 
 KorvanGlimmraAudioProcessor::KorvanGlimmraAudioProcessor (EditorFactory factory)
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
-      apvts (*this, nullptr, "PARAMS", createLayout()),
+      apvts (*this, nullptr, glimmra::schema::kRootType, createLayout()),
       editorFactory (factory)
 {
     synth.addSound (new GlimmraSound());

@@ -1,6 +1,7 @@
 // Undo, redo, compare and the MIDI learn steps: the window's history of a sound.
 
 #include "PluginProcessor.h"
+#include "presets/PresetSchema.h"
 
 #include <cmath>
 
@@ -8,9 +9,9 @@ namespace glimmra
 {
 namespace
 {
-const juce::Identifier kCurrentPreset ("currentPreset");
-const juce::Identifier kRandomPatch ("randomPatch");
-const juce::Identifier kUserPresetName ("userPresetName");
+const juce::Identifier kCurrentPreset (glimmra::schema::kCurrentPreset);
+const juce::Identifier kRandomPatch (glimmra::schema::kRandomPatch);
+const juce::Identifier kUserPresetName (glimmra::schema::kUserPresetName);
 } // namespace
 
 //==============================================================================

@@ -3,6 +3,7 @@
 #include "PluginProcessor.h"
 #include "presets/FactoryBank.h"
 #include "presets/PatchRandomiser.h"
+#include "presets/PresetSchema.h"
 #include "presets/UserPresetFiles.h"
 
 #include <random>
@@ -11,9 +12,9 @@ namespace glimmra
 {
 namespace
 {
-const juce::Identifier kCurrentPreset ("currentPreset");
-const juce::Identifier kRandomPatch ("randomPatch");
-const juce::Identifier kUserPresetName ("userPresetName");
+const juce::Identifier kCurrentPreset (glimmra::schema::kCurrentPreset);
+const juce::Identifier kRandomPatch (glimmra::schema::kRandomPatch);
+const juce::Identifier kUserPresetName (glimmra::schema::kUserPresetName);
 constexpr int kTreeHoldTimeoutMs = 2000; ///< how long a program change waits for the message thread
 
 /** Each thread that randomises owns a generator, seeded once from the system's entropy. */

@@ -1,6 +1,7 @@
 // Saving and restoring the processor's state block.
 
 #include "PluginProcessor.h"
+#include "presets/PresetSchema.h"
 #include "state/StateBlock.h"
 
 #include <charconv>
@@ -14,21 +15,21 @@ namespace glimmra
 {
 namespace
 {
-const juce::Identifier kParamType ("PARAM");
-const juce::Identifier kIdAttribute ("id");
-const juce::Identifier kValueAttribute ("value");
-const juce::Identifier kCurrentPreset ("currentPreset");
-const juce::Identifier kRandomPatch ("randomPatch");
-const juce::Identifier kUserPresetName ("userPresetName");
-const juce::Identifier kUserPresetFormat ("userPresetFormat");
+const juce::Identifier kParamType (glimmra::schema::kEntryType);
+const juce::Identifier kIdAttribute (glimmra::schema::kIdAttribute);
+const juce::Identifier kValueAttribute (glimmra::schema::kValueAttribute);
+const juce::Identifier kCurrentPreset (glimmra::schema::kCurrentPreset);
+const juce::Identifier kRandomPatch (glimmra::schema::kRandomPatch);
+const juce::Identifier kUserPresetName (glimmra::schema::kUserPresetName);
+const juce::Identifier kUserPresetFormat (glimmra::schema::kUserPresetFormat);
 const juce::Identifier kStateVersion (glimmra::stateblock::kStateVersionAttribute);
-constexpr const char* kPlayerElement = "PLAYER";
-constexpr const char* kLearnElement = "MIDILEARN";
+constexpr const char* kPlayerElement = glimmra::schema::kPlayerElement;
+constexpr const char* kLearnElement = glimmra::schema::kLearnElement;
 
 /** Takes every element of the instance's own setup out of a state's root. */
 void removeInstanceElements (juce::XmlElement& root)
 {
-    for (auto* name : { kPlayerElement, kLearnElement, glimmra::RandomLocks::kElementName, glimmra::EditorSize::kElementName })
+    for (auto* name : glimmra::schema::kInstanceElements)
         while (auto* element = root.getChildByName (name))
             root.removeChildElement (element, true);
 }
@@ -100,7 +101,7 @@ bool readStoredNumber (const juce::var& stored, double& value)
 /** The root properties a sound carries; anything else on a restored root is dropped. */
 bool isKnownRootProperty (const juce::Identifier& name)
 {
-    return name == kCurrentPreset || name == kRandomPatch || name == kUserPresetName || name == kUserPresetFormat;
+    return glimmra::schema::isKeptRootKey (name.toString().toRawUTF8());
 }
 
 /** Makes the restored tree hold exactly one usable entry per parameter and nothing else.

@@ -7,10 +7,12 @@ checks every value against its parameter's range and refuses duplicates. The fil
 into the instrument as they are. Run it after editing a sheet:  python3 scripts/bank/bank.py
 
 A file is named "NNN Category - Name.glimmrapreset": NNN is the preset's number (host program,
-saved states), which the instrument reads from the name, and the display name inside the file
-is the one shown. The parameters' order, ranges and defaults come from the instrument's
-parameter table as glimmra-parameters exports it (see params.py; --parameters FILE names another
-export). With --check nothing is written: it fails when a sheet names a parameter the table does
+saved states), which the instrument reads from the name; the display name and the category
+inside the file are the ones shown. The bank's shape is the sheets': the categories in the order
+of CATEGORIES below, each with as many presets as its sheet holds, numbered on from the one
+before; the instrument reads the same shape back from the files. The parameters' order, ranges
+and defaults, and the preset file's root keys, come from the instrument's parameter table as
+glimmra-parameters exports it (see params.py; --parameters FILE names another export). With --check nothing is written: it fails when a sheet names a parameter the table does
 not have or a value outside its range, or when resources/factory/ is not what the sheets give.
 """
 
@@ -24,18 +26,18 @@ import unicodedata
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 OUT = os.path.join(ROOT, "resources", "factory")
-EXTENSION = ".glimmrapreset"
 
 sys.path.insert(0, HERE)
 import params  # noqa: E402
 from params import ORDER, DEFAULTS, RANGES, WHOLE, CORE, ARP  # noqa: E402
 from levels import TRIMS  # noqa: E402
 
+# The categories in bank order, each with its sheet (sheet_<module>.py). A category's presets are
+# numbered on from the last of the category before it, in the order its sheet lists them.
 CATEGORIES = [
-    ("Bass", "bass", 0, 38), ("Keys", "keys", 39, 68), ("Leads", "leads", 69, 110),
-    ("Pads", "pads", 111, 145), ("Strings", "strings", 146, 172), ("Brass", "brass", 173, 197),
-    ("Plucks", "plucks", 198, 223), ("Arps", "arps", 224, 259), ("Bells", "bells", 260, 281),
-    ("Organ", "organ", 282, 302), ("Ambient", "ambient", 303, 316), ("FX", "fx", 317, 344),
+    ("Bass", "bass"), ("Keys", "keys"), ("Leads", "leads"), ("Pads", "pads"), ("Strings", "strings"),
+    ("Brass", "brass"), ("Plucks", "plucks"), ("Arps", "arps"), ("Bells", "bells"), ("Organ", "organ"),
+    ("Ambient", "ambient"), ("FX", "fx"),
 ]
 
 
@@ -97,7 +99,7 @@ def file_name(index, category, name):
     plain = unicodedata.normalize("NFKD", name).encode("ascii", "ignore").decode("ascii")
     plain = re.sub(r"[^A-Za-z0-9 -]", "", plain.replace("&", " and "))
     plain = re.sub(r" +", " ", plain).strip()
-    return "%03d %s - %s%s" % (index, category, plain, EXTENSION)
+    return "%03d %s - %s%s" % (index, category, plain, params.PRESET["extension"])
 
 
 def xml_attribute(text):
@@ -105,17 +107,30 @@ def xml_attribute(text):
             .replace('"', "&quot;").replace("'", "&apos;"))
 
 
-def preset_text(index, name, entries):
+def root_keys(index, category, name):
+    """The root's attributes as the preset schema lists them: each key a factory file stores,
+    with its value filled in."""
+    schema = params.PRESET
+    fields = {"number": str(index), "name": name, "category": category, "format": str(schema["format"])}
+    keys = []
+    for key in schema["rootKeys"]:
+        if key["factory"] is not None:
+            keys.append('%s="%s"' % (key["name"], xml_attribute(key["factory"].format(**fields))))
+    return " ".join(keys)
+
+
+def preset_text(index, category, name, entries):
     """A preset file in the user preset format: every parameter of the table, each one once. The
     preset's own list comes first in its stored order, then every parameter it leaves at its
     default, so that a default changed later can never re-voice a factory sound."""
+    schema = params.PRESET
     listed = dict(entries)
     full = list(entries) + [(k, DEFAULTS[k]) for k in ORDER if k not in listed]
     lines = ['<?xml version="1.0" encoding="UTF-8"?>', "",
-             '<PARAMS currentPreset="%d" randomPatch="0" userPresetName="%s" userPresetFormat="1">'
-             % (index, xml_attribute(name))]
-    lines += ['  <PARAM id="%s" value="%s"/>' % (k, number(v)) for k, v in full]
-    lines += ["</PARAMS>", ""]
+             "<%s %s>" % (schema["root"], root_keys(index, category, name))]
+    lines += ['  <%s %s="%s" %s="%s"/>' % (schema["entry"], schema["idAttribute"], k, schema["valueAttribute"], number(v))
+              for k, v in full]
+    lines += ["</%s>" % schema["root"], ""]
     return "\n".join(lines)
 
 
@@ -124,14 +139,14 @@ def spell_out():
     files = {}
     names = set()
     count = 0
-    for category, module, first, last in CATEGORIES:
+    for category, module in CATEGORIES:
         sheet = importlib.import_module("sheet_" + module)
         presets = sheet.PRESETS
         full_lists = getattr(sheet, "FULL_LISTS", False)
-        if len(presets) != last - first + 1:
-            raise SystemExit("%s: %d presets, expected %d" % (category, len(presets), last - first + 1))
-        for offset, preset in enumerate(presets):
-            index = first + offset
+        if not presets:
+            raise SystemExit("sheet_%s.py: no presets" % module)
+        for preset in presets:
+            index = count
             where = "sheet_%s.py: %s" % (module, preset["name"])
             if preset["name"] in names:
                 raise SystemExit("%s: the bank already has a preset of that name" % where)
@@ -140,7 +155,7 @@ def spell_out():
             check_names("levels.py: %s" % preset["name"], TRIMS.get(preset["name"], {}))
             entries = entries_for(category, dict(preset, full=True) if full_lists else preset)
             check(where, entries)
-            files[file_name(index, category, preset["name"])] = preset_text(index, preset["name"], entries)
+            files[file_name(index, category, preset["name"])] = preset_text(index, category, preset["name"], entries)
             count += 1
     unknown = sorted(set(TRIMS) - names)
     if unknown:
@@ -154,7 +169,7 @@ def stored_files():
         return {}
     found = {}
     for name in os.listdir(OUT):
-        if name.endswith(EXTENSION):
+        if name.endswith(params.PRESET["extension"]):
             with open(os.path.join(OUT, name), encoding="utf-8", newline="") as f:
                 found[name] = f.read()
     return found

@@ -116,7 +116,7 @@ def main(tables):
     params.load()
     trims = {} if "--fresh" in sys.argv else dict(levels.TRIMS)
     presets = {}
-    for category, module, first, last in CATEGORIES:
+    for category, module in CATEGORIES:
         for preset in importlib.import_module("sheet_" + module).PRESETS:
             presets[preset["name"]] = (category, preset)
 

@@ -1,5 +1,6 @@
 """The parameters as the voicing sheets see them: order, defaults and ranges in real units, taken
-from the instrument's own parameter table, plus the sheets' own lists and short names.
+from the instrument's own parameter table, plus the sheets' own lists and short names. The same
+export gives the preset file's schema (its root keys and what a factory file stores for each).
 
 The table comes from the export that the glimmra-parameters program writes (building it writes
 build/parameters.json). load() reads it: from the path it is given, else from the file named by
@@ -17,6 +18,8 @@ DEFAULTS = {}   # ID -> default in real units (item index for a choice, 0 or 1 f
 RANGES = {}     # ID -> (low, high)
 WHOLE = set()   # IDs whose values are whole numbers: choices, switches and integers
 SOURCE = []     # the export that was read, for messages
+PRESET = {}     # the preset file's schema: extension, root, entry, idAttribute, valueAttribute,
+                # format and rootKeys ([{name, kept, factory}] in file order)
 
 
 def load(path=None):
@@ -30,6 +33,10 @@ def load(path=None):
         with open(path) as f:
             rows = json.load(f)["parameters"]
         table = [(r["id"], r["default"], r["start"], r["end"], r["kind"]) for r in rows]
+        with open(path) as f:
+            preset = json.load(f)["preset"]
+        for key in ("extension", "root", "entry", "idAttribute", "valueAttribute", "format", "rootKeys"):
+            preset[key]
     except (ValueError, KeyError, TypeError) as e:
         raise SystemExit("%s is not a parameter table export (%s)" % (path, e))
     ORDER[:] = [t[0] for t in table]
@@ -40,6 +47,8 @@ def load(path=None):
     WHOLE.clear()
     WHOLE.update(t[0] for t in table if t[4] != "float")
     SOURCE[:] = [path]
+    PRESET.clear()
+    PRESET.update(preset)
     for name in CORE + ARP:
         if name not in RANGES:
             raise SystemExit("params.py: %s is not in the parameter table (%s)" % (name, path))

@@ -25,13 +25,13 @@ void paintSection (juce::Graphics& g, juce::Rectangle<int> area, const char* tit
 } // namespace
 
 const std::array<PlayPanel::KnobRow, 7> PlayPanel::kKnobRows { {
-    { "bendup", "BEND UP", "Full bend of the pitch wheel upward, in semitones" },
-    { "benddown", "BEND DOWN", "Full bend of the pitch wheel downward, in semitones" },
-    { "mwvib", "WHEEL VIB", "Mod wheel adds vibrato: at full wheel the LFO's pitch depth grows by this much" },
-    { "mwcut", "WHEEL CUT", "Mod wheel moves the filter cutoff, up to four octaves either way at full wheel" },
-    { "atcut", "PRESS CUT", "Pressure (aftertouch) moves the filter cutoff, up to four octaves either way at full pressure" },
-    { "atvib", "PRESS VIB", "Pressure (aftertouch) adds vibrato: at full pressure the LFO's pitch depth grows by this much" },
-    { "vellevel", "VEL LEVEL", "How much of a note's level its velocity sets; at zero every note plays at full level" },
+    { ids::bendup, "BEND UP", "Full bend of the pitch wheel upward, in semitones" },
+    { ids::benddown, "BEND DOWN", "Full bend of the pitch wheel downward, in semitones" },
+    { ids::mwvib, "WHEEL VIB", "Mod wheel adds vibrato: at full wheel the LFO's pitch depth grows by this much" },
+    { ids::mwcut, "WHEEL CUT", "Mod wheel moves the filter cutoff, up to four octaves either way at full wheel" },
+    { ids::atcut, "PRESS CUT", "Pressure (aftertouch) moves the filter cutoff, up to four octaves either way at full pressure" },
+    { ids::atvib, "PRESS VIB", "Pressure (aftertouch) adds vibrato: at full pressure the LFO's pitch depth grows by this much" },
+    { ids::vellevel, "VEL LEVEL", "How much of a note's level its velocity sets; at zero every note plays at full level" },
 } };
 
 PlayPanel::PlayPanel (juce::AudioProcessorValueTreeState& apvts, PlayerSettings& playerSettings, MidiLearn& learn,

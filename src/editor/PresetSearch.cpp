@@ -101,8 +101,8 @@ bool matches (const std::string& foldedName, const std::vector<std::string>& wor
 }
 
 //==============================================================================
-int Catalogue::favouritesCategory() noexcept { return glimmra::kNumCategories; }
-int Catalogue::userCategory() noexcept { return glimmra::kNumCategories + 1; }
+int Catalogue::favouritesCategory() noexcept { return glimmra::kCategories.size(); }
+int Catalogue::userCategory() noexcept { return glimmra::kCategories.size() + 1; }
 
 Catalogue::Catalogue()
 {
@@ -116,7 +116,7 @@ Catalogue::Catalogue()
 
         int category = -1;
         if (const auto* name = categoryOf (i))
-            for (int c = 0; c < glimmra::kNumCategories; ++c)
+            for (int c = 0; c < glimmra::kCategories.size(); ++c)
                 if (std::strcmp (name, glimmra::kCategories[(size_t) c]) == 0)
                     category = c;
         factoryCategory.push_back (category);

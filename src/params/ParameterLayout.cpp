@@ -9,12 +9,11 @@ namespace glimmra
 {
 namespace
 {
-std::unique_ptr<juce::RangedAudioParameter> makeParameter (const glimmra::ParameterInfo& info, int versionHint)
+std::unique_ptr<juce::RangedAudioParameter> makeParameter (const glimmra::ParameterInfo& info)
 {
-    // Version hint 1 for the original parameters, which hosts have stored automation against
-    // since the first release; 2 for those appended with the player's controllers, 3 for the
-    // high-quality oscillator switch.
-    const juce::ParameterID id { info.id, versionHint };
+    // The version hint is the release that added the parameter: 1 for the original ones, which
+    // hosts have stored automation against since the first release.
+    const juce::ParameterID id { info.id, info.version };
 
     switch (info.kind)
     {
@@ -58,11 +57,8 @@ juce::AudioProcessorValueTreeState::ParameterLayout KorvanGlimmraAudioProcessor:
 {
     juce::AudioProcessorValueTreeState::ParameterLayout layout;
 
-    const auto firstOfVersion2 = static_cast<std::size_t> (glimmra::kFirstVersion2Parameter);
-    const auto firstOfVersion3 = static_cast<std::size_t> (glimmra::kFirstVersion3Parameter);
-
-    for (std::size_t i = 0; i < glimmra::kParameterTable.size(); ++i)
-        layout.add (makeParameter (glimmra::kParameterTable[i], i < firstOfVersion2 ? 1 : i < firstOfVersion3 ? 2 : 3));
+    for (const auto& info : glimmra::kParameterTable)
+        layout.add (makeParameter (info));
 
     return layout;
 }

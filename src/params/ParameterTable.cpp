@@ -60,6 +60,24 @@ namespace
         return true;
     }
 
+    /** Parameters are only ever appended, so the release that added each one never goes back
+        along the list; the PLAY card has no RND lock, so RND must leave its controls alone. */
+    constexpr bool versionsAndLocksHold() noexcept
+    {
+        int previous = 1;
+
+        for (const auto& info : kParameterTable)
+        {
+            if (info.version < previous || (info.section == Section::play && info.randomised))
+                return false;
+
+            previous = info.version;
+        }
+
+        return true;
+    }
+
+    static_assert (versionsAndLocksHold(), "versions follow the list; RND leaves the PLAY card alone");
     static_assert (rowsFollowTheIdList(), "the parameter table's rows must follow GLIMMRA_PARAMETER_LIST");
     static_assert (idsAreUnique(), "every parameter ID must be unique");
     static_assert (everyRowIsConsistent(), "a row's default must lie in its range, and its kind, step, labels and format must agree");
@@ -100,22 +118,4 @@ const char* formatName (ValueFormat format) noexcept
     return "";
 }
 
-const char* groupName (ParameterGroup group) noexcept
-{
-    switch (group)
-    {
-        case ParameterGroup::oscillators:    return "oscillators";
-        case ParameterGroup::filter:         return "filter";
-        case ParameterGroup::filterEnvelope: return "filter-envelope";
-        case ParameterGroup::ampEnvelope:    return "amp-envelope";
-        case ParameterGroup::lfo:            return "lfo";
-        case ParameterGroup::skald:          return "skald";
-        case ParameterGroup::effects:        return "effects";
-        case ParameterGroup::character:      return "character";
-        case ParameterGroup::performance:    return "performance";
-        case ParameterGroup::expression:     return "expression";
-    }
-
-    return "";
-}
 } // namespace glimmra

@@ -1,6 +1,7 @@
 #include "params/ParameterTableJson.h"
 
 #include "params/ParameterTable.h"
+#include "presets/PresetSchema.h"
 
 #include <charconv>
 #include <cstdio>
@@ -43,6 +44,38 @@ namespace
 
         out << '"';
     }
+    /** The preset file's schema (PresetSchema.h), for the bank's script that writes the factory files. */
+    void writePresetSchema (std::ostream& out)
+    {
+        out << "  \"preset\": {\n    \"extension\": ";
+        writeString (out, schema::kExtension);
+        out << ", \"root\": ";
+        writeString (out, schema::kRootType);
+        out << ", \"entry\": ";
+        writeString (out, schema::kEntryType);
+        out << ", \"idAttribute\": ";
+        writeString (out, schema::kIdAttribute);
+        out << ", \"valueAttribute\": ";
+        writeString (out, schema::kValueAttribute);
+        out << ", \"format\": " << schema::kUserPresetFormatVersion << ",\n    \"rootKeys\": [\n";
+
+        for (std::size_t k = 0; k < schema::kRootKeys.size(); ++k)
+        {
+            const auto& key = schema::kRootKeys[k];
+            out << "      { \"name\": ";
+            writeString (out, key.name);
+            out << ", \"kept\": " << (key.kept ? "true" : "false") << ", \"factory\": ";
+
+            if (key.factoryValue != nullptr)
+                writeString (out, key.factoryValue);
+            else
+                out << "null";
+
+            out << " }" << (k + 1 < schema::kRootKeys.size() ? ",\n" : "\n");
+        }
+
+        out << "    ]\n  }\n";
+    }
 } // namespace
 
 void writeParameterTableJson (std::ostream& out)
@@ -71,8 +104,10 @@ void writeParameterTableJson (std::ostream& out)
         writeNumber (out, info.defaultValue);
         out << ", \"format\": ";
         writeString (out, formatName (info.format));
-        out << ", \"group\": ";
-        writeString (out, groupName (info.group));
+        out << ", \"section\": ";
+        writeString (out, sectionInfo (info.section).key);
+        out << ", \"randomised\": " << (info.randomised ? "true" : "false");
+        out << ", \"version\": " << info.version;
 
         if (info.kind == ParameterKind::choice)
         {
@@ -90,6 +125,8 @@ void writeParameterTableJson (std::ostream& out)
         out << " }" << (i + 1 < kParameterTable.size() ? ",\n" : "\n");
     }
 
-    out << "  ]\n}\n";
+    out << "  ],\n";
+    writePresetSchema (out);
+    out << "}\n";
 }
 } // namespace glimmra

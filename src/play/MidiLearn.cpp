@@ -1,6 +1,7 @@
 #include "play/MidiLearn.h"
 
 #include "params/ParameterTable.h"
+#include "presets/PresetSchema.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ namespace
 const juce::Identifier kMapType ("MAP");
 const juce::Identifier kControllerAttribute ("controller");
 const juce::Identifier kParameterAttribute ("parameter");
-constexpr const char* kElementName = "MIDILEARN";
+constexpr const char* kElementName = schema::kLearnElement;
 constexpr int kMaxStoredEntries = 512; ///< more than there are controllers; the rest is ignored
 
 bool isFinePartner (int controller) noexcept { return controller >= 32 && controller < 64; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presets/PresetSchema.h"
 #include "voice/Expression.h"
 
 #include <juce_core/juce_core.h>
@@ -82,7 +83,7 @@ struct PlayerSettings
         pressureToLevel="0.5" pressureToCutoff="0.5" timbreToCutoff="0.5"/> */
     std::unique_ptr<juce::XmlElement> toXml() const
     {
-        auto element = std::make_unique<juce::XmlElement> ("PLAYER");
+        auto element = std::make_unique<juce::XmlElement> (schema::kPlayerElement);
         element->setAttribute ("version", kFormatVersion);
         element->setAttribute ("mpe", mpe.load() ? 1 : 0);
         element->setAttribute ("lowerZone", lowerZoneMembers.load());
@@ -100,7 +101,7 @@ struct PlayerSettings
     {
         reset();
 
-        if (element == nullptr || ! element->hasTagName ("PLAYER"))
+        if (element == nullptr || ! element->hasTagName (schema::kPlayerElement))
             return;
 
         mpe.store (readInt (*element, "mpe", 0, 1, 0) == 1);

@@ -1,33 +1,22 @@
-// The factory bank: its categories, and its table read from the preset files built into the
-// instrument with the same code that reads a user's preset file.
+// The factory bank: its table and its shape, read from the preset files built into the instrument
+// with the same code that reads a user's preset file.
 
 #include "presets/FactoryBank.h"
 
 #include "params/ParameterTable.h"
-#include "presets/FactoryPresetFiles.h"
+#include "presets/PresetSchema.h"
 #include "presets/UserPresetFiles.h"
+
+#include <algorithm>
 
 namespace glimmra
 {
-const char* const kCategories[kNumCategories] = { "Bass",   "Keys",   "Leads", "Pads",  "Strings", "Brass",
-                                                   "Plucks", "Arps", "Bells", "Organ", "Ambient", "FX" };
-
-const int kCategoryStart[kNumCategories + 1] = { 0, 39, 69, 111, 146, 173, 198, 224, 260, 282, 303, 317, kNumPresets };
-
 namespace
 {
-const juce::Identifier kRootType ("PARAMS");
-const juce::Identifier kCurrentPreset ("currentPreset");
-const juce::Identifier kUserPresetName ("userPresetName");
-
-int categoryOf (int index) noexcept
-{
-    for (int c = 0; c < kNumCategories; ++c)
-        if (index < kCategoryStart[c + 1])
-            return c;
-
-    return kNumCategories - 1;
-}
+const juce::Identifier kRootType (schema::kRootType);
+const juce::Identifier kCurrentPreset (schema::kCurrentPreset);
+const juce::Identifier kUserPresetName (schema::kUserPresetName);
+const juce::Identifier kCategory (schema::kCategory);
 
 /** The preset number a file's name starts with ("042 Keys - ..."), or -1. */
 int numberOf (const juce::String& fileName)
@@ -40,8 +29,10 @@ int numberOf (const juce::String& fileName)
     return digits.getIntValue();
 }
 
-/** Reads one file into its row of the table, or says what is wrong with it. */
-juce::Result readFile (const factoryfiles::EmbeddedFile& file, FactoryBankTable& table, std::array<bool, kNumPresets>& found)
+/** Reads one file into its row of the table (its sound, name and category), or says what is
+    wrong with it. */
+juce::Result readFile (const factoryfiles::EmbeddedFile& file, FactoryBankTable& table, std::vector<std::string>& categoryOfRow,
+                       std::vector<bool>& found)
 {
     const juce::String fileName (file.name);
     const int index = numberOf (fileName);
@@ -53,10 +44,6 @@ juce::Result readFile (const factoryfiles::EmbeddedFile& file, FactoryBankTable&
         return juce::Result::fail ("a second file for preset " + juce::String (index));
 
     found[(size_t) index] = true;
-    const auto* category = kCategories[categoryOf (index)];
-
-    if (! fileName.startsWith (fileName.substring (0, 3) + " " + category + " - "))
-        return juce::Result::fail ("preset " + juce::String (index) + " belongs to " + category);
 
     juce::ValueTree tree;
     FactoryBankTable::Sound sound {};
@@ -68,52 +55,92 @@ juce::Result readFile (const factoryfiles::EmbeddedFile& file, FactoryBankTable&
         return read;
 
     const auto name = tree.getProperty (kUserPresetName).toString();
+    const auto category = tree.getProperty (kCategory).toString();
 
     if (name.isEmpty() || name != name.trim())
         return juce::Result::fail ("no name, or one with space around it");
+
+    if (category.isEmpty() || category != category.trim() || category.containsChar (' '))
+        return juce::Result::fail ("no category, or one that is not a single word");
+
+    if (! fileName.startsWith (fileName.substring (0, 3) + " " + category + " - "))
+        return juce::Result::fail ("its name does not give its category, " + category);
 
     if (tree.getProperty (kCurrentPreset).toString() != juce::String (index))
         return juce::Result::fail ("its currentPreset is not its number");
 
     table.sounds[(size_t) index] = sound;
     table.names[(size_t) index] = name.toStdString();
+    categoryOfRow[(size_t) index] = category.toStdString();
     return juce::Result::ok();
+}
+
+/** The categories in the order their rows come, each one a single run of rows. A row without a
+    category (its file is missing or broken) joins the category before it. */
+void settleCategories (FactoryBankTable& table, std::vector<std::string>& categoryOfRow)
+{
+    for (int i = 0; i < kNumPresets; ++i)
+    {
+        auto& category = categoryOfRow[(size_t) i];
+
+        if (category.empty())
+            category = i > 0 ? categoryOfRow[(size_t) i - 1] : std::string ("Presets");
+
+        if (! table.categories.empty() && category == table.categories.back())
+            continue;
+
+        if (std::find (table.categories.begin(), table.categories.end(), category) != table.categories.end())
+            table.problems.push_back ("preset " + std::to_string (i) + " of " + category + " comes after another category");
+
+        table.categories.push_back (category);
+        table.categoryStarts.push_back (i);
+    }
+
+    table.categoryStarts.push_back (kNumPresets);
+
+    for (const auto& category : table.categories)
+        table.categoryNames.push_back (category.c_str());
 }
 } // namespace
 
 std::unique_ptr<FactoryBankTable> readFactoryBank()
 {
     auto table = std::make_unique<FactoryBankTable>();
+    const auto count = (size_t) kNumPresets;
 
     FactoryBankTable::Sound defaults {};
 
     for (size_t p = 0; p < kNumParameters; ++p)
         defaults[p] = kParameterTable[p].defaultValue;
 
-    for (int i = 0; i < kNumPresets; ++i)
-    {
-        table->sounds[(size_t) i] = defaults;
-        table->names[(size_t) i] = "Preset " + std::to_string (i);
-    }
+    table->sounds.assign (count, defaults);
+    table->names.resize (count);
+    table->rows.resize (count);
 
-    std::array<bool, kNumPresets> found {};
+    for (size_t i = 0; i < count; ++i)
+        table->names[i] = "Preset " + std::to_string (i);
+
+    std::vector<bool> found (count, false);
+    std::vector<std::string> categoryOfRow (count);
 
     for (int f = 0; f < factoryfiles::kNumFiles; ++f)
     {
         const auto& file = factoryfiles::kFiles[f];
 
-        if (const auto read = readFile (file, *table, found); read.failed())
+        if (const auto read = readFile (file, *table, categoryOfRow, found); read.failed())
             table->problems.push_back (std::string (file.name) + ": " + read.getErrorMessage().toStdString());
     }
 
-    for (int i = 0; i < kNumPresets; ++i)
-    {
-        if (! found[(size_t) i])
+    for (size_t i = 0; i < count; ++i)
+        if (! found[i])
             table->problems.push_back ("no file for preset " + std::to_string (i));
 
-        // The names are in place for good: the rows may point into them.
-        table->rows[(size_t) i] = { table->names[(size_t) i].c_str(), kCategories[categoryOf (i)] };
-    }
+    settleCategories (*table, categoryOfRow);
+
+    // The names and categories are in place for good: the rows point into them.
+    for (size_t c = 0; c < table->categories.size(); ++c)
+        for (int i = table->categoryStarts[c]; i < table->categoryStarts[c + 1]; ++i)
+            table->rows[(size_t) i] = { table->names[(size_t) i].c_str(), table->categoryNames[c] };
 
     jassert (table->problems.empty()); // the bank's tests name what is wrong
     return table;

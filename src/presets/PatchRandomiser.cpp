@@ -166,7 +166,7 @@ void PatchRandomiser::draw (juce::Random& random, const Preserved& preserved, Pa
     write (ids::cutoff, d.exponential (archetype == 4 ? 180.0f : 90.0f, modulation ? 15000.0f : 10500.0f));
 
     // Much noise under a sharp resonance whistles: hold the resonance back then.
-    const bool oscillatorsLocked = (preserved.lockedSections & (1u << RandomLocks::oscillators)) != 0;
+    const bool oscillatorsLocked = (preserved.lockedSections & (1u << static_cast<int> (Section::oscillators))) != 0;
     const float noiseInForce = oscillatorsLocked ? preserved.noise : noise;
     const float resonanceSpan = noiseInForce > 0.16f ? 0.42f : (modulation ? 0.64f : 0.54f);
     write (ids::reso, 0.04f + d.p() * resonanceSpan);

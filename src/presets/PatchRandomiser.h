@@ -1,5 +1,7 @@
 #pragma once
 
+#include "params/ParameterTable.h"
+
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -39,7 +41,7 @@ public:
         float value = 0.0f; ///< real units
     };
 
-    static constexpr int kMaxWrites = 68; ///< every parameter but the output level
+    static constexpr int kMaxWrites = numRandomisedParameters(); ///< every parameter RND draws
 
     /** The writes of one patch, in the order they are to be made. */
     struct Patch

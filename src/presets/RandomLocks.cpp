@@ -1,71 +1,16 @@
 #include "presets/RandomLocks.h"
 
-#include <cstring>
-
 namespace glimmra
 {
 namespace
 {
-/** The keys the state stores for the sections. */
-constexpr std::array<const char*, RandomLocks::numSections> kKeys {
-    "oscillators", "filter", "filterenv", "ampenv", "lfo", "skald", "effects", "bridge"
-};
-
 constexpr juce::uint32 kAllSections = (1u << RandomLocks::numSections) - 1u;
 } // namespace
 
-int RandomLocks::sectionOf (Param parameter) noexcept
-{
-    switch (parameter)
-    {
-        case Param::o1on: case Param::o2on: case Param::o1shape: case Param::o1oct: case Param::o2shape:
-        case Param::o2oct: case Param::o2fine: case Param::oscmix: case Param::sub: case Param::noise:
-        case Param::glide: case Param::voicemode: case Param::uvoices: case Param::udetune: case Param::width:
-        case Param::osync: case Param::pwidth: case Param::ringmod: case Param::crossmod:
-            return oscillators;
-
-        case Param::cutoff: case Param::reso: case Param::fenv: case Param::fdrive: case Param::fkey:
-        case Param::fvel: case Param::fmode:
-            return filter;
-
-        case Param::fa: case Param::fd: case Param::fsus: case Param::fr: case Param::fsync:
-        case Param::fadiv: case Param::fddiv: case Param::frdiv: case Param::fenvon:
-            return filterEnvelope;
-
-        case Param::aa: case Param::ad: case Param::asus: case Param::ar: case Param::async:
-        case Param::aadiv: case Param::addiv: case Param::ardiv:
-            return ampEnvelope;
-
-        case Param::lfoon: case Param::lforate: case Param::lfosync: case Param::lfodiv: case Param::lfopitch:
-        case Param::lfocut:
-            return lfo;
-
-        case Param::arpon: case Param::arpmode: case Param::arpdiv: case Param::arpoct: case Param::arpgate:
-        case Param::arpswing: case Param::arpsaga:
-            return skald;
-
-        case Param::echodiv: case Param::echofb: case Param::echomix: case Param::rvbsize: case Param::rvbmix:
-            return effects;
-
-        case Param::bloom: case Param::settle: case Param::breath: case Param::bridge: case Param::age:
-        case Param::chorus: case Param::mojo:
-            return bridge;
-
-        case Param::out: case Param::bendup: case Param::benddown: case Param::mwvib: case Param::mwcut:
-        case Param::atcut: case Param::atvib: case Param::vellevel: case Param::oschq:
-            return -1;
-    }
-
-    return -1;
-}
-
 int RandomLocks::sectionOf (const char* parameterId) noexcept
 {
-    for (std::size_t i = 0; i < kNumParameters; ++i)
-        if (std::strcmp (kParameterIds[i], parameterId) == 0)
-            return sectionOf (static_cast<Param> (i));
-
-    return -1;
+    const int index = parameterId != nullptr ? indexOf (parameterId) : -1;
+    return index < 0 ? -1 : sectionOf (static_cast<Param> (index));
 }
 
 bool RandomLocks::isLocked (int section) const noexcept
@@ -102,7 +47,7 @@ std::unique_ptr<juce::XmlElement> RandomLocks::toXml() const
 
     for (int section = 0; section < numSections; ++section)
         if (isLocked (section))
-            locked.add (kKeys[(std::size_t) section]);
+            locked.add (kSections[(std::size_t) section].key);
 
     auto element = std::make_unique<juce::XmlElement> (kElementName);
     element->setAttribute ("locked", locked.joinIntoString (" "));
@@ -121,7 +66,7 @@ void RandomLocks::restore (const juce::XmlElement* element)
 
         for (const auto& key : keys)
             for (int section = 0; section < numSections; ++section)
-                if (key == kKeys[(std::size_t) section])
+                if (key == kSections[(std::size_t) section].key)
                     restored |= 1u << section;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "params/ParameterIds.h"
+#include "params/ParameterTable.h"
+#include "presets/PresetSchema.h"
 
 #include <juce_core/juce_core.h>
 
@@ -17,29 +18,13 @@ namespace glimmra
 class RandomLocks
 {
 public:
-    /** The panel's sections, in the panel's reading order. */
-    enum Section
-    {
-        oscillators,
-        filter,
-        filterEnvelope,
-        ampEnvelope,
-        lfo,
-        skald,
-        effects,
-        bridge,
-        numSections
-    };
+    /** One lock per framed panel of the window (glimmra::Section oscillators .. bridge), section
+        n at bit n. */
+    static constexpr int numSections = kNumPanelSections;
 
-    /** The section titles as the panel shows them. */
-    static constexpr std::array<const char*, numSections> kTitles {
-        "OSCILLATORS", "FILTER", "FILTER ENV", "AMP ENV", "LFO", "THE SKALD", "FX", "THE BRIDGE"
-    };
-
-    /** The section a parameter sits in on the panel, or -1 for one that no section holds (the
-        output level, the expression controls and the oscillator quality, which the randomiser
-        never writes). */
-    static int sectionOf (Param parameter) noexcept;
+    /** The section whose lock holds a parameter (lockSectionOf in the parameter table), or -1 for
+        one that RND never writes (the output level, the oscillator quality and the PLAY card). */
+    static int sectionOf (Param parameter) noexcept { return lockSectionOf (parameter); }
     static int sectionOf (const char* parameterId) noexcept;
 
     bool isLocked (int section) const noexcept;
@@ -51,13 +36,13 @@ public:
     void setMask (juce::uint32 newMask) noexcept;
 
     /** The locks for the instance's state: <RANDOMLOCKS locked="filter lfo"/>, the locked
-        sections' keys separated by spaces. */
+        sections' keys (kSections) separated by spaces. */
     std::unique_ptr<juce::XmlElement> toXml() const;
 
     /** Takes the locks from a stored element; none locked without one. Unknown keys are skipped. */
     void restore (const juce::XmlElement* element);
 
-    static constexpr const char* kElementName = "RANDOMLOCKS";
+    static constexpr const char* kElementName = schema::kLocksElement;
 
 private:
     std::atomic<juce::uint32> mask { 0 };

@@ -12,13 +12,13 @@ namespace glimmra::UserPresetFiles
 {
 namespace
 {
-const juce::Identifier kCurrentPreset ("currentPreset");
-const juce::Identifier kRandomPatch ("randomPatch");
-const juce::Identifier kUserPresetName ("userPresetName");
-const juce::Identifier kUserPresetFormat ("userPresetFormat");
-const juce::Identifier kParamType ("PARAM");
-const juce::Identifier kIdAttribute ("id");
-const juce::Identifier kValueAttribute ("value");
+const juce::Identifier kCurrentPreset (schema::kCurrentPreset);
+const juce::Identifier kRandomPatch (schema::kRandomPatch);
+const juce::Identifier kUserPresetName (schema::kUserPresetName);
+const juce::Identifier kUserPresetFormat (schema::kUserPresetFormat);
+const juce::Identifier kParamType (schema::kEntryType);
+const juce::Identifier kIdAttribute (schema::kIdAttribute);
+const juce::Identifier kValueAttribute (schema::kValueAttribute);
 
 /** A plain decimal number such as "0.667", "-12.5" or "9000.0", read to the nearest float as a
     compiler reads a literal; no sign of plus, no space, nothing after it. */
@@ -52,7 +52,7 @@ void markAsUserPreset (juce::ValueTree& root, const juce::String& presetName)
     root.setProperty (kCurrentPreset, -1, nullptr);
     root.setProperty (kRandomPatch, false, nullptr);
     root.setProperty (kUserPresetName, presetName, nullptr);
-    root.setProperty (kUserPresetFormat, 1, nullptr);
+    root.setProperty (kUserPresetFormat, schema::kUserPresetFormatVersion, nullptr);
 }
 
 juce::Result save (juce::AudioProcessorValueTreeState& state, const juce::File& chosen, juce::String& presetName)

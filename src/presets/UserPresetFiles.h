@@ -1,6 +1,7 @@
 #pragma once
 
 #include "params/ParameterIds.h"
+#include "presets/PresetSchema.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -14,8 +15,8 @@
     readSound). Message thread. */
 namespace glimmra::UserPresetFiles
 {
-inline constexpr const char* kExtension = ".glimmrapreset";
-inline constexpr const char* kFilePattern = "*.glimmrapreset";
+inline constexpr const char* kExtension = schema::kExtension;
+inline constexpr const char* kFilePattern = schema::kFilePattern;
 inline constexpr const char* kFolderName = "Korvan Glimmra Presets";
 
 inline constexpr const char* kSaveDialogTitle = "Save Glimmra preset";
@@ -42,8 +43,8 @@ juce::File getPresetFolder();
     extension, in the preset folder. */
 juce::File proposedFile (const juce::String& presetName);
 
-/** Sets the four root properties that mark a tree as this user preset: currentPreset -1,
-    randomPatch false, userPresetName, userPresetFormat 1. Existing ones keep their position. */
+/** Sets the root keys that mark a tree as this user preset (PresetSchema.h): currentPreset -1,
+    randomPatch false, userPresetName, userPresetFormat. Existing ones keep their position. */
 void markAsUserPreset (juce::ValueTree& root, const juce::String& presetName);
 
 /** Writes the current sound to file (its extension made ".glimmrapreset", its folder created if

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presets/PresetSchema.h"
+
 #include <juce_core/juce_core.h>
 
 #include <atomic>
@@ -39,7 +41,7 @@ public:
         the limits, leaves no size stored, so the window opens at its default. */
     void restore (const juce::XmlElement* element);
 
-    static constexpr const char* kElementName = "EDITOR";
+    static constexpr const char* kElementName = schema::kEditorElement;
 
 private:
     std::atomic<juce::uint32> packed { 0 }; ///< width in the high half, height in the low; 0 for none

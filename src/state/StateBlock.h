@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presets/PresetSchema.h"
+
 #include <juce_core/juce_core.h>
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -29,7 +31,7 @@ inline constexpr int kStateVersion = 5;
     renderer's --state, the app's saved state): a full state is about 8 KB, so this leaves room
     for a hundred times as much, and a larger block is refused whole before anything reads it. */
 inline constexpr int kMaxStateBytes = 1024 * 1024;
-inline constexpr const char* kStateVersionAttribute = "stateVersion";
+inline constexpr const char* kStateVersionAttribute = schema::kStateVersion;
 
 /** The version of the state under this root: its stateVersion attribute, or 1 when the attribute
     is missing or is not a positive whole number. */

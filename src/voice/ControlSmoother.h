@@ -118,7 +118,7 @@ private:
     }
 
     float levelPole = 0.0f, cutoffFactor = 1.0f;
-    float cutoffSemitones = 0.0f, smoothedCutoffHz = 9000.0f;
+    float cutoffSemitones = 0.0f, smoothedCutoffHz = defaultOf (Param::cutoff);
     float lastHz = -1.0f, lastSemitones = 0.0f;
     bool primed = false;
 };

@@ -461,7 +461,7 @@ void GlimmraVoice::beginSlice (int length) noexcept
                                   - 7.0f * bridge.vintage + 6.0f * bridge.modern
                                   + expressed.cutoffSemitones;
 
-    const float cutoff = juce::jlimit (20.0f, 19000.0f, p.cutoffHz * std::exp2 (offsetSemitones / 12.0f));
+    const float cutoff = juce::jlimit (20.0f, infoOf (Param::cutoff).end, p.cutoffHz * std::exp2 (offsetSemitones / 12.0f));
     const float resonance = juce::jlimit (0.0f, 1.0f, p.resonance);
 
     using Mode = juce::dsp::LadderFilterMode;

@@ -304,21 +304,21 @@ TEST_F (EditHistory, LocksAreSetFromTheirButtonsOrTheSectionTitleAndKeepTheirSec
     auto& locks = processor->getRandomLocks();
 
     // The padlock beside the title, and a right-click on the title itself.
-    auto& filterLock = editor->getLockButton (RandomLocks::filter);
+    auto& filterLock = editor->getLockButton ((int) Section::filter);
     EXPECT_TRUE (filterLock.getTitle().contains ("FILTER"));
     EXPECT_TRUE (filterLock.isVisible());
     filterLock.setToggleState (true, juce::sendNotificationSync); // a click
-    EXPECT_TRUE (locks.isLocked (RandomLocks::filter));
+    EXPECT_TRUE (locks.isLocked ((int) Section::filter));
 
-    const auto title = editor->sectionTitleArea (RandomLocks::effects);
+    const auto title = editor->sectionTitleArea ((int) Section::effects);
     ASSERT_FALSE (title.isEmpty());
     auto source = juce::Desktop::getInstance().getMainMouseSource();
     const auto at = title.getCentre().toFloat();
     const auto now = juce::Time::getCurrentTime();
     editor->mouseDown (juce::MouseEvent (source, at, juce::ModifierKeys::rightButtonModifier, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
                                          editor.get(), editor.get(), now, at, now, 1, false));
-    EXPECT_TRUE (locks.isLocked (RandomLocks::effects));
-    EXPECT_TRUE (editor->getLockButton (RandomLocks::effects).getToggleState());
+    EXPECT_TRUE (locks.isLocked ((int) Section::effects));
+    EXPECT_TRUE (editor->getLockButton ((int) Section::effects).getToggleState());
 
     // Each lock sits beside its own title, clear of every control.
     for (int section = 0; section < RandomLocks::numSections; ++section)
@@ -345,7 +345,7 @@ TEST_F (EditHistory, LocksAreSetFromTheirButtonsOrTheSectionTitleAndKeepTheirSec
         for (const auto& id : differences (before, after))
         {
             const int section = RandomLocks::sectionOf (id.toRawUTF8());
-            EXPECT_TRUE (section != RandomLocks::filter && section != RandomLocks::effects) << id << " moved";
+            EXPECT_TRUE (section != (int) Section::filter && section != (int) Section::effects) << id << " moved";
         }
     }
 }

@@ -73,8 +73,8 @@ TEST_F (EditorSnapshot, PaintsTheWindowIntoPngFiles)
     editor->applyLearnChoice ("cutoff", KorvanGlimmraAudioProcessorEditor::cancelItem);
 
     // An edit compared with its preset, two sections locked against RND, undo and redo live.
-    processor->getRandomLocks().setLocked (RandomLocks::filter, true);
-    processor->getRandomLocks().setLocked (RandomLocks::ampEnvelope, true);
+    processor->getRandomLocks().setLocked ((int) Section::filter, true);
+    processor->getRandomLocks().setLocked ((int) Section::ampEnvelope, true);
     editor->getPresetBrowser().onSelect (121);
     {
         auto& cutoff = editor->findKnob ("cutoff")->slider;

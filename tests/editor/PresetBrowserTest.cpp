@@ -169,7 +169,7 @@ struct Browser : EditorFixture
 TEST_F (Browser, SearchFindsAPresetWhateverItsCaseAndAccentsWithinTheSelectedCategory)
 {
     openBrowser();
-    const int pad = glimmra::kCategoryStart[3]; // the first of the Pads
+    const int pad = glimmra::categoryStart (3); // the first of the Pads
     const auto name = presetName (pad);
 
     browser().setSearchText (accented (name));
@@ -192,7 +192,7 @@ TEST_F (Browser, SearchFindsAPresetWhateverItsCaseAndAccentsWithinTheSelectedCat
     browser().selectCategory (0);
     EXPECT_FALSE (browser().getFilteredIndices().contains (pad));
     for (int id : browser().getFilteredIndices())
-        EXPECT_TRUE (juce::isPositiveAndBelow (id, glimmra::kCategoryStart[1])) << id;
+        EXPECT_TRUE (juce::isPositiveAndBelow (id, glimmra::categoryStart (1))) << id;
 
     browser().setSearchText ({});
     browser().selectCategory (-1);

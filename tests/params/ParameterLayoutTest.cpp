@@ -3,6 +3,7 @@
 #include "params/ParameterTable.h"
 #include "params/ParameterTableJson.h"
 #include "params/ValueText.h"
+#include "presets/PresetSchema.h"
 
 #include <gtest/gtest.h>
 
@@ -262,7 +263,9 @@ TEST (ParameterTable, ExportsEveryRowAsJsonThatReadsBackExactly)
         EXPECT_EQ (row["name"].toString(), info.name);
         EXPECT_EQ (row["kind"].toString(), glimmra::kindName (info.kind));
         EXPECT_EQ (row["format"].toString(), glimmra::formatName (info.format));
-        EXPECT_EQ (row["group"].toString(), glimmra::groupName (info.group));
+        EXPECT_EQ (row["section"].toString(), glimmra::sectionInfo (info.section).key);
+        EXPECT_EQ ((bool) row["randomised"], info.randomised);
+        EXPECT_EQ ((int) row["version"], info.version);
 
         // Each number reads back as the very same single-precision value.
         const std::pair<const char*, float> numbers[] = { { "start", info.start }, { "end", info.end },
@@ -282,6 +285,25 @@ TEST (ParameterTable, ExportsEveryRowAsJsonThatReadsBackExactly)
 
         EXPECT_EQ (exported, labels);
         EXPECT_EQ (row.hasProperty ("choices"), info.kind == glimmra::ParameterKind::choice);
+    }
+
+    // The preset file's schema rides along for the bank's script.
+    const auto preset = json["preset"];
+    EXPECT_EQ (preset["extension"].toString(), glimmra::schema::kExtension);
+    EXPECT_EQ (preset["root"].toString(), glimmra::schema::kRootType);
+    EXPECT_EQ (preset["entry"].toString(), glimmra::schema::kEntryType);
+    EXPECT_EQ ((int) preset["format"], glimmra::schema::kUserPresetFormatVersion);
+    const auto* keys = preset["rootKeys"].getArray();
+    ASSERT_NE (keys, nullptr);
+    ASSERT_EQ ((size_t) keys->size(), glimmra::schema::kRootKeys.size());
+
+    for (size_t k = 0; k < glimmra::schema::kRootKeys.size(); ++k)
+    {
+        const auto& key = glimmra::schema::kRootKeys[k];
+        const auto& row = keys->getReference ((int) k);
+        EXPECT_EQ (row["name"].toString(), key.name);
+        EXPECT_EQ ((bool) row["kept"], key.kept);
+        EXPECT_EQ (row["factory"].toString(), key.factoryValue != nullptr ? key.factoryValue : "");
     }
 }
 

@@ -28,10 +28,15 @@ TEST (FactoryBank, CategoriesAndIndexRanges)
                                "Plucks", "Arps", "Bells", "Organ", "Ambient", "FX" };
     const int firsts[] = { 0, 39, 69, 111, 146, 173, 198, 224, 260, 282, 303, 317, 345 };
 
-    for (int c = 0; c < glimmra::kNumCategories; ++c)
+    // The bank's shape is what its files say; these are the numbers the released bank gave
+    // its presets, which saved states and hosts' program lists keep.
+    ASSERT_EQ (glimmra::kCategories.size(), 12);
+    ASSERT_EQ (glimmra::categoryStart (12), kNumPresets);
+
+    for (int c = 0; c < glimmra::kCategories.size(); ++c)
     {
         EXPECT_STREQ (glimmra::kCategories[c], expected[c]);
-        EXPECT_EQ (glimmra::kCategoryStart[c], firsts[c]);
+        EXPECT_EQ (glimmra::categoryStart (c), firsts[c]);
 
         for (int i = firsts[c]; i < firsts[c + 1]; ++i)
             EXPECT_EQ (glimmra::kPresets[i].category, glimmra::kCategories[c]) << i; // the same pointer

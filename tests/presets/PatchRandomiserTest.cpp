@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace glimmra;
 
@@ -211,7 +212,7 @@ TEST (PatchRandomiser, LockedSectionsAreNotWrittenAndTheRestIsTheSamePatch)
 {
     for (int section = 0; section < RandomLocks::numSections; ++section)
     {
-        SCOPED_TRACE (RandomLocks::kTitles[(size_t) section]);
+        SCOPED_TRACE (kSections[(size_t) section].title);
 
         for (juce::int64 seed = 1; seed <= 40; ++seed)
         {
@@ -234,7 +235,7 @@ TEST (PatchRandomiser, LockedSectionsAreNotWrittenAndTheRestIsTheSamePatch)
             // which may hold it back where the drawn one did not (or the other way round).
             auto got = asMap (some);
             const bool drawnNoiseIsMuch = asMap (all)["noise"] > 0.16f;
-            if (section == RandomLocks::oscillators && drawnNoiseIsMuch != (locked.noise > 0.16f))
+            if (section == (int) Section::oscillators && drawnNoiseIsMuch != (locked.noise > 0.16f))
             {
                 got.erase ("reso");
                 expected.erase ("reso");
@@ -248,7 +249,7 @@ TEST (PatchRandomiser, LockedSectionsAreNotWrittenAndTheRestIsTheSamePatch)
 TEST (PatchRandomiser, WithTheOscillatorsLockedTheResonanceFollowsTheNoiseInForce)
 {
     PatchRandomiser::Preserved preserved;
-    preserved.lockedSections = 1u << RandomLocks::oscillators;
+    preserved.lockedSections = 1u << (int) Section::oscillators;
     preserved.noise = 0.3f; // much noise: a sharp resonance would whistle over it
 
     for (juce::int64 seed = 1; seed <= 200; ++seed)
@@ -261,4 +262,45 @@ TEST (PatchRandomiser, WithTheOscillatorsLockedTheResonanceFollowsTheNoiseInForc
         ASSERT_EQ (values.count ("reso"), 1u);
         EXPECT_LE (values.at ("reso"), 0.46f) << seed;
     }
+}
+
+TEST (PatchRandomiser, EachLockHoldsTheParametersItHeldWhenLocksWereStored)
+{
+    // The sections as the instance's state has stored them since the locks came, written out
+    // here independently of the parameter table. Every other parameter RND never writes.
+    const std::map<std::string, std::vector<std::string>> held {
+        { "oscillators", { "o1on", "o2on", "o1shape", "o1oct", "o2shape", "o2oct", "o2fine", "oscmix", "sub", "noise", "glide",
+                           "voicemode", "uvoices", "udetune", "width", "osync", "pwidth", "ringmod", "crossmod" } },
+        { "filter", { "cutoff", "reso", "fenv", "fdrive", "fkey", "fvel", "fmode" } },
+        { "filterenv", { "fa", "fd", "fsus", "fr", "fsync", "fadiv", "fddiv", "frdiv", "fenvon" } },
+        { "ampenv", { "aa", "ad", "asus", "ar", "async", "aadiv", "addiv", "ardiv" } },
+        { "lfo", { "lfoon", "lforate", "lfosync", "lfodiv", "lfopitch", "lfocut" } },
+        { "skald", { "arpon", "arpmode", "arpdiv", "arpoct", "arpgate", "arpswing", "arpsaga" } },
+        { "effects", { "echodiv", "echofb", "echomix", "rvbsize", "rvbmix" } },
+        { "bridge", { "bloom", "settle", "breath", "bridge", "age", "chorus", "mojo" } },
+    };
+
+    std::map<std::string, std::string> lockOf;
+    for (const auto& [key, ids] : held)
+        for (const auto& id : ids)
+            lockOf[id] = key;
+
+    for (const auto* id : kParameterIds)
+    {
+        const int section = RandomLocks::sectionOf (id);
+        const auto found = lockOf.find (id);
+        EXPECT_EQ (section >= 0 ? kSections[(size_t) section].key : "none",
+                   found != lockOf.end() ? found->second : std::string ("none")) << id;
+    }
+
+    // RND, with the arpeggiator on, draws exactly the parameters that a lock can hold.
+    PatchRandomiser::Preserved preserved;
+    preserved.arpOn = true;
+    juce::Random random (7);
+    PatchRandomiser::Patch patch;
+    PatchRandomiser::draw (random, preserved, patch);
+    const auto written = asMap (patch);
+
+    for (const auto* id : kParameterIds)
+        EXPECT_EQ (written.count (id) == 1, lockOf.count (id) == 1) << id;
 }

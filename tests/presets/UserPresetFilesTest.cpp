@@ -430,4 +430,37 @@ TEST (UserPresetSound, ACompleteListReadsAndAnyFaultIsNamed)
         EXPECT_EQ (untouched[0], -7.0f) << c.named;
     }
 }
+
+TEST_F (UserPresetFiles, AFileFromEarlierReleasesLoadsAsItDidAndAFactoryFilesCategoryStaysInTheFile)
+{
+    // As the earlier releases saved a user preset: the four root keys, no category, and only
+    // the parameters of that release (no oscillator quality).
+    const juce::String earlier ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n"
+                                "<PARAMS currentPreset=\"-1\" randomPatch=\"0\" userPresetName=\"Night Pad\" userPresetFormat=\"1\">\r\n"
+                                "  <PARAM id=\"cutoff\" value=\"1234.0\"/>\r\n"
+                                "  <PARAM id=\"o1oct\" value=\"3.0\"/>\r\n"
+                                "  <PARAM id=\"rvbmix\" value=\"0.4\"/>\r\n"
+                                "</PARAMS>\r\n");
+    // The same sound as a factory file now carries it, with its category.
+    const auto withCategory = earlier.replace ("userPresetFormat=\"1\">", "userPresetFormat=\"1\" category=\"Pads\">");
+
+    Processor fromEarlier, fromFactoryFile;
+    fromEarlier.setParameterValue (glimmra::ids::oschq, 1.0f); // a file without it returns it to its default
+    ASSERT_TRUE (fromEarlier.loadUserPreset (write ("Earlier.glimmrapreset", earlier)).wasOk());
+    ASSERT_TRUE (fromFactoryFile.loadUserPreset (write ("Factory.glimmrapreset", withCategory)).wasOk());
+
+    EXPECT_EQ (rawParameterValue (fromEarlier, "cutoff"), 1234.0f);
+    EXPECT_EQ (rawParameterValue (fromEarlier, "o1oct"), 3.0f);
+    EXPECT_EQ (rawParameterValue (fromEarlier, "rvbmix"), 0.4f);
+    EXPECT_EQ (rawParameterValue (fromEarlier, "oschq"), 0.0f);
+    EXPECT_EQ (fromEarlier.getUserPresetName(), "Night Pad");
+
+    const auto earlierTree = fromEarlier.apvts.copyState();
+    EXPECT_EQ (rawParameterValues (fromFactoryFile), rawParameterValues (fromEarlier));
+    EXPECT_EQ (fromFactoryFile.apvts.copyState().toXmlString(), earlierTree.toXmlString());
+    EXPECT_FALSE (earlierTree.hasProperty ("category"));
+
+    for (const auto& key : { "currentPreset", "randomPatch", "userPresetName", "userPresetFormat" })
+        EXPECT_TRUE (earlierTree.hasProperty (key)) << key;
+}
 } // namespace

@@ -55,8 +55,8 @@ TEST (InstanceSetup, TravelsWithTheStateButNotWithPresets)
     learn.handle (7, 0);
     ASSERT_EQ (learn.controllerFor (index ("cutoff")), 74);
 
-    source.getRandomLocks().setLocked (glimmra::RandomLocks::filter, true);
-    source.getRandomLocks().setLocked (glimmra::RandomLocks::bridge, true);
+    source.getRandomLocks().setLocked ((int) glimmra::Section::filter, true);
+    source.getRandomLocks().setLocked ((int) glimmra::Section::bridge, true);
 
     juce::MemoryBlock state;
     source.getStateInformation (state);
@@ -73,7 +73,7 @@ TEST (InstanceSetup, TravelsWithTheStateButNotWithPresets)
     EXPECT_EQ (restored.getMidiLearn().controllerFor (index ("cutoff")), 74);
     EXPECT_EQ (restored.getMidiLearn().controllerFor (index ("mwvib")), 7);
     EXPECT_TRUE (restored.getMidiLearn().isSoftTakeover());
-    EXPECT_EQ (restored.getRandomLocks().getMask(), (1u << glimmra::RandomLocks::filter) | (1u << glimmra::RandomLocks::bridge));
+    EXPECT_EQ (restored.getRandomLocks().getMask(), (1u << (int) glimmra::Section::filter) | (1u << (int) glimmra::Section::bridge));
 
     // A sound is not a setup: loading a preset keeps both, and a saved preset carries neither.
     restored.loadPreset (12);

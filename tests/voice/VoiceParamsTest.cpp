@@ -1,9 +1,12 @@
 // The voice record as the processor refreshes it each block from parameters and host tempo.
 
+#include "params/ParameterTable.h"
 #include "support/ProcessorHarness.h"
+#include "voice/VoiceParamsRefresh.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 using namespace glimmra;
@@ -133,4 +136,33 @@ TEST (VoiceParams, HeldChordsGetJustTargetsAroundTheirLowestNote)
     h.render (48000);
     for (float c : cents)
         ASSERT_EQ (c, 0.0f);
+}
+
+TEST (VoiceParams, ANewRecordIsWhatTheParametersGiveAtTheirDefaults)
+{
+    // The record's starting values come from the parameter table; reading the table's defaults
+    // through the processor's own conversion must change nothing in it. The parameters hold the
+    // defaults exactly as the table writes them (the host's normalised round trip may move the
+    // last bit of a skewed one).
+    KorvanGlimmraAudioProcessor processor;
+
+    for (const auto& info : kParameterTable)
+        processor.apvts.getRawParameterValue (info.id)->store (info.defaultValue);
+
+    const ParameterReader reader (processor.apvts);
+
+    const VoiceParams fresh;
+    VoiceParams filled;
+    std::memcpy (&filled, &fresh, sizeof (VoiceParams)); // the same bytes, padding included
+    fillVoiceParams (filled, reader, 120.0);
+
+    const auto* a = reinterpret_cast<const unsigned char*> (&fresh);
+    const auto* b = reinterpret_cast<const unsigned char*> (&filled);
+
+    for (size_t i = 0; i < sizeof (VoiceParams); ++i)
+        EXPECT_EQ (a[i], b[i]) << "byte " << i << " of the record";
+
+    EXPECT_EQ (fresh.osc1Octave, 0);
+    EXPECT_EQ (fresh.cutoffHz, 9000.0f);
+    EXPECT_EQ (fresh.ampEnvParams.release, 0.35f);
 }
