@@ -30,7 +30,7 @@ const SyncGroup kAmpEnvSync { "async", { "aa", "ad", "ar" }, { "aadiv", "addiv",
 KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlimmraAudioProcessor& p)
     : juce::AudioProcessorEditor (p),
       processor (p),
-      meter (p.meterLeftDb, p.meterRightDb, "LEVEL"),
+      meter (p.getMeters(), "LEVEL"),
       playPanel (p.apvts, p.getPlayerSettings(), p.getMidiLearn(), *this)
 {
     setLookAndFeel (&lookAndFeel);
@@ -460,7 +460,7 @@ void KorvanGlimmraAudioProcessorEditor::timerCallback()
     if (studioSaveResetTicks > 0 && --studioSaveResetTicks == 0)
         studioSaveButton.setButtonText ("SAVE");
 
-    const float heat = processor.mojoHeat.load (std::memory_order_relaxed);
+    const float heat = processor.getMeters().heat();
     if (std::abs (heat - lastMojoHeat) > kMedallionHeatStep)
     {
         lastMojoHeat = heat;

@@ -228,7 +228,7 @@ void KorvanGlimmraAudioProcessorEditor::paintMedallion (juce::Graphics& g)
     const float cx = area.getCentreX(), cy = area.getCentreY();
     auto* mojoKnob = findKnob ("mojo");
     const float m = mojoKnob != nullptr ? (float) mojoKnob->slider.getValue() : 0.0f;
-    const auto look = medallionLook (m, processor.mojoHeat.load (std::memory_order_relaxed));
+    const auto look = medallionLook (m, processor.getMeters().heat());
 
     juce::Graphics::ScopedSaveState outer (g);
     const auto& panel = bridgePanel();

@@ -1,26 +1,12 @@
 #pragma once
 
-#include "HostTransport.h"
 #include "MessageThreadHold.h"
-#include "effects/ChorusStage.h"
-#include "effects/GlimmraHall.h"
-#include "effects/MojoCircuit.h"
-#include "effects/OutputStage.h"
-#include "effects/PingPongEcho.h"
-#include "params/ParameterReader.h"
+#include "engine/GlimmraEngine.h"
 #include "play/MidiLearn.h"
-#include "play/MidiWorkspace.h"
 #include "play/PlayerSettings.h"
-#include "play/SkaldArpeggiator.h"
-#include "play/VoiceModeStage.h"
 #include "presets/RandomLocks.h"
 #include "state/EditorSize.h"
 #include "state/PatchHistory.h"
-#include "voice/GlimmraSynthesiser.h"
-#include "voice/ControlSmoother.h"
-#include "voice/JustIntonation.h"
-#include "voice/VoiceContext.h"
-#include "voice/VoiceParams.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_audio_utils/juce_audio_utils.h>
@@ -29,8 +15,9 @@
 
 namespace glimmra
 {
-/** The engine root: parameter tree, synthesiser with eight voices, the shared voice record,
-    the performance state and the global stages, run in one fixed order every block. */
+/** The plug-in: the parameter tree, the state, the programs and the buses around the engine
+    (GlimmraEngine, which makes the sound), with the presets, the history and compare of the
+    patch in force. */
 class KorvanGlimmraAudioProcessor final : public juce::AudioProcessor
 {
 public:
@@ -72,10 +59,10 @@ public:
 
     /** Stops every note at once and returns the arpeggiator, voice modes and effect tails to
         silence. Audio thread, or the host's reset while no block runs. */
-    void clearPerformanceState();
+    void clearPerformanceState() { engine.clearPerformanceState(); }
 
     /** The harmonic circuit on the first numSamples samples of the summed voices. */
-    void processMojo (juce::AudioBuffer<float>& buffer, int numSamples);
+    void processMojo (juce::AudioBuffer<float>& buffer, int numSamples) { engine.processMojo (buffer, numSamples); }
 
     /** Name of the user preset in force, or empty. Message thread. */
     juce::String getUserPresetName() const;
@@ -115,19 +102,26 @@ public:
     template <typename WriteParameters>
     void performBulkChange (WriteParameters&& writeParameters)
     {
-        patchGeneration.fetch_add (1, std::memory_order_acq_rel); // odd: change under way
-        writeParameters();
-        clearRequested.store (true, std::memory_order_release);
-        patchGeneration.fetch_add (1, std::memory_order_acq_rel); // even again
+        engine.getBulkChange().perform (std::forward<WriteParameters> (writeParameters));
     }
+
+    /** The bulk-change protocol (the message thread writes, the audio thread reads). */
+    glimmra::BulkChange& getBulkChange() noexcept { return engine.getBulkChange(); }
+
+    /** The output meters and the mojo glow (the audio thread writes, the window reads). */
+    const glimmra::PublishedMeters& getMeters() const noexcept { return engine.getMeters(); }
+    glimmra::PublishedMeters& getMeters() noexcept { return engine.getMeters(); }
+
+    /** The sound-making part of the plug-in. */
+    glimmra::GlimmraEngine& getEngine() noexcept { return engine; }
 
     /** Makes the instrument's randomness repeatable: the voice cards, drifts, start phases and
         noise, and the mojo circuit's drifts all follow from this seed, so two instances seeded
         alike render the same samples. Call before playing (not while a block runs). */
-    void seedRandomness (juce::int64 seed);
+    void seedRandomness (juce::int64 seed) { engine.seedRandomness (seed); }
 
     /** The voice record as refreshed by the last control tick (audio thread data; for inspection). */
-    const VoiceParams& getVoiceParams() const noexcept { return voiceParams; }
+    const VoiceParams& getVoiceParams() const noexcept { return engine.getVoiceParams(); }
 
     /** The MIDI learn map: kept in the instance's state, not in presets. */
     glimmra::MidiLearn& getMidiLearn() noexcept { return midiLearn; }
@@ -140,8 +134,8 @@ public:
     glimmra::RandomLocks& getRandomLocks() noexcept { return randomLocks; }
     /** The size the window was last given, kept with the instance's state. */
     glimmra::EditorSize& getEditorSize() noexcept { return editorSize; }
-    juce::MidiKeyboardState& getKeyboardState() noexcept { return keyboardState; }
-    GlimmraSynthesiser& getSynthesiser() noexcept { return synth; }
+    juce::MidiKeyboardState& getKeyboardState() noexcept { return engine.getKeyboardState(); }
+    GlimmraSynthesiser& getSynthesiser() noexcept { return engine.getSynthesiser(); }
 
     //==============================================================================
     // Undo, redo and compare: what a person changes in the window. Message thread only.
@@ -213,36 +207,16 @@ public:
 
     juce::AudioProcessorValueTreeState apvts;
 
-    std::atomic<float> meterLeftDb { -60.0f };  ///< output peak per block, dB, floor -60
-    std::atomic<float> meterRightDb { -60.0f };
-
-    std::atomic<int> patchGeneration { 0 };     ///< odd while a bulk change runs
-    std::atomic<bool> clearRequested { false }; ///< clear the performance state next block
-    std::atomic<float> mojoHeat { 0.0f };       ///< glow of the mojo medallion, 0..1
-
 private:
     /** The thread that last called processBlock: a program change made there must not wait for
         the message thread. */
     std::atomic<juce::Thread::ThreadID> audioThread { nullptr };
     const EditorFactory editorFactory;
 
-    void handleArp (juce::MidiBuffer& midi, const HostTransport& transport, int numSamples);
-    void refreshVoiceParams (double bpm);
-    void handleVoiceMode (juce::MidiBuffer& midi, int numSamples);
-    void renderVoices (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int numSamples);
     void announceRestoredValues();
     void writeStateBlock (juce::MemoryBlock& destData);
     void restoreStateBlock (const void* data, int sizeInBytes);
-    bool playLearnedControllers (const juce::MidiBuffer& midi, juce::MidiBufferIterator& next, int from, int to);
-    void followPlayerSettings();
-    void controlTick();
-    void rebuildNoteCents();
-    void processChorus (juce::AudioBuffer<float>& buffer, int numSamples);
-    void processEcho (juce::AudioBuffer<float>& buffer, int numSamples, double bpm);
-    void processHall (juce::AudioBuffer<float>& buffer, int numSamples);
-    void publishMeters (float peakLeft, float peakRight) noexcept;
 
-    glimmra::ParameterReader params { apvts };
     glimmra::MidiLearn midiLearn;
     glimmra::RandomLocks randomLocks;
     glimmra::EditorSize editorSize;
@@ -290,31 +264,12 @@ private:
     std::unique_ptr<juce::XmlElement> learnBeforeArming;
     GestureRecorder gestureRecorder { *this };
     glimmra::PlayerSettings playerSettings;
-    double blockBpm = 120.0; ///< the host tempo of the block being processed
-    juce::uint32 seenPlayerChanges = ~0u; ///< the player settings' change count last followed
-    juce::MidiKeyboardState keyboardState;
-    glimmra::MidiWorkspace midiWorkspace;
 
-    glimmra::SkaldArpeggiator skald;
+    /** The parameter tree's values as the randomiser and the engine read them. */
+    const glimmra::ParameterReader params;
 
-    GlimmraSynthesiser synth { &voiceParams };
-    VoiceParams voiceParams;     ///< what the voices read: refreshed at every control tick
-    VoiceParams targetParams;    ///< what the parameters ask for: refreshed every block
-    glimmra::ControlSmoother controlSmoother;
-    glimmra::VoiceContext voiceContext;
-    int samplesToTick = 0;       ///< samples until the next control tick
-    bool noteCentsAtRest = true; ///< every just-intonation target is 0
-    std::array<bool, 128> soundingNotes {};
-
-    glimmra::VoiceModeStage voiceModeStage;
-
-    glimmra::ChorusStage chorusStage;
-    glimmra::PingPongEcho echo;
-    GlimmraHall hall;
-    glimmra::MojoCircuit mojoCircuit;
-    glimmra::OutputStage outputStage;
-
-    double sampleRate = 44100.0;
+    /** The sound: reads the parameter tree, plays the learn map, follows the player settings. */
+    glimmra::GlimmraEngine engine;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvanGlimmraAudioProcessor)
 };

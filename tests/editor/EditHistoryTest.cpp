@@ -119,25 +119,25 @@ TEST_F (EditHistory, RandomisingUndoesAsOneBulkChangeThatClearsTheNotes)
 {
     editor->getPresetBrowser().onSelect (7);
     const auto before = soundOf (*processor);
-    const int generation = processor->patchGeneration.load();
+    const int generation = processor->getBulkChange().generation();
 
     editor->randomise();
-    ASSERT_EQ (processor->patchGeneration.load(), generation + 2);
-    processor->clearRequested = false;
+    ASSERT_EQ (processor->getBulkChange().generation(), generation + 2);
+    processor->getBulkChange().takeClearRequest();
 
     editor->undo();
     EXPECT_TRUE (soundOf (*processor) == before);
     // Undoing it is a bulk change as the randomising was: the audio silences the block it
     // overlaps and starts the next from cleared voices.
-    EXPECT_EQ (processor->patchGeneration.load(), generation + 4);
-    EXPECT_TRUE (processor->clearRequested.load());
+    EXPECT_EQ (processor->getBulkChange().generation(), generation + 4);
+    EXPECT_TRUE (processor->getBulkChange().isClearRequested());
 
     // A factory preset load keeps the notes sounding, and so does undoing it.
-    processor->clearRequested = false;
+    processor->getBulkChange().takeClearRequest();
     editor->getPresetBrowser().onSelect (8);
     editor->undo();
-    EXPECT_EQ (processor->patchGeneration.load(), generation + 4);
-    EXPECT_FALSE (processor->clearRequested.load());
+    EXPECT_EQ (processor->getBulkChange().generation(), generation + 4);
+    EXPECT_FALSE (processor->getBulkChange().isClearRequested());
 }
 
 TEST_F (EditHistory, OnlyTheWindowsGesturesAreRecorded)

@@ -3,6 +3,7 @@
 
 #include "params/ParameterIds.h"
 #include "params/ParameterReader.h"
+#include "plugin/ParameterBinding.h"
 #include "support/ProcessorHarness.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ TEST (ParameterBoundary, TheAudioPathReadsOnlyValuesEachParameterCanHold)
     // Whatever ends up stored, the reader the audio thread uses hands out the default for NaN
     // and the nearer end of the range for anything outside it.
     KorvanGlimmraAudioProcessor processor;
-    const glimmra::ParameterReader reader (processor.apvts);
+    const glimmra::ParameterReader reader = glimmra::readerOf (processor.apvts);
 
     for (std::size_t i = 0; i < glimmra::kNumParameters; ++i)
     {

@@ -130,7 +130,7 @@ TEST (FactoryBank, LoadResetsWhatTheListOmitsAndKeepsBookkeeping)
     processor.setParameterValue (glimmra::ids::mojo, 0.8f);
     processor.setParameterValue (glimmra::ids::vellevel, 0.1f);
     processor.apvts.state.setProperty ("userPresetName", "Mine", nullptr);
-    const int generation = processor.patchGeneration.load();
+    const int generation = processor.getBulkChange().generation();
 
     processor.loadPreset (249); // lists no mojo, nor any of the player's controls
     EXPECT_EQ (rawParameterValue (processor, glimmra::ids::mojo), 0.0f);
@@ -141,8 +141,8 @@ TEST (FactoryBank, LoadResetsWhatTheListOmitsAndKeepsBookkeeping)
     EXPECT_EQ ((int) processor.apvts.state.getProperty ("currentPreset"), 249);
     EXPECT_FALSE ((bool) processor.apvts.state.getProperty ("randomPatch"));
     EXPECT_TRUE (processor.getUserPresetName().isEmpty());
-    EXPECT_EQ (processor.patchGeneration.load(), generation); // a factory load is no bulk change
-    EXPECT_FALSE (processor.clearRequested.load());
+    EXPECT_EQ (processor.getBulkChange().generation(), generation); // a factory load is no bulk change
+    EXPECT_FALSE (processor.getBulkChange().isClearRequested());
 
     // Choices load as item indices.
     processor.loadPreset (0);

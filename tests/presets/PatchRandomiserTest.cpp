@@ -136,12 +136,12 @@ TEST (PatchRandomiser, ThroughTheProcessorKeepsTheSetUpAndIsOneBulkChange)
 
     for (int call = 0; call < 300; ++call)
     {
-        const int generation = processor.patchGeneration.load();
-        processor.clearRequested.store (false);
+        const int generation = processor.getBulkChange().generation();
+        processor.getBulkChange().takeClearRequest();
         processor.randomizePatch();
 
-        EXPECT_EQ (processor.patchGeneration.load(), generation + 2);
-        EXPECT_TRUE (processor.clearRequested.load());
+        EXPECT_EQ (processor.getBulkChange().generation(), generation + 2);
+        EXPECT_TRUE (processor.getBulkChange().isClearRequested());
         EXPECT_EQ (raw ("out"), -7.5f);
         EXPECT_EQ (raw ("voicemode"), 2.0f);
         EXPECT_EQ (raw ("lfosync"), 1.0f);

@@ -53,7 +53,7 @@ protected:
 
     static Snapshot snapshot (Processor& p)
     {
-        return { rawParameterValues (p), p.currentPresetIndex.load(), p.patchGeneration.load(), p.isRandomPatch.load(),
+        return { rawParameterValues (p), p.currentPresetIndex.load(), p.getBulkChange().generation(), p.isRandomPatch.load(),
                  p.apvts.copyState().toXmlString() };
     }
 
@@ -74,7 +74,7 @@ TEST_F (UserPresetFiles, SaveWritesTheNamedTreeAsCrLfTextAndMakesItTheUserPreset
 {
     Processor processor;
     processor.loadPreset (121);
-    const int generation = processor.patchGeneration.load();
+    const int generation = processor.getBulkChange().generation();
 
     ASSERT_TRUE (processor.saveUserPreset (folder.getChildFile ("sub").getChildFile ("  Night Pad  ")).wasOk());
 
@@ -96,7 +96,7 @@ TEST_F (UserPresetFiles, SaveWritesTheNamedTreeAsCrLfTextAndMakesItTheUserPreset
     EXPECT_EQ (processor.getUserPresetName(), "Night Pad");
     EXPECT_EQ (processor.currentPresetIndex.load(), -1);
     EXPECT_FALSE (processor.isRandomPatch.load());
-    EXPECT_EQ (processor.patchGeneration.load(), generation); // parameters untouched
+    EXPECT_EQ (processor.getBulkChange().generation(), generation); // parameters untouched
     EXPECT_EQ (processor.getProposedUserPresetFile().getFileName(), "Night Pad.glimmrapreset");
 }
 
@@ -110,15 +110,15 @@ TEST_F (UserPresetFiles, ASavedPresetLoadsBackToTheSameSoundUnderItsStoredName)
 
     Processor target;
     target.loadPreset (3);
-    const int generation = target.patchGeneration.load();
+    const int generation = target.getBulkChange().generation();
     ASSERT_TRUE (target.loadUserPreset (folder.getChildFile ("Renamed.glimmrapreset")).wasOk());
 
     EXPECT_EQ (rawParameterValues (target), rawParameterValues (source));
     EXPECT_EQ (target.getUserPresetName(), "Marrow");
     EXPECT_EQ (target.currentPresetIndex.load(), -1);
     EXPECT_FALSE (target.isRandomPatch.load());
-    EXPECT_EQ (target.patchGeneration.load(), generation + 2);
-    EXPECT_TRUE (target.clearRequested.load());
+    EXPECT_EQ (target.getBulkChange().generation(), generation + 2);
+    EXPECT_TRUE (target.getBulkChange().isClearRequested());
     EXPECT_EQ ((int) target.apvts.state.getProperty ("userPresetFormat"), 1);
 }
 
