@@ -2,7 +2,7 @@
 // allocator, beside the history's own count of its bytes.
 //   build/benchmarks/glimmra_history
 
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "presets/FactoryBank.h"
 
 #include <malloc.h>

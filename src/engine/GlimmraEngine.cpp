@@ -1,7 +1,7 @@
 #include "engine/GlimmraEngine.h"
 
-#include "ControlRate.h"
-#include "HostTransport.h"
+#include "dsp/ControlRate.h"
+#include "engine/HostTransport.h"
 #include "play/MidiLearn.h"
 #include "play/PlayerSettings.h"
 #include "voice/GlimmraSound.h"

@@ -30,8 +30,8 @@ Sound soundOf (KorvanGlimmraAudioProcessor& p)
     Sound s;
     for (auto* parameter : p.getParameters())
         s.values.push_back (parameter->getValue());
-    s.preset = p.currentPresetIndex.load();
-    s.random = p.isRandomPatch.load();
+    s.preset = p.getPresetInForce().index();
+    s.random = p.getPresetInForce().isRandom();
     s.userName = p.getUserPresetName();
     return s;
 }
@@ -60,7 +60,7 @@ struct EditHistory : EditorFixture
         slider.setValue (to, juce::sendNotificationSync);
     }
 
-    float normalised (const char* id) { return processor->apvts.getParameter (id)->getValue(); }
+    float normalised (const char* id) { return processor->getParameterTree().getParameter (id)->getValue(); }
 };
 
 TEST_F (EditHistory, EveryKindOfEditUndoesAndRedoesExactly)
@@ -142,7 +142,7 @@ TEST_F (EditHistory, RandomisingUndoesAsOneBulkChangeThatClearsTheNotes)
 
 TEST_F (EditHistory, OnlyTheWindowsGesturesAreRecorded)
 {
-    auto* cutoff = processor->apvts.getParameter ("cutoff");
+    auto* cutoff = processor->getParameterTree().getParameter ("cutoff");
 
     // Host automation and mapped controllers write without a gesture.
     cutoff->setValueNotifyingHost (0.3f);
@@ -162,7 +162,7 @@ TEST_F (EditHistory, OnlyTheWindowsGesturesAreRecorded)
     EXPECT_FALSE (processor->canUndo());
 
     // A click that moves nothing leaves no step.
-    drag ("cutoff", processor->apvts.getParameter ("cutoff")->convertFrom0to1 (0.6f));
+    drag ("cutoff", processor->getParameterTree().getParameter ("cutoff")->convertFrom0to1 (0.6f));
     EXPECT_FALSE (processor->canUndo());
 
     // The window's own controls: a knob, a switch and a menu each make one step.
@@ -186,7 +186,7 @@ TEST_F (EditHistory, OnlyTheWindowsGesturesAreRecorded)
     editor->undo();
     editor->undo();
     EXPECT_EQ (normalised ("cutoff"), cutoffBefore);
-    EXPECT_EQ (normalised ("chorus"), processor->apvts.getParameter ("chorus")->getDefaultValue());
+    EXPECT_EQ (normalised ("chorus"), processor->getParameterTree().getParameter ("chorus")->getDefaultValue());
     EXPECT_EQ (normalised ("lfosync"), 0.0f);
 }
 

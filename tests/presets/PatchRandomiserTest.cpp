@@ -1,4 +1,4 @@
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "params/ParameterIds.h"
 #include "presets/PatchRandomiser.h"
 #include "presets/RandomLocks.h"
@@ -130,9 +130,9 @@ TEST (PatchRandomiser, ThroughTheProcessorKeepsTheSetUpAndIsOneBulkChange)
     processor.setParameterValue (glimmra::ids::mwvib, 0.6f);
     processor.setParameterValue (glimmra::ids::vellevel, 0.3f);
     processor.setParameterValue (glimmra::ids::oschq, 1.0f); // and so does the oscillator quality
-    processor.apvts.state.setProperty ("userPresetName", "Mine", nullptr);
+    processor.getParameterTree().state.setProperty ("userPresetName", "Mine", nullptr);
 
-    auto raw = [&processor] (const char* id) { return processor.apvts.getRawParameterValue (id)->load(); };
+    auto raw = [&processor] (const char* id) { return processor.getParameterTree().getRawParameterValue (id)->load(); };
 
     for (int call = 0; call < 300; ++call)
     {
@@ -163,10 +163,10 @@ TEST (PatchRandomiser, ThroughTheProcessorKeepsTheSetUpAndIsOneBulkChange)
     }
 
     EXPECT_EQ (processor.getCurrentProgram(), 0);
-    EXPECT_EQ (processor.currentPresetIndex.load(), -1);
-    EXPECT_TRUE (processor.isRandomPatch.load());
-    EXPECT_EQ ((int) processor.apvts.state.getProperty ("currentPreset"), -1);
-    EXPECT_TRUE ((bool) processor.apvts.state.getProperty ("randomPatch"));
+    EXPECT_EQ (processor.getPresetInForce().index(), -1);
+    EXPECT_TRUE (processor.getPresetInForce().isRandom());
+    EXPECT_EQ ((int) processor.getParameterTree().state.getProperty ("currentPreset"), -1);
+    EXPECT_TRUE ((bool) processor.getParameterTree().state.getProperty ("randomPatch"));
     EXPECT_TRUE (processor.getUserPresetName().isEmpty());
     EXPECT_EQ (processor.getProposedUserPresetFile().getFileName(), "Uncharted.glimmrapreset");
 }
@@ -180,7 +180,7 @@ TEST (PatchRandomiser, WithTheArpeggiatorOnItsSettingsAreRewritten)
 
     processor.randomizePatch();
 
-    auto raw = [&processor] (const char* id) { return processor.apvts.getRawParameterValue (id)->load(); };
+    auto raw = [&processor] (const char* id) { return processor.getParameterTree().getRawParameterValue (id)->load(); };
     EXPECT_EQ (raw ("arpon"), 1.0f);
     EXPECT_GE (raw ("arpgate"), 0.18f);
     EXPECT_LE (raw ("arpswing"), 0.48f);

@@ -2,7 +2,7 @@
 // knobs and the mojo medallion. Everything but the medallion depends only on the window size, so
 // it is rendered once per size into an image and the window's paint just copies it.
 
-#include "PluginEditor.h"
+#include "editor/PluginEditor.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Undo, redo, compare and the MIDI learn steps: the window's history of a sound.
 
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 
 #include <cmath>
 
@@ -62,8 +62,8 @@ SharedPatch KorvanGlimmraAudioProcessor::capturePatch() const
     for (auto* parameter : parameters)
         patch->values.push_back (parameter->getValue());
 
-    patch->presetIndex = currentPresetIndex.load();
-    patch->random = isRandomPatch.load();
+    patch->presetIndex = presetInForce.index();
+    patch->random = presetInForce.isRandom();
     patch->userPresetName = getUserPresetName();
     return patch;
 }
@@ -87,8 +87,8 @@ void KorvanGlimmraAudioProcessor::applyPatch (const PatchSnapshot& patch, bool c
             }
         }
 
-        currentPresetIndex.exchange (patch.presetIndex);
-        isRandomPatch.exchange (patch.random);
+        presetInForce.setIndex (patch.presetIndex);
+        presetInForce.setRandom (patch.random);
         apvts.state.setProperty (kCurrentPreset, patch.presetIndex, nullptr);
         apvts.state.setProperty (kRandomPatch, patch.random, nullptr);
 
@@ -181,7 +181,7 @@ bool KorvanGlimmraAudioProcessor::soundCountsAsOrigin() const
     // Compare offers the preset the sound came from only while the sound still counts as it: a
     // host's program change or a restored session leaves nothing to compare with.
     return origin != nullptr && ! historyOutdated.load (std::memory_order_acquire)
-           && origin->presetIndex == currentPresetIndex.load() && origin->random == isRandomPatch.load()
+           && origin->presetIndex == presetInForce.index() && origin->random == presetInForce.isRandom()
            && origin->userPresetName == getUserPresetName();
 }
 

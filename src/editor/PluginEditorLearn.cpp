@@ -2,7 +2,7 @@
 // right-click that arms, cancels or forgets its controller; its tooltip names the controller; the
 // control waiting for one wears an amber ring until the map changes.
 
-#include "PluginEditor.h"
+#include "editor/PluginEditor.h"
 #include "params/ParameterTable.h"
 
 namespace glimmra
@@ -67,7 +67,7 @@ juce::PopupMenu KorvanGlimmraAudioProcessorEditor::learnMenu (const juce::String
     const int controller = learn.controllerFor (index);
 
     juce::PopupMenu menu;
-    if (auto* parameter = processor.apvts.getParameter (parameterId))
+    if (auto* parameter = processor.getParameterTree().getParameter (parameterId))
         menu.addSectionHeader (parameter->getName (64).toUpperCase());
 
     if (index >= 0 && learn.getArmedParameter() == index)

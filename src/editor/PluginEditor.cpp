@@ -1,4 +1,4 @@
-#include "PluginEditor.h"
+#include "editor/PluginEditor.h"
 #include "editor/ControlTable.h"
 #include "presets/FactoryBank.h"
 
@@ -31,7 +31,7 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
     : juce::AudioProcessorEditor (p),
       processor (p),
       meter (p.getMeters(), "LEVEL"),
-      playPanel (p.apvts, p.getPlayerSettings(), p.getMidiLearn(), *this)
+      playPanel (p.getParameterTree(), p.getPlayerSettings(), p.getMidiLearn(), *this)
 {
     setLookAndFeel (&lookAndFeel);
     setOpaque (true);
@@ -93,7 +93,7 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
                 toggle.setMouseClickGrabsKeyboardFocus (false);
                 addAndMakeVisible (toggle);
                 toggleAttachments[(size_t) toggleIndex]
-                    = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (processor.apvts, control.id, toggle);
+                    = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (processor.getParameterTree(), control.id, toggle);
                 ++toggleIndex;
                 toggle.getProperties().set (kParameterProperty, control.id);
                 toggle.onPopupMenu = [this, &toggle] { openLearnMenu (toggle); };
@@ -129,12 +129,12 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
 
     presetBar.onPrevious = [this]
     {
-        const int current = processor.currentPresetIndex.load();
+        const int current = processor.getPresetInForce().index();
         loadFactoryPreset (current < 0 ? 344 : ((current - 1) % 345 + 345) % 345);
     };
     presetBar.onNext = [this]
     {
-        const int current = processor.currentPresetIndex.load();
+        const int current = processor.getPresetInForce().index();
         loadFactoryPreset (current < 0 ? 0 : (current + 1) % 345);
     };
     presetBar.onOpen = [this] { openBrowser(); };
@@ -244,7 +244,7 @@ KorvanGlimmraAudioProcessorEditor::~KorvanGlimmraAudioProcessorEditor()
 void KorvanGlimmraAudioProcessorEditor::describeForAccessibility (juce::Component& component, const juce::String& id,
                                                                  const juce::String& tooltip)
 {
-    if (auto* parameter = processor.apvts.getParameter (id))
+    if (auto* parameter = processor.getParameterTree().getParameter (id))
         component.setTitle (parameter->getName (64));
     component.setHelpText (tooltip);
 }
@@ -259,10 +259,10 @@ void KorvanGlimmraAudioProcessorEditor::attachKnob (Knob& knob, const juce::Stri
 {
     auto previous = std::move (knob.attachment);
     previous.reset();
-    knob.attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (processor.apvts, id, knob.slider);
+    knob.attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (processor.getParameterTree(), id, knob.slider);
     knob.slider.getProperties().set (kParameterProperty, id);
 
-    if (auto* parameter = processor.apvts.getParameter (id))
+    if (auto* parameter = processor.getParameterTree().getParameter (id))
         knob.slider.setTitle (parameter->getName (64));
 }
 
@@ -274,7 +274,7 @@ juce::String KorvanGlimmraAudioProcessorEditor::attachedParameter (const Knob& k
 void KorvanGlimmraAudioProcessorEditor::setupCombo (juce::ComboBox& box, const juce::String& id,
                                                     std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment>& holder)
 {
-    auto* choice = dynamic_cast<juce::AudioParameterChoice*> (processor.apvts.getParameter (id));
+    auto* choice = dynamic_cast<juce::AudioParameterChoice*> (processor.getParameterTree().getParameter (id));
 
     if (choice != nullptr)
         box.addItemList (choice->choices, 1);
@@ -283,7 +283,7 @@ void KorvanGlimmraAudioProcessorEditor::setupCombo (juce::ComboBox& box, const j
     addAndMakeVisible (box);
 
     if (choice != nullptr)
-        holder = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (processor.apvts, id, box);
+        holder = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (processor.getParameterTree(), id, box);
 }
 
 KorvanGlimmraAudioProcessorEditor::Knob* KorvanGlimmraAudioProcessorEditor::findKnob (juce::StringRef parameterId)
@@ -406,7 +406,7 @@ void KorvanGlimmraAudioProcessorEditor::repaintMedallion()
 bool KorvanGlimmraAudioProcessorEditor::updateSyncAttachments()
 {
     bool changed = false;
-    const auto synced = [this] (const char* id) { return processor.apvts.getRawParameterValue (id)->load() > 0.5f; };
+    const auto synced = [this] (const char* id) { return processor.getParameterTree().getRawParameterValue (id)->load() > 0.5f; };
 
     const bool lfo = synced ("lfosync");
     if (lfo != lfoSynced)
@@ -584,6 +584,6 @@ void KorvanGlimmraAudioProcessorEditor::mouseDown (const juce::MouseEvent& e)
 
 void KorvanGlimmraAudioProcessorEditor::openBrowser()
 {
-    presetBrowser.open (processor.currentPresetIndex.load());
+    presetBrowser.open (processor.getPresetInForce().index());
 }
 } // namespace glimmra

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "MessageThreadHold.h"
+#include "plugin/MessageThreadHold.h"
 #include "engine/GlimmraEngine.h"
 #include "play/MidiLearn.h"
 #include "play/PlayerSettings.h"
 #include "presets/RandomLocks.h"
+#include "session/PresetInForce.h"
 #include "state/EditorSize.h"
 #include "state/PatchHistory.h"
 
@@ -112,6 +113,14 @@ public:
     const glimmra::PublishedMeters& getMeters() const noexcept { return engine.getMeters(); }
     glimmra::PublishedMeters& getMeters() noexcept { return engine.getMeters(); }
 
+    /** The parameter tree (message thread; the engine reads its raw values). */
+    juce::AudioProcessorValueTreeState& getParameterTree() noexcept { return apvts; }
+    const juce::AudioProcessorValueTreeState& getParameterTree() const noexcept { return apvts; }
+
+    /** The preset the sound counts as (see PresetInForce for who writes it). */
+    glimmra::PresetInForce& getPresetInForce() noexcept { return presetInForce; }
+    const glimmra::PresetInForce& getPresetInForce() const noexcept { return presetInForce; }
+
     /** The sound-making part of the plug-in. */
     glimmra::GlimmraEngine& getEngine() noexcept { return engine; }
 
@@ -201,13 +210,9 @@ private:
         the message thread's callbacks reach (the parameter tree above all). */
     MessageThreadHold teardownHold;
 
-public:
-    std::atomic<int> currentPresetIndex { -1 }; ///< factory preset in force, -1 for none
-    std::atomic<bool> isRandomPatch { false };  ///< the sound came from the randomiser
-
+    glimmra::PresetInForce presetInForce;
     juce::AudioProcessorValueTreeState apvts;
 
-private:
     /** The thread that last called processBlock: a program change made there must not wait for
         the message thread. */
     std::atomic<juce::Thread::ThreadID> audioThread { nullptr };

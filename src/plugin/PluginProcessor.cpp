@@ -1,4 +1,4 @@
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "plugin/ParameterBinding.h"
 #include "presets/FactoryBank.h"
 
