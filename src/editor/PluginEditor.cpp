@@ -160,7 +160,7 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
     compareButton.setHelpText (compareButton.getTooltip());
     compareButton.onClick = [this]
     {
-        processor.setComparing (! processor.isComparing());
+        processor.getSession().setComparing (! processor.getSession().isComparing());
         lastShownPreset = -2;
         refreshEditState();
     };
@@ -470,7 +470,7 @@ void KorvanGlimmraAudioProcessorEditor::timerCallback()
     if (learnChanges != lastHistoryLearnChanges)
     {
         lastHistoryLearnChanges = learnChanges;
-        processor.settleLearnHistory();
+        processor.getSession().settleLearnHistory();
     }
 
     refreshEditState();
@@ -479,14 +479,7 @@ void KorvanGlimmraAudioProcessorEditor::timerCallback()
 
 void KorvanGlimmraAudioProcessorEditor::loadFactoryPreset (int index)
 {
-    processor.changeWholePatch ([this, index]
-    {
-        if (! juce::isPositiveAndBelow (index, glimmra::kNumPresets))
-            return false;
-
-        processor.loadPreset (index);
-        return true;
-    }, false);
+    processor.getSession().loadFactoryPreset (index);
 
     syncPresetBar();
     refreshEditState();
@@ -494,19 +487,15 @@ void KorvanGlimmraAudioProcessorEditor::loadFactoryPreset (int index)
 
 void KorvanGlimmraAudioProcessorEditor::randomise()
 {
-    processor.changeWholePatch ([this]
-    {
-        processor.randomizePatch();
-        return true;
-    }, true);
+    processor.getSession().randomise();
 
     lastShownPreset = -2;
     syncPresetBar();
     refreshEditState();
 }
 
-void KorvanGlimmraAudioProcessorEditor::undo() { followHistory (processor.undo()); }
-void KorvanGlimmraAudioProcessorEditor::redo() { followHistory (processor.redo()); }
+void KorvanGlimmraAudioProcessorEditor::undo() { followHistory (processor.getSession().undo()); }
+void KorvanGlimmraAudioProcessorEditor::redo() { followHistory (processor.getSession().redo()); }
 
 void KorvanGlimmraAudioProcessorEditor::followHistory (bool changed)
 {
@@ -522,10 +511,10 @@ void KorvanGlimmraAudioProcessorEditor::followHistory (bool changed)
 
 void KorvanGlimmraAudioProcessorEditor::refreshEditState()
 {
-    undoButton.setEnabled (processor.canUndo());
-    redoButton.setEnabled (processor.canRedo());
-    compareButton.setEnabled (processor.canCompare());
-    compareButton.setToggleState (processor.isComparing(), juce::dontSendNotification);
+    undoButton.setEnabled (processor.getSession().canUndo());
+    redoButton.setEnabled (processor.getSession().canRedo());
+    compareButton.setEnabled (processor.getSession().canCompare());
+    compareButton.setToggleState (processor.getSession().isComparing(), juce::dontSendNotification);
 
     const auto& locks = processor.getRandomLocks();
     for (int section = 0; section < RandomLocks::numSections; ++section)

@@ -26,7 +26,7 @@ void KorvanGlimmraAudioProcessorEditor::syncPresetBar()
 {
     const int p = processor.getPresetInForce().index();
     const auto u = processor.getUserPresetName();
-    presetBar.setEdited (processor.isEdited());
+    presetBar.setEdited (processor.getSession().isEdited());
 
     if (p == lastShownPreset && u == lastShownUserName)
         return;
@@ -132,12 +132,7 @@ void KorvanGlimmraAudioProcessorEditor::loadUserPreset()
 bool KorvanGlimmraAudioProcessorEditor::loadUserPresetFile (const juce::File& file)
 {
     // One step of the history, as loading any whole sound is; a file that fails changes nothing.
-    auto result = juce::Result::ok();
-    processor.changeWholePatch ([&]
-    {
-        result = processor.loadUserPreset (file);
-        return result.wasOk();
-    }, true);
+    const auto result = processor.getSession().loadUserPreset (file);
 
     if (result.failed())
     {

@@ -89,9 +89,9 @@ void KorvanGlimmraAudioProcessorEditor::applyLearnChoice (const juce::String& pa
     auto& learn = processor.getMidiLearn();
     switch (itemId)
     {
-        case learnItem:  processor.armLearn (index); break;
-        case cancelItem: if (learn.getArmedParameter() == index) processor.armLearn (MidiLearn::kNone); break;
-        case forgetItem: processor.forgetLearn (index); break;
+        case learnItem:  processor.getSession().armLearn (index); break;
+        case cancelItem: if (learn.getArmedParameter() == index) processor.getSession().armLearn (MidiLearn::kNone); break;
+        case forgetItem: processor.getSession().forgetLearn (index); break;
         default: return;
     }
 

@@ -18,9 +18,6 @@ KorvanGlimmraAudioProcessor::KorvanGlimmraAudioProcessor (EditorFactory factory)
 {
     midiLearn.setParameters (getParameters());
 
-    for (auto* parameter : getParameters())
-        parameter->addListener (&gestureRecorder);
-
     // The factory bank is read from its files once per process, here on the message thread,
     // so that a host's program change on the audio thread finds it ready.
     glimmra::factoryBank();
@@ -34,9 +31,6 @@ KorvanGlimmraAudioProcessor::~KorvanGlimmraAudioProcessor()
     // so no such callback can run over members being destroyed. Should the message thread not
     // answer (it may be blocked waiting for this very thread), destruction goes on unheld.
     teardownHold.hold (kTeardownHoldTimeoutMs);
-
-    for (auto* parameter : getParameters())
-        parameter->removeListener (&gestureRecorder);
 }
 
 //==============================================================================

@@ -5,6 +5,7 @@
 #include "play/MidiLearn.h"
 #include "play/PlayerSettings.h"
 #include "presets/RandomLocks.h"
+#include "session/PatchSession.h"
 #include "session/PresetInForce.h"
 #include "state/EditorSize.h"
 #include "state/PatchHistory.h"
@@ -146,63 +147,10 @@ public:
     juce::MidiKeyboardState& getKeyboardState() noexcept { return engine.getKeyboardState(); }
     GlimmraSynthesiser& getSynthesiser() noexcept { return engine.getSynthesiser(); }
 
-    //==============================================================================
-    // Undo, redo and compare: what a person changes in the window. Message thread only.
-    // A move of a parameter that the window makes as a gesture (a drag, a click, a typed value)
-    // is recorded by itself; host automation and MIDI controllers make no gestures and are not.
-
-    /** Runs a change that replaces the whole sound (a factory preset, a user preset file, the
-        randomiser) as one step of the history. change returns whether it took place; after one
-        that did, compare offers the new sound as the one the edits start from. clears: undoing or
-        redoing it clears the sounding notes, as the change itself did. */
-    template <typename Change>
-    void changeWholePatch (Change&& change, bool clears)
-    {
-        leaveCompareIntoHistory(); // which first forgets a history that a restore outdated
-        auto before = capturePatch();
-
-        if (! change())
-            return; // nothing changed (a file that could not be read, say)
-
-        auto after = capturePatch();
-        auto originBefore = origin;
-        origin = after;
-
-        if (*before != *after)
-            history.pushPatchChange (std::move (before), std::move (after), clears, std::move (originBefore), origin);
-    }
-
-    /** Reverses the last step, or, while comparing, goes back to the edit. Returns whether
-        anything changed. */
-    bool undo();
-    /** Makes the next undone step again (while comparing, goes back to the edit first). */
-    bool redo();
-    bool canUndo() const { return isComparing() || (! historyOutdated.load() && history.canUndo()); }
-    bool canRedo() const { return isComparing() || (! historyOutdated.load() && history.canRedo()); }
-    const glimmra::PatchHistory& getHistory() const noexcept { return history; }
-
-    /** MIDI learn from the window, recorded as steps: arming remembers the map, and the learned
-        controller becomes a step once it has arrived (settleLearnHistory). */
-    void armLearn (int parameterIndex);
-    void forgetLearn (int parameterIndex);
-    /** Records a learn that completed since armLearn. Called by the window's timer. */
-    void settleLearnHistory();
-
-    /** Whether compare can flip: the sound still counts as the preset that was loaded last (or
-        compare is on). */
-    bool canCompare() const;
-    bool isComparing() const;
-    /** On: keeps the edit and plays the preset it came from. Off: back to the edit, exactly. */
-    void setComparing (bool shouldCompare);
-
-    /** Whether the sound has moved away from the preset it counts as since that preset was
-        loaded or saved: some parameter differs from the value the preset gave it. False while
-        compare plays the preset, and where no loaded preset is known (a fresh instance, a
-        restored session). Message thread. */
-    bool isEdited() const;
-
-    /** Every parameter's normalised value and the preset bookkeeping, now. */
-    glimmra::SharedPatch capturePatch() const;
+    /** The patch session: presets, the randomiser, undo and redo, compare and learn arming as
+        the window makes them, each recorded as its own step. Message thread. */
+    glimmra::PatchSession& getSession() noexcept { return session; }
+    const glimmra::PatchSession& getSession() const noexcept { return session; }
 
     //==============================================================================
 private:
@@ -226,48 +174,9 @@ private:
     glimmra::RandomLocks randomLocks;
     glimmra::EditorSize editorSize;
 
-    /** Hears the window's gestures on every parameter and turns them into history steps. */
-    struct GestureRecorder final : juce::AudioProcessorParameter::Listener
-    {
-        explicit GestureRecorder (KorvanGlimmraAudioProcessor& p) : owner (p) {}
-        void parameterValueChanged (int, float) override {}
-        void parameterGestureChanged (int parameterIndex, bool gestureIsStarting) override;
-
-        KorvanGlimmraAudioProcessor& owner;
-        struct Start
-        {
-            bool active = false;
-            float value = 0.0f;
-            juce::uint32 at = 0;
-        };
-        std::array<Start, glimmra::kNumParameters> starts {};
-    };
-
-    void applyPatch (const glimmra::PatchSnapshot& patch, bool clears);
-    void setParameterFromHistory (int parameterIndex, float normalised);
-    /** While compare is on, a new step first records the way back from the original to the edit,
-        so that editing the original never loses the edit. */
-    void leaveCompareIntoHistory();
-    void forgetHistory();
-    bool moveThroughHistory (bool forward);
-    /** Forgets the history when a restored state has replaced the sound it was made on, and a
-        compare that something else ended. */
-    void dropOutdatedHistory();
-    bool soundCountsAsOrigin() const;
-
-    glimmra::PatchHistory history;
-    glimmra::SharedPatch origin;          ///< the sound the edits start from, for compare
-    glimmra::SharedPatch editBeforeCompare; ///< the edit, kept while compare plays the origin
-    bool comparing = false;
-    bool applyingHistory = false;         ///< the history's own writes are not recorded again
-    /** Set by a state restore, which a host may make from any thread; the message thread then
-        forgets the history before its next use. */
-    std::atomic<bool> historyOutdated { false };
     /** Set by a state restore (any thread), read by the audio thread: every parameter's value is
         announced once more at the top of the next block (see announceRestoredValues). */
     std::atomic<bool> restoredValuesToAnnounce { false };
-    std::unique_ptr<juce::XmlElement> learnBeforeArming;
-    GestureRecorder gestureRecorder { *this };
     glimmra::PlayerSettings playerSettings;
 
     /** The parameter tree's values as the randomiser and the engine read them. */
@@ -275,6 +184,9 @@ private:
 
     /** The sound: reads the parameter tree, plays the learn map, follows the player settings. */
     glimmra::GlimmraEngine engine;
+
+    /** What the window changes, step by step; listens to the parameters' gestures. */
+    glimmra::PatchSession session { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvanGlimmraAudioProcessor)
 };

@@ -156,10 +156,7 @@ juce::Result KorvanGlimmraAudioProcessor::saveUserPreset (const juce::File& file
 
     // The saved file is now what compare goes back to.
     if (juce::MessageManager::existsAndIsCurrentThread())
-    {
-        leaveCompareIntoHistory(); // which first forgets a history that a restore outdated
-        origin = capturePatch();
-    }
+        session.takeSoundAsOrigin();
 
     return juce::Result::ok();
 }

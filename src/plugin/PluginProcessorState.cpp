@@ -266,7 +266,7 @@ void KorvanGlimmraAudioProcessor::restoreStateBlock (const void* data, int sizeI
     presetInForce.setRandom (static_cast<bool> (restored.getProperty (kRandomPatch, false)));
 
     // The history was made on the sound the restore has just replaced.
-    historyOutdated.store (true, std::memory_order_release);
+    session.markOutdated();
     restoredValuesToAnnounce.store (true, std::memory_order_release);
 }
 

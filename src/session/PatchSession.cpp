@@ -188,6 +188,12 @@ void PatchSession::setParameterFromHistory (int parameterIndex, float normalised
     parameter->endChangeGesture();
 }
 
+void PatchSession::takeSoundAsOrigin()
+{
+    leaveCompareIntoHistory(); // which first forgets a history that a restore outdated
+    origin = capturePatch();
+}
+
 //==============================================================================
 bool PatchSession::undo() { return moveThroughHistory (false); }
 bool PatchSession::redo() { return moveThroughHistory (true); }

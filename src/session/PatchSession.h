@@ -1,5 +1,6 @@
 #pragma once
 
+#include "params/ParameterIds.h"
 #include "state/PatchHistory.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -70,6 +71,9 @@ public:
         compare plays the preset, and where no loaded preset is known (a fresh instance, a
         restored session). */
     bool isEdited() const;
+
+    /** The sound in force becomes what compare goes back to (it was just saved as a user preset). */
+    void takeSoundAsOrigin();
 
     /** Every parameter's normalised value and the preset bookkeeping, now. */
     SharedPatch capturePatch() const;
