@@ -5,7 +5,7 @@
 // own. Pitches sit slightly off exact divisors of the rate, where aliases would land on harmonics
 // and hide.
 
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "voice/MorphOsc.h"
 
 #include <juce_dsp/juce_dsp.h>

@@ -7,7 +7,7 @@
 // Run under xvfb-run on a machine without a display:
 //   xvfb-run -a build/benchmarks/glimmra_browser_search
 
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "editor/PresetBrowser.h"
 #include "editor/PresetSearch.h"
 #include "presets/FactoryBank.h"

@@ -5,8 +5,8 @@
 // without any window and with an empty window of the same size, give the framework's own cost.
 //   xvfb-run -a build/benchmarks/glimmra_editor_cost [seconds per scenario, default 20]
 
-#include "PluginEditor.h"
-#include "PluginProcessor.h"
+#include "editor/PluginEditor.h"
+#include "plugin/PluginProcessor.h"
 
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>

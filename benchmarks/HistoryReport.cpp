@@ -2,7 +2,7 @@
 // allocator, beside the history's own count of its bytes.
 //   build/benchmarks/glimmra_history
 
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "presets/FactoryBank.h"
 
 #include <malloc.h>
@@ -27,7 +27,7 @@ void moveKnob (juce::AudioProcessorParameter& parameter, float to)
 void report (const char* what, std::size_t heapBefore, const glimmra::KorvanGlimmraAudioProcessor& processor)
 {
     const auto heap = heapInUse() - heapBefore;
-    const auto& history = processor.getHistory();
+    const auto& history = processor.getSession().getHistory();
     std::printf ("%-44s %5zu steps kept, heap %8.1f KiB (history's own count %8.1f KiB)\n", what, history.size(),
                  (double) heap / 1024.0, (double) history.memoryBytes() / 1024.0);
 }
@@ -54,7 +54,7 @@ int main()
 
         // The heaviest steps: whole patches, as preset loads make them.
         for (int i = 0; i < 10'000; ++i)
-            processor.changeWholePatch ([&] { processor.loadPreset (i % glimmra::kNumPresets); return true; }, false);
+            processor.getSession().loadFactoryPreset (i % glimmra::kNumPresets);
 
         report ("10,000 preset loads", before, processor);
     }

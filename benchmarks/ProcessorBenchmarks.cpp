@@ -5,7 +5,7 @@
 // memory of one instance. The header names the
 // instruction set the vector kernels run on.
 
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "dsp/Lanes.h"
 #include "effects/ChorusStage.h"
 #include "effects/GlimmraHall.h"

@@ -2,7 +2,7 @@
 
 #include "AuditionPhrases.h"
 #include "OfflineRenderer.h"
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "presets/FactoryBank.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>

@@ -26,7 +26,7 @@ juce::Result loadSavedState (KorvanGlimmraAudioProcessor& processor, const juce:
     // The processor ignores a block it cannot use, so check it here to be able to say so.
     const auto xml = glimmra::stateblock::read (data.getData(), static_cast<int> (data.getSize()));
 
-    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (processor.apvts.state.getType().toString()))
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (processor.getParameterTree().state.getType().toString()))
         return juce::Result::fail (path + " is not a saved state of this instrument");
 
     processor.setStateInformation (data.getData(), static_cast<int> (data.getSize()));

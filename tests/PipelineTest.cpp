@@ -30,7 +30,7 @@ TEST (Pipeline, FramesTheInstrumentForItsHost)
     EXPECT_EQ (p.getBus (false, 0)->getName(), "Output");
     EXPECT_EQ (p.getSynthesiser().getNumVoices(), 8);
     EXPECT_EQ (p.getSynthesiser().getNumSounds(), 1);
-    EXPECT_FLOAT_EQ (p.meterLeftDb.load(), -60.0f);
+    EXPECT_FLOAT_EQ (p.getMeters().leftDb(), -60.0f);
 }
 
 TEST (Pipeline, AcceptsExactlyAStereoMainOutput)
@@ -95,8 +95,8 @@ TEST (Pipeline, OutputLevelAndCeilingShapeWhatTheMetersShow)
         EXPECT_NEAR (out.getSample (0, step), expected, 1e-5f);
         EXPECT_NEAR (out.getSample (1, step), expected, 1e-5f);
         EXPECT_LE (out.getMagnitude (0, h.blockSize()), 1.25f);
-        EXPECT_NEAR (h.processor().meterLeftDb.load(), dbOf (expected), 1e-3f);
-        EXPECT_NEAR (h.processor().meterRightDb.load(), dbOf (expected), 1e-3f);
+        EXPECT_NEAR (h.processor().getMeters().leftDb(), dbOf (expected), 1e-3f);
+        EXPECT_NEAR (h.processor().getMeters().rightDb(), dbOf (expected), 1e-3f);
     }
 }
 
@@ -110,8 +110,8 @@ TEST (Pipeline, ZeroLengthBlocksAndMonoBuffersAreHandled)
     juce::MidiBuffer midi;
     midi.addEvent (juce::MidiMessage::noteOn (1, 69, 1.0f), 0);
     p.processBlock (empty, midi);
-    EXPECT_FLOAT_EQ (p.meterLeftDb.load(), -60.0f);
-    EXPECT_FLOAT_EQ (p.meterRightDb.load(), -60.0f);
+    EXPECT_FLOAT_EQ (p.getMeters().leftDb(), -60.0f);
+    EXPECT_FLOAT_EQ (p.getMeters().rightDb(), -60.0f);
 
     juce::AudioBuffer<float> mono (1, 256);
     for (int block = 0; block < 8; ++block)
@@ -121,8 +121,8 @@ TEST (Pipeline, ZeroLengthBlocksAndMonoBuffersAreHandled)
         ASSERT_TRUE (allFinite (mono));
     }
 
-    EXPECT_GT (p.meterLeftDb.load(), -10.0f);
-    EXPECT_FLOAT_EQ (p.meterRightDb.load(), p.meterLeftDb.load());
+    EXPECT_GT (p.getMeters().leftDb(), -10.0f);
+    EXPECT_FLOAT_EQ (p.getMeters().rightDb(), p.getMeters().leftDb());
 }
 
 TEST (Pipeline, NonFiniteSignalSilencesTheBlockAndStopsEveryVoice)
@@ -136,14 +136,14 @@ TEST (Pipeline, NonFiniteSignalSilencesTheBlockAndStopsEveryVoice)
         synth.addVoice (new SignalVoice (SignalVoice::Kind::constant, poison))->setCurrentPlaybackSampleRate (48000.0);
 
         h.render (256, { noteOn (0, 60) });
-        EXPECT_GT (h.processor().meterLeftDb.load(), -60.0f);
+        EXPECT_GT (h.processor().getMeters().leftDb(), -60.0f);
 
         // The second note lands on the voice that emits garbage.
         auto out = h.render (256, { noteOn (0, 64) });
 
         EXPECT_TRUE (isSilent (out));
-        EXPECT_FLOAT_EQ (h.processor().meterLeftDb.load(), -60.0f);
-        EXPECT_FLOAT_EQ (h.processor().meterRightDb.load(), -60.0f);
+        EXPECT_FLOAT_EQ (h.processor().getMeters().leftDb(), -60.0f);
+        EXPECT_FLOAT_EQ (h.processor().getMeters().rightDb(), -60.0f);
 
         for (int i = 0; i < synth.getNumVoices(); ++i)
             EXPECT_FALSE (synth.getVoice (i)->isVoiceActive());
@@ -174,7 +174,7 @@ TEST (Pipeline, BulkChangeOverlappingABlockSilencesItAndClearsTheNextOne)
     voice->onRender = nullptr;
 
     EXPECT_TRUE (isSilent (out));
-    EXPECT_FLOAT_EQ (p.meterLeftDb.load(), -60.0f);
+    EXPECT_FLOAT_EQ (p.getMeters().leftDb(), -60.0f);
     EXPECT_FLOAT_EQ (h.get ("cutoff"), 500.0f);
 
     // The next block began with every note off: the held note is gone.
@@ -184,10 +184,11 @@ TEST (Pipeline, BulkChangeOverlappingABlockSilencesItAndClearsTheNextOne)
 
     // A bulk change still under way (odd generation) silences whole blocks too.
     h.render (256, { noteOn (0, 62) });
-    p.patchGeneration.fetch_add (1);
+    p.getBulkChange().begin();
     out = h.render (256);
     EXPECT_TRUE (isSilent (out));
-    p.patchGeneration.fetch_add (1);
+    p.getBulkChange().finish();
+    p.getBulkChange().takeClearRequest(); // only the silenced block is measured here
     out = h.render (256);
     EXPECT_FALSE (isSilent (out));
 }

@@ -70,7 +70,7 @@ TEST (ProcessorLifetime, FreeingWhileTheTreeTimerWritesWaitsForTheTimer)
     {
         juce::Random random (7);
         auto processor = std::make_unique<KorvanGlimmraAudioProcessor>();
-        processor->apvts.state.addListener (&listener);
+        processor->getParameterTree().state.addListener (&listener);
         processor->setCurrentProgram (3);
         moveEveryParameter (*processor, random);
 

@@ -49,8 +49,8 @@ bool LcdMeter::Channel::operator== (const Channel& o) const noexcept
     return displayedDb == o.displayedDb && peakDb == o.peakDb && (clipTicks > 0) == (o.clipTicks > 0);
 }
 
-LcdMeter::LcdMeter (const std::atomic<float>& leftDb, const std::atomic<float>& rightDb, juce::String meterTitle)
-    : leftSource (leftDb), rightSource (rightDb), title (std::move (meterTitle))
+LcdMeter::LcdMeter (const PublishedMeters& source, juce::String meterTitle)
+    : levels (source), title (std::move (meterTitle))
 {
     setInterceptsMouseClicks (true, false);
     setTitle (title);
@@ -67,8 +67,8 @@ void LcdMeter::tick()
 {
     const auto before = std::make_pair (left, right);
 
-    left.advance (leftSource.load (std::memory_order_relaxed));
-    right.advance (rightSource.load (std::memory_order_relaxed));
+    left.advance (levels.leftDb());
+    right.advance (levels.rightDb());
 
     // A silent or steady meter costs nothing: it repaints only when its picture changes.
     if (! (before.first == left && before.second == right))

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "engine/PublishedMeters.h"
 
-#include <atomic>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 namespace glimmra
 {
@@ -13,7 +13,8 @@ class LcdMeter final : public juce::Component,
                        private juce::Timer
 {
 public:
-    LcdMeter (const std::atomic<float>& leftDb, const std::atomic<float>& rightDb, juce::String title);
+    /** Reads the levels the audio thread publishes (source must outlive the meter). */
+    LcdMeter (const PublishedMeters& source, juce::String title);
     ~LcdMeter() override;
 
     /** What one bar shows. */
@@ -45,8 +46,7 @@ public:
 private:
     void timerCallback() override { tick(); }
 
-    const std::atomic<float>& leftSource;
-    const std::atomic<float>& rightSource;
+    const PublishedMeters& levels;
     juce::String title;
     Channel left, right;
 

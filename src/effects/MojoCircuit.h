@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlRate.h"
+#include "dsp/ControlRate.h"
 
 #include <juce_dsp/juce_dsp.h>
 

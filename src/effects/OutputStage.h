@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DcBlocker.h"
+#include "dsp/DcBlocker.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 

@@ -1,6 +1,6 @@
 // The processor's parameter layout, built row by row from the parameter table.
 
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "params/GuardedParameter.h"
 #include "params/ParameterTable.h"
 #include "params/ValueText.h"

@@ -2,10 +2,9 @@
 
 #include "params/ParameterIds.h"
 
-#include <juce_audio_processors/juce_audio_processors.h>
-
 #include <array>
 #include <atomic>
+#include <cstddef>
 
 namespace glimmra
 {
@@ -15,23 +14,27 @@ namespace glimmra
     parameter can hold: a stored value outside the parameter's range is clamped to it, and NaN
     reads as the parameter's default. Whatever a host, a state or a preset managed to write, no
     stage ever sees a non-finite or out-of-range control. The atomics, ranges and defaults are
-    fetched once, at construction; a read is one relaxed load and two comparisons. */
+    given once, at construction (the plug-in takes them from its parameter tree, see
+    plugin/ParameterBinding.h); a read is one relaxed load and two comparisons. Free of the
+    framework, so the engine and its tests can read parameters without a plug-in. */
 class ParameterReader
 {
 public:
-    explicit ParameterReader (juce::AudioProcessorValueTreeState& tree)
+    /** A parameter's range in real units and the value NaN reads as. */
+    struct Limits
     {
-        for (std::size_t i = 0; i < kNumParameters; ++i)
-        {
-            values[i] = tree.getRawParameterValue (kParameterIds[i]);
-            jassert (values[i] != nullptr);
+        float lowest = 0.0f, highest = 1.0f, fallback = 0.0f;
+    };
 
-            if (const auto* parameter = tree.getParameter (kParameterIds[i]))
-            {
-                const auto& range = parameter->getNormalisableRange();
-                limits[i] = { range.start, range.end, parameter->convertFrom0to1 (parameter->getDefaultValue()) };
-            }
-        }
+    /** Where each parameter's real value is kept, by host index: the plug-in's parameter tree, or
+        a test's own row of values. */
+    using Values = std::array<const std::atomic<float>*, kNumParameters>;
+    using LimitRow = std::array<Limits, kNumParameters>;
+
+    /** Every value must stay alive, at the same place, as long as the reader is used. */
+    ParameterReader (const Values& storedValues, const LimitRow& valueLimits) noexcept
+        : values (storedValues), limits (valueLimits)
+    {
     }
 
     /** Real value: units for floats, item index for choices, 0 or 1 for switches. */
@@ -54,12 +57,7 @@ public:
     bool isOn (Param p) const noexcept { return (*this)[p] > 0.5f; }
 
 private:
-    struct Limits
-    {
-        float lowest = 0.0f, highest = 1.0f, fallback = 0.0f;
-    };
-
-    std::array<std::atomic<float>*, kNumParameters> values {};
-    std::array<Limits, kNumParameters> limits {};
+    Values values {};
+    LimitRow limits {};
 };
 } // namespace glimmra

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "play/MidiAppend.h"
-#include "HostTransport.h"
+#include "engine/HostTransport.h"
 #include "play/MidiWorkspace.h"
 #include "voice/JustIntonation.h"
 

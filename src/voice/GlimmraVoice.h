@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DcBlocker.h"
+#include "dsp/DcBlocker.h"
 #include "voice/MorphOsc.h"
 #include "voice/SpanEnvelope.h"
 #include "voice/StealMode.h"

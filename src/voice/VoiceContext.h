@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlRate.h"
+#include "dsp/ControlRate.h"
 #include "Expression.h"
 
 #include <juce_core/juce_core.h>

@@ -30,8 +30,8 @@ Sound soundOf (KorvanGlimmraAudioProcessor& p)
     Sound s;
     for (auto* parameter : p.getParameters())
         s.values.push_back (parameter->getValue());
-    s.preset = p.currentPresetIndex.load();
-    s.random = p.isRandomPatch.load();
+    s.preset = p.getPresetInForce().index();
+    s.random = p.getPresetInForce().isRandom();
     s.userName = p.getUserPresetName();
     return s;
 }
@@ -60,7 +60,7 @@ struct EditHistory : EditorFixture
         slider.setValue (to, juce::sendNotificationSync);
     }
 
-    float normalised (const char* id) { return processor->apvts.getParameter (id)->getValue(); }
+    float normalised (const char* id) { return processor->getParameterTree().getParameter (id)->getValue(); }
 };
 
 TEST_F (EditHistory, EveryKindOfEditUndoesAndRedoesExactly)
@@ -112,43 +112,43 @@ TEST_F (EditHistory, EveryKindOfEditUndoesAndRedoesExactly)
     // A new edit after an undo drops what could have been redone.
     editor->undo();
     drag ("fenv", 0.1);
-    EXPECT_FALSE (processor->canRedo());
+    EXPECT_FALSE (processor->getSession().canRedo());
 }
 
 TEST_F (EditHistory, RandomisingUndoesAsOneBulkChangeThatClearsTheNotes)
 {
     editor->getPresetBrowser().onSelect (7);
     const auto before = soundOf (*processor);
-    const int generation = processor->patchGeneration.load();
+    const int generation = processor->getBulkChange().generation();
 
     editor->randomise();
-    ASSERT_EQ (processor->patchGeneration.load(), generation + 2);
-    processor->clearRequested = false;
+    ASSERT_EQ (processor->getBulkChange().generation(), generation + 2);
+    processor->getBulkChange().takeClearRequest();
 
     editor->undo();
     EXPECT_TRUE (soundOf (*processor) == before);
     // Undoing it is a bulk change as the randomising was: the audio silences the block it
     // overlaps and starts the next from cleared voices.
-    EXPECT_EQ (processor->patchGeneration.load(), generation + 4);
-    EXPECT_TRUE (processor->clearRequested.load());
+    EXPECT_EQ (processor->getBulkChange().generation(), generation + 4);
+    EXPECT_TRUE (processor->getBulkChange().isClearRequested());
 
     // A factory preset load keeps the notes sounding, and so does undoing it.
-    processor->clearRequested = false;
+    processor->getBulkChange().takeClearRequest();
     editor->getPresetBrowser().onSelect (8);
     editor->undo();
-    EXPECT_EQ (processor->patchGeneration.load(), generation + 4);
-    EXPECT_FALSE (processor->clearRequested.load());
+    EXPECT_EQ (processor->getBulkChange().generation(), generation + 4);
+    EXPECT_FALSE (processor->getBulkChange().isClearRequested());
 }
 
 TEST_F (EditHistory, OnlyTheWindowsGesturesAreRecorded)
 {
-    auto* cutoff = processor->apvts.getParameter ("cutoff");
+    auto* cutoff = processor->getParameterTree().getParameter ("cutoff");
 
     // Host automation and mapped controllers write without a gesture.
     cutoff->setValueNotifyingHost (0.3f);
     processor->setParameterValue ("reso", 0.5f);
     editor->timerCallback();
-    EXPECT_FALSE (processor->canUndo());
+    EXPECT_FALSE (processor->getSession().canUndo());
     EXPECT_FALSE (editor->getUndoButton().isEnabled());
 
     // A gesture made on another thread is not this window's either.
@@ -159,11 +159,11 @@ TEST_F (EditHistory, OnlyTheWindowsGesturesAreRecorded)
         cutoff->endChangeGesture();
     });
     host.join();
-    EXPECT_FALSE (processor->canUndo());
+    EXPECT_FALSE (processor->getSession().canUndo());
 
     // A click that moves nothing leaves no step.
-    drag ("cutoff", processor->apvts.getParameter ("cutoff")->convertFrom0to1 (0.6f));
-    EXPECT_FALSE (processor->canUndo());
+    drag ("cutoff", processor->getParameterTree().getParameter ("cutoff")->convertFrom0to1 (0.6f));
+    EXPECT_FALSE (processor->getSession().canUndo());
 
     // The window's own controls: a knob, a switch and a menu each make one step.
     const float cutoffBefore = normalised ("cutoff");
@@ -178,7 +178,7 @@ TEST_F (EditHistory, OnlyTheWindowsGesturesAreRecorded)
     const float resoBefore = normalised ("reso");
     EXPECT_TRUE (knob ("reso").slider.keyPressed (juce::KeyPress (juce::KeyPress::pageUpKey)));
     EXPECT_NE (normalised ("reso"), resoBefore);
-    EXPECT_EQ (processor->getHistory().size(), 4u);
+    EXPECT_EQ (processor->getSession().getHistory().size(), 4u);
 
     editor->undo();
     EXPECT_EQ (normalised ("reso"), resoBefore);
@@ -186,7 +186,7 @@ TEST_F (EditHistory, OnlyTheWindowsGesturesAreRecorded)
     editor->undo();
     editor->undo();
     EXPECT_EQ (normalised ("cutoff"), cutoffBefore);
-    EXPECT_EQ (normalised ("chorus"), processor->apvts.getParameter ("chorus")->getDefaultValue());
+    EXPECT_EQ (normalised ("chorus"), processor->getParameterTree().getParameter ("chorus")->getDefaultValue());
     EXPECT_EQ (normalised ("lfosync"), 0.0f);
 }
 
@@ -199,7 +199,7 @@ TEST_F (EditHistory, QuickMovesOfOneKnobMergeIntoOneStep)
         drag ("cutoff", to);
     drag ("reso", 0.4); // another knob: a step of its own
 
-    EXPECT_EQ (processor->getHistory().size(), 2u);
+    EXPECT_EQ (processor->getSession().getHistory().size(), 2u);
     editor->undo();
     editor->undo();
     EXPECT_EQ (normalised ("cutoff"), start);
@@ -220,19 +220,19 @@ TEST_F (EditHistory, CompareFlipsBetweenTheEditAndItsPresetWithoutLosingEither)
     for (int flip = 0; flip < 3; ++flip)
     {
         editor->getCompareButton().onClick();
-        EXPECT_TRUE (processor->isComparing());
+        EXPECT_TRUE (processor->getSession().isComparing());
         EXPECT_TRUE (editor->getCompareButton().getToggleState());
         EXPECT_TRUE (soundOf (*processor) == preset);
 
         editor->getCompareButton().onClick();
-        EXPECT_FALSE (processor->isComparing());
+        EXPECT_FALSE (processor->getSession().isComparing());
         EXPECT_TRUE (soundOf (*processor) == edit);
     }
 
     // Editing the original while comparing starts from it; the edit stays one undo further back.
     editor->getCompareButton().onClick();
     drag ("reso", 0.66);
-    EXPECT_FALSE (processor->isComparing());
+    EXPECT_FALSE (processor->getSession().isComparing());
     auto expected = preset;
     expected.values[(size_t) Param::reso] = normalised ("reso");
     EXPECT_TRUE (soundOf (*processor) == expected);
@@ -244,14 +244,14 @@ TEST_F (EditHistory, CompareFlipsBetweenTheEditAndItsPresetWithoutLosingEither)
     // Undo while comparing goes back to the edit.
     editor->getCompareButton().onClick();
     editor->undo();
-    EXPECT_FALSE (processor->isComparing());
+    EXPECT_FALSE (processor->getSession().isComparing());
     EXPECT_TRUE (soundOf (*processor) == edit);
 
     // A host's program change leaves nothing to compare with, and ends a compare.
     editor->getCompareButton().onClick();
     processor->setCurrentProgram (3);
     editor->timerCallback();
-    EXPECT_FALSE (processor->isComparing());
+    EXPECT_FALSE (processor->getSession().isComparing());
     EXPECT_FALSE (editor->getCompareButton().isEnabled());
 }
 
@@ -261,11 +261,11 @@ TEST_F (EditHistory, MidiLearnChangesAreSteps)
     const int cutoff = (int) Param::cutoff;
 
     editor->applyLearnChoice ("cutoff", KorvanGlimmraAudioProcessorEditor::learnItem);
-    EXPECT_FALSE (processor->canUndo()); // armed, nothing learned yet
+    EXPECT_FALSE (processor->getSession().canUndo()); // armed, nothing learned yet
     learn.handle (74, 64);               // the controller arrives (the audio thread learns it)
     editor->timerCallback();
     ASSERT_EQ (learn.controllerFor (cutoff), 74);
-    ASSERT_TRUE (processor->canUndo());
+    ASSERT_TRUE (processor->getSession().canUndo());
 
     editor->applyLearnChoice ("cutoff", KorvanGlimmraAudioProcessorEditor::forgetItem);
     EXPECT_EQ (learn.controllerFor (cutoff), -1);
@@ -278,11 +278,11 @@ TEST_F (EditHistory, MidiLearnChangesAreSteps)
     EXPECT_EQ (learn.controllerFor (cutoff), 74);
 
     // Arming and cancelling makes no step.
-    const auto steps = processor->getHistory().size();
+    const auto steps = processor->getSession().getHistory().size();
     editor->applyLearnChoice ("reso", KorvanGlimmraAudioProcessorEditor::learnItem);
     editor->applyLearnChoice ("reso", KorvanGlimmraAudioProcessorEditor::cancelItem);
     editor->timerCallback();
-    EXPECT_EQ (processor->getHistory().size(), steps);
+    EXPECT_EQ (processor->getSession().getHistory().size(), steps);
 }
 
 TEST_F (EditHistory, ARestoredSessionStartsWithNoHistory)
@@ -295,8 +295,8 @@ TEST_F (EditHistory, ARestoredSessionStartsWithNoHistory)
     processor->setStateInformation (state.getData(), (int) state.getSize());
     editor->timerCallback();
     EXPECT_FALSE (editor->getUndoButton().isEnabled());
-    EXPECT_FALSE (processor->canUndo());
-    EXPECT_FALSE (processor->undo());
+    EXPECT_FALSE (processor->getSession().canUndo());
+    EXPECT_FALSE (processor->getSession().undo());
 }
 
 TEST_F (EditHistory, LocksAreSetFromTheirButtonsOrTheSectionTitleAndKeepTheirSections)

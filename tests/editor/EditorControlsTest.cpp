@@ -107,7 +107,7 @@ TEST_F (Controls, PresetBarNamesTheSoundInForce)
     EXPECT_EQ (bar.presetName, "UNCHARTED");
     EXPECT_EQ (bar.categoryName, "RANDOM");
 
-    processor->apvts.state.setProperty ("userPresetName", "Night Pad", nullptr);
+    processor->getParameterTree().state.setProperty ("userPresetName", "Night Pad", nullptr);
     editor->timerCallback();
     EXPECT_EQ (bar.presetName, "Night Pad");
     EXPECT_EQ (bar.categoryName, "USER");
@@ -124,7 +124,7 @@ TEST_F (Controls, SaveDialogProposesANameFromTheSoundInForce)
     processor->randomizePatch();
     EXPECT_EQ (editor->proposedPresetFile().getFileName(), "Uncharted.glimmrapreset");
 
-    processor->apvts.state.setProperty ("userPresetName", "Night: Pad", nullptr);
+    processor->getParameterTree().state.setProperty ("userPresetName", "Night: Pad", nullptr);
     EXPECT_EQ (editor->proposedPresetFile().getFileName(), "Night Pad.glimmrapreset");
 }
 
@@ -139,9 +139,9 @@ TEST_F (Controls, PresetBarChevronsStepAndWrapAndItsMiddleOpensTheBrowser)
 
     for (const auto& c : cases)
     {
-        processor->currentPresetIndex = c.from;
+        processor->getPresetInForce().setIndex (c.from);
         click (bar, c.where);
-        EXPECT_EQ (processor->currentPresetIndex.load(), c.expected) << c.from;
+        EXPECT_EQ (processor->getPresetInForce().index(), c.expected) << c.from;
     }
     EXPECT_EQ (bar.presetName, juce::String::fromUTF8 (glimmra::kPresets[18].name));
 
@@ -192,7 +192,7 @@ TEST_F (Controls, BrowserClicksPickCategoriesLoadPresetsAndClose)
     EXPECT_EQ (browser.getFilteredIndices().size(), 345);
 
     browser.onSelect (111);
-    EXPECT_EQ (processor->currentPresetIndex.load(), 111);
+    EXPECT_EQ (processor->getPresetInForce().index(), 111);
     EXPECT_TRUE (browser.isVisible());
     EXPECT_EQ (browser.getHighlightedPreset(), 111);
 

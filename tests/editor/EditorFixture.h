@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PluginEditor.h"
-#include "PluginProcessor.h"
+#include "editor/PluginEditor.h"
+#include "plugin/PluginProcessor.h"
 #include "ScopedHome.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ struct EditorFixture : ::testing::Test
 
     void setParameter (const char* id, float realValue) { processor->setParameterValue (id, realValue); }
 
-    float parameter (const char* id) const { return processor->apvts.getRawParameterValue (id)->load(); }
+    float parameter (const char* id) const { return processor->getParameterTree().getRawParameterValue (id)->load(); }
 
     KorvanGlimmraAudioProcessorEditor::Knob& knob (const char* id)
     {

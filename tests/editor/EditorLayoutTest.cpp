@@ -125,7 +125,7 @@ TEST_F (Layout, EveryControlNamesItsParameterExplainsItselfAndTakesTheKeyboard)
     {
         auto* control = editor->findControl (entry.id);
         ASSERT_NE (control, nullptr) << entry.id;
-        EXPECT_EQ (control->getTitle(), processor->apvts.getParameter (entry.id)->getName (64)) << entry.id;
+        EXPECT_EQ (control->getTitle(), processor->getParameterTree().getParameter (entry.id)->getName (64)) << entry.id;
         EXPECT_EQ (control->getHelpText(), juce::String::fromUTF8 (entry.tooltip)) << entry.id;
         EXPECT_TRUE (control->getWantsKeyboardFocus()) << entry.id;
         EXPECT_TRUE (control->isAccessible()) << entry.id;
@@ -135,7 +135,7 @@ TEST_F (Layout, EveryControlNamesItsParameterExplainsItselfAndTakesTheKeyboard)
     {
         auto* control = editor->findControl (row.id);
         ASSERT_NE (control, nullptr) << row.id;
-        EXPECT_EQ (control->getTitle(), processor->apvts.getParameter (row.id)->getName (64)) << row.id;
+        EXPECT_EQ (control->getTitle(), processor->getParameterTree().getParameter (row.id)->getName (64)) << row.id;
         EXPECT_EQ (control->getHelpText(), juce::String (row.tooltip)) << row.id;
         EXPECT_TRUE (control->getWantsKeyboardFocus()) << row.id;
         EXPECT_TRUE (control->isAccessible()) << row.id;

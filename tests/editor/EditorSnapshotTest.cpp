@@ -38,9 +38,8 @@ TEST_F (EditorSnapshot, PaintsTheWindowIntoPngFiles)
 {
     processor->loadPreset (121);
     setParameter ("mojo", 0.6f);
-    processor->mojoHeat = 0.5f;
-    processor->meterLeftDb = -6.0f;
-    processor->meterRightDb = -9.5f;
+    processor->getMeters().publishHeat (0.5f);
+    processor->getMeters().publishPeaks (-6.0f, -9.5f);
     editor->timerCallback();
     editor->getMeter().tick();
     ASSERT_EQ (editor->getWidth(), 980);

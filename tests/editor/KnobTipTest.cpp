@@ -45,7 +45,7 @@ TEST_F (KnobTip, AKnobsTipLeadsWithItsValueAndUnit)
     }
 
     // A learned controller joins the tip, as it joins the knob's tooltip.
-    processor->getMidiLearn().arm (processor->getParameters().indexOf (processor->apvts.getParameter ("cutoff")));
+    processor->getMidiLearn().arm (processor->getParameters().indexOf (processor->getParameterTree().getParameter ("cutoff")));
     processor->getMidiLearn().handle (74, 64);
     editor->timerCallback();
     auto& cutoff = knob ("cutoff").slider;

@@ -78,11 +78,10 @@ TEST (LcdMeterBallistics, SegmentsLitForALevel)
 
 TEST (LcdMeter, ReadsBothPublishedLevelsAndAClickDarkensTheClipLamps)
 {
-    std::atomic<float> left { -60.0f }, right { -60.0f };
-    LcdMeter meter (left, right, "LEVEL");
+    PublishedMeters levels;
+    LcdMeter meter (levels, "LEVEL");
 
-    left = -0.05f;
-    right = -12.0f;
+    levels.publishPeaks (-0.05f, -12.0f);
     meter.tick();
     EXPECT_FLOAT_EQ (meter.getLeft().displayedDb, -0.05f);
     EXPECT_FLOAT_EQ (meter.getRight().displayedDb, -12.0f);

@@ -449,23 +449,23 @@ TEST_F (Browser, UserListsTheFilesSaveWritesAndAClickLoadsThem)
     processor->loadPreset (0);
     clickRow (1);
     EXPECT_EQ (processor->getUserPresetName(), "Night Drive");
-    EXPECT_EQ (processor->currentPresetIndex.load(), -1);
+    EXPECT_EQ (processor->getPresetInForce().index(), -1);
     EXPECT_FLOAT_EQ (parameter ("cutoff"), 432.0f);
     EXPECT_TRUE (browser().isVisible());
 
     // One step of the history, as any whole sound loaded is.
     editor->undo();
-    EXPECT_EQ (processor->currentPresetIndex.load(), 0);
+    EXPECT_EQ (processor->getPresetInForce().index(), 0);
     editor->redo();
     EXPECT_EQ (processor->getUserPresetName(), "Night Drive");
 
     EXPECT_TRUE (messages.isEmpty()) << messages.joinIntoString ("\n");
 
     // A file that is no preset changes nothing, and says so as the LOAD dialog does.
-    const auto before = processor->apvts.copyState().toXmlString();
+    const auto before = processor->getParameterTree().copyState().toXmlString();
     clickRow (0);
     EXPECT_EQ (messages, juce::StringArray { juce::String ("Could not load preset: ") + glimmra::UserPresetFiles::kNotAPreset });
-    EXPECT_EQ (processor->apvts.copyState().toXmlString(), before);
+    EXPECT_EQ (processor->getParameterTree().copyState().toXmlString(), before);
     EXPECT_EQ (processor->getUserPresetName(), "Night Drive");
     EXPECT_TRUE (browser().isVisible());
 
@@ -511,13 +511,13 @@ TEST_F (Browser, KeysTypeIntoTheSearchMoveTheSelectionLoadAndClose)
 
     // Return loads the selected row and leaves the browser open.
     EXPECT_TRUE (press (field, Key (Key::returnKey)));
-    EXPECT_EQ (processor->currentPresetIndex.load(), rows[start + 1]);
+    EXPECT_EQ (processor->getPresetInForce().index(), rows[start + 1]);
     EXPECT_TRUE (browser().isVisible());
 
     // From the list too: Down, Return; Backspace takes a letter off the search.
     EXPECT_TRUE (press (list, Key (Key::downKey)));
     EXPECT_TRUE (press (list, Key (Key::returnKey)));
-    EXPECT_EQ (processor->currentPresetIndex.load(), rows[start + 2]);
+    EXPECT_EQ (processor->getPresetInForce().index(), rows[start + 2]);
     browser().setSearchText ("ab");
     EXPECT_TRUE (press (list, Key (Key::backspaceKey)));
     EXPECT_EQ (browser().getSearchText(), "a");

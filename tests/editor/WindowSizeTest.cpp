@@ -91,7 +91,7 @@ TEST (WindowSize, ASizeFromAStateIsTakenOnlyWhenItIsOneTheWindowCanHave)
         EXPECT_EQ (editor.getHeight(), c.height);
 
         // The size never lands among the parameters, so it never reaches a preset.
-        EXPECT_FALSE (processor.apvts.state.getChildWithName (EditorSize::kElementName).isValid());
+        EXPECT_FALSE (processor.getParameterTree().state.getChildWithName (EditorSize::kElementName).isValid());
     }
 }
 

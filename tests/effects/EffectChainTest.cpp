@@ -160,7 +160,7 @@ TEST (EffectChain, MojoKeepsTheLevelOfAHeldChord)
     for (int ch = 0; ch < 2; ++ch)
         EXPECT_NEAR (rmsDb (coloured, ch, 24000, 48000), rmsDb (clean, ch, 24000, 48000), 1.0f) << "channel " << ch;
 
-    EXPECT_GT (h.processor().mojoHeat.load(), 0.58f);
+    EXPECT_GT (h.processor().getMeters().heat(), 0.58f);
 }
 
 TEST (EffectChain, BlocksLongerThanPreparedSoundTheSameAsPreparedSizeBlocks)

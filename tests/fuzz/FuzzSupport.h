@@ -3,7 +3,7 @@
 // Shared by the fuzz targets: the framework set up once, reading an input's bytes, scratch files
 // for loaders that take a file, and the checks that stop the run when an invariant breaks.
 
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_core/juce_core.h>

@@ -3,6 +3,7 @@
 
 #include "params/ParameterIds.h"
 #include "params/ParameterReader.h"
+#include "plugin/ParameterBinding.h"
 #include "support/ProcessorHarness.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ TEST (ParameterBoundary, NoValueFromOutsideBreaksTheSoundOrSticks)
         h.processor().seedRandomness (11);
         playEverything (h);
 
-        auto& parameter = *h.processor().apvts.getParameter (id);
+        auto& parameter = *h.processor().getParameterTree().getParameter (id);
         const auto range = parameter.getNormalisableRange();
         const float normal = parameter.getValue();
         const float past = 0.01f * (range.end - range.start);
@@ -109,13 +110,13 @@ TEST (ParameterBoundary, TheAudioPathReadsOnlyValuesEachParameterCanHold)
     // Whatever ends up stored, the reader the audio thread uses hands out the default for NaN
     // and the nearer end of the range for anything outside it.
     KorvanGlimmraAudioProcessor processor;
-    const glimmra::ParameterReader reader (processor.apvts);
+    const glimmra::ParameterReader reader = glimmra::readerOf (processor.getParameterTree());
 
     for (std::size_t i = 0; i < glimmra::kNumParameters; ++i)
     {
         const char* id = glimmra::kParameterIds[i];
-        const auto& parameter = *processor.apvts.getParameter (id);
-        auto& stored = *processor.apvts.getRawParameterValue (id);
+        const auto& parameter = *processor.getParameterTree().getParameter (id);
+        auto& stored = *processor.getParameterTree().getRawParameterValue (id);
         const auto range = parameter.getNormalisableRange();
         const float fallback = parameter.convertFrom0to1 (parameter.getDefaultValue());
         const float ordinary = parameter.convertFrom0to1 (0.37f);

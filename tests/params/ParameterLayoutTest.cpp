@@ -1,4 +1,4 @@
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "params/ParameterIds.h"
 #include "params/ParameterTable.h"
 #include "params/ParameterTableJson.h"
@@ -125,7 +125,7 @@ class ParameterLayoutTest : public ::testing::Test
 protected:
     juce::RangedAudioParameter& param (const char* id)
     {
-        auto* p = processor.apvts.getParameter (id);
+        auto* p = processor.getParameterTree().getParameter (id);
         EXPECT_NE (p, nullptr) << id;
         return *p;
     }
@@ -165,7 +165,7 @@ TEST_F (ParameterLayoutTest, HostSeesEveryParameterInTableOrderWithItsRangeAndDe
         EXPECT_FLOAT_EQ (range.interval, row.interval);
         EXPECT_FLOAT_EQ (range.skew, row.skew);
         EXPECT_NEAR (p->convertFrom0to1 (p->getDefaultValue()), row.defaultValue, 1e-5f);
-        EXPECT_NEAR (processor.apvts.getRawParameterValue (row.id)->load(), row.defaultValue, 1e-5f);
+        EXPECT_NEAR (processor.getParameterTree().getRawParameterValue (row.id)->load(), row.defaultValue, 1e-5f);
         EXPECT_TRUE (p->isAutomatable());
     }
 }
@@ -385,8 +385,8 @@ TEST_F (ParameterLayoutTest, FreshInstrumentShowsItsDefaults)
     EXPECT_EQ (param ("age").getCurrentValueAsText(), "2008");
     EXPECT_EQ (param ("out").getCurrentValueAsText(), "0.0 dB");
     EXPECT_EQ (param ("uvoices").getCurrentValueAsText(), "1");
-    EXPECT_EQ (processor.currentPresetIndex.load(), -1);
-    EXPECT_FALSE (processor.isRandomPatch.load());
+    EXPECT_EQ (processor.getPresetInForce().index(), -1);
+    EXPECT_FALSE (processor.getPresetInForce().isRandom());
 }
 
 TEST_F (ParameterLayoutTest, CutoffReachesItsEndsAndSnapsToWholeHertz)
@@ -397,6 +397,6 @@ TEST_F (ParameterLayoutTest, CutoffReachesItsEndsAndSnapsToWholeHertz)
     for (const auto& [written, expected] : cases)
     {
         processor.setParameterValue ("cutoff", written);
-        EXPECT_FLOAT_EQ (processor.apvts.getRawParameterValue ("cutoff")->load(), expected) << written;
+        EXPECT_FLOAT_EQ (processor.getParameterTree().getRawParameterValue ("cutoff")->load(), expected) << written;
     }
 }

@@ -1,7 +1,7 @@
 // The MIDI learn map moving a parameter of a real processor: 7-bit controllers, coarse and fine
 // pairs read in 14-bit steps, and soft takeover catching the parameter before it moves it.
 
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ TEST (MidiLearn, PairsAndSoftTakeoverMoveTheParameterAsTheControllerSays)
         SCOPED_TRACE (c.name);
 
         KorvanGlimmraAudioProcessor processor;
-        auto* cutoff = processor.apvts.getParameter ("cutoff");
+        auto* cutoff = processor.getParameterTree().getParameter ("cutoff");
         auto& learn = processor.getMidiLearn();
 
         juce::XmlElement stored ("MIDILEARN");

@@ -1,4 +1,4 @@
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "params/ParameterIds.h"
 #include "params/ParameterTable.h"
 #include "presets/FactoryBank.h"
@@ -94,7 +94,7 @@ TEST (FactoryBank, EveryPresetLoadsToItsValuesAndLoadsTheSameTwice)
 
         for (size_t p = 0; p < kNumParameters; ++p)
         {
-            auto* parameter = processor.apvts.getParameter (kParameterIds[p]);
+            auto* parameter = processor.getParameterTree().getParameter (kParameterIds[p]);
             const float expected = parameter->convertFrom0to1 (parameter->convertTo0to1 (sound[p]));
             EXPECT_NEAR (rawParameterValue (processor, kParameterIds[p]), expected, 1e-4f) << kPresets[i].name << ": " << kParameterIds[p];
         }
@@ -134,26 +134,26 @@ TEST (FactoryBank, LoadResetsWhatTheListOmitsAndKeepsBookkeeping)
     Processor processor;
     processor.setParameterValue (glimmra::ids::mojo, 0.8f);
     processor.setParameterValue (glimmra::ids::vellevel, 0.1f);
-    processor.apvts.state.setProperty ("userPresetName", "Mine", nullptr);
-    const int generation = processor.patchGeneration.load();
+    processor.getParameterTree().state.setProperty ("userPresetName", "Mine", nullptr);
+    const int generation = processor.getBulkChange().generation();
 
     processor.loadPreset (249); // lists no mojo, nor any of the player's controls
     EXPECT_EQ (rawParameterValue (processor, glimmra::ids::mojo), 0.0f);
     EXPECT_FLOAT_EQ (rawParameterValue (processor, glimmra::ids::vellevel), 0.75f);
     EXPECT_EQ (processor.getCurrentProgram(), 249);
-    EXPECT_EQ (processor.currentPresetIndex.load(), 249);
-    EXPECT_FALSE (processor.isRandomPatch.load());
-    EXPECT_EQ ((int) processor.apvts.state.getProperty ("currentPreset"), 249);
-    EXPECT_FALSE ((bool) processor.apvts.state.getProperty ("randomPatch"));
+    EXPECT_EQ (processor.getPresetInForce().index(), 249);
+    EXPECT_FALSE (processor.getPresetInForce().isRandom());
+    EXPECT_EQ ((int) processor.getParameterTree().state.getProperty ("currentPreset"), 249);
+    EXPECT_FALSE ((bool) processor.getParameterTree().state.getProperty ("randomPatch"));
     EXPECT_TRUE (processor.getUserPresetName().isEmpty());
-    EXPECT_EQ (processor.patchGeneration.load(), generation); // a factory load is no bulk change
-    EXPECT_FALSE (processor.clearRequested.load());
+    EXPECT_EQ (processor.getBulkChange().generation(), generation); // a factory load is no bulk change
+    EXPECT_FALSE (processor.getBulkChange().isClearRequested());
 
     // Choices load as item indices.
     processor.loadPreset (0);
     EXPECT_EQ (rawParameterValue (processor, glimmra::ids::voicemode), 1.0f);
-    EXPECT_EQ (processor.apvts.getParameter (glimmra::ids::o1oct)->getCurrentValueAsText(), "16'");
-    EXPECT_EQ (processor.apvts.getParameter (glimmra::ids::voicemode)->getCurrentValueAsText(), "MONO");
+    EXPECT_EQ (processor.getParameterTree().getParameter (glimmra::ids::o1oct)->getCurrentValueAsText(), "16'");
+    EXPECT_EQ (processor.getParameterTree().getParameter (glimmra::ids::voicemode)->getCurrentValueAsText(), "MONO");
 }
 
 TEST (FactoryBank, IndicesOutsideTheBankChangeNothing)
@@ -168,7 +168,7 @@ TEST (FactoryBank, IndicesOutsideTheBankChangeNothing)
         processor.loadPreset (index);
         processor.setCurrentProgram (index);
         EXPECT_EQ (rawParameterValues (processor), before);
-        EXPECT_EQ (processor.currentPresetIndex.load(), 7);
+        EXPECT_EQ (processor.getPresetInForce().index(), 7);
     }
 }
 

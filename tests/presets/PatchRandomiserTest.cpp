@@ -1,4 +1,4 @@
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "params/ParameterIds.h"
 #include "presets/PatchRandomiser.h"
 #include "presets/RandomLocks.h"
@@ -131,18 +131,18 @@ TEST (PatchRandomiser, ThroughTheProcessorKeepsTheSetUpAndIsOneBulkChange)
     processor.setParameterValue (glimmra::ids::mwvib, 0.6f);
     processor.setParameterValue (glimmra::ids::vellevel, 0.3f);
     processor.setParameterValue (glimmra::ids::oschq, 1.0f); // and so does the oscillator quality
-    processor.apvts.state.setProperty ("userPresetName", "Mine", nullptr);
+    processor.getParameterTree().state.setProperty ("userPresetName", "Mine", nullptr);
 
-    auto raw = [&processor] (const char* id) { return processor.apvts.getRawParameterValue (id)->load(); };
+    auto raw = [&processor] (const char* id) { return processor.getParameterTree().getRawParameterValue (id)->load(); };
 
     for (int call = 0; call < 300; ++call)
     {
-        const int generation = processor.patchGeneration.load();
-        processor.clearRequested.store (false);
+        const int generation = processor.getBulkChange().generation();
+        processor.getBulkChange().takeClearRequest();
         processor.randomizePatch();
 
-        EXPECT_EQ (processor.patchGeneration.load(), generation + 2);
-        EXPECT_TRUE (processor.clearRequested.load());
+        EXPECT_EQ (processor.getBulkChange().generation(), generation + 2);
+        EXPECT_TRUE (processor.getBulkChange().isClearRequested());
         EXPECT_EQ (raw ("out"), -7.5f);
         EXPECT_EQ (raw ("voicemode"), 2.0f);
         EXPECT_EQ (raw ("lfosync"), 1.0f);
@@ -164,10 +164,10 @@ TEST (PatchRandomiser, ThroughTheProcessorKeepsTheSetUpAndIsOneBulkChange)
     }
 
     EXPECT_EQ (processor.getCurrentProgram(), 0);
-    EXPECT_EQ (processor.currentPresetIndex.load(), -1);
-    EXPECT_TRUE (processor.isRandomPatch.load());
-    EXPECT_EQ ((int) processor.apvts.state.getProperty ("currentPreset"), -1);
-    EXPECT_TRUE ((bool) processor.apvts.state.getProperty ("randomPatch"));
+    EXPECT_EQ (processor.getPresetInForce().index(), -1);
+    EXPECT_TRUE (processor.getPresetInForce().isRandom());
+    EXPECT_EQ ((int) processor.getParameterTree().state.getProperty ("currentPreset"), -1);
+    EXPECT_TRUE ((bool) processor.getParameterTree().state.getProperty ("randomPatch"));
     EXPECT_TRUE (processor.getUserPresetName().isEmpty());
     EXPECT_EQ (processor.getProposedUserPresetFile().getFileName(), "Uncharted.glimmrapreset");
 }
@@ -181,7 +181,7 @@ TEST (PatchRandomiser, WithTheArpeggiatorOnItsSettingsAreRewritten)
 
     processor.randomizePatch();
 
-    auto raw = [&processor] (const char* id) { return processor.apvts.getRawParameterValue (id)->load(); };
+    auto raw = [&processor] (const char* id) { return processor.getParameterTree().getRawParameterValue (id)->load(); };
     EXPECT_EQ (raw ("arpon"), 1.0f);
     EXPECT_GE (raw ("arpgate"), 0.18f);
     EXPECT_LE (raw ("arpswing"), 0.48f);

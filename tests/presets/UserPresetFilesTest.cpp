@@ -1,4 +1,4 @@
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "params/ParameterIds.h"
 #include "params/ParameterTable.h"
 #include "presets/UserPresetFiles.h"
@@ -53,8 +53,8 @@ protected:
 
     static Snapshot snapshot (Processor& p)
     {
-        return { rawParameterValues (p), p.currentPresetIndex.load(), p.patchGeneration.load(), p.isRandomPatch.load(),
-                 p.apvts.copyState().toXmlString() };
+        return { rawParameterValues (p), p.getPresetInForce().index(), p.getBulkChange().generation(), p.getPresetInForce().isRandom(),
+                 p.getParameterTree().copyState().toXmlString() };
     }
 
     static void expectUnchanged (Processor& p, const Snapshot& before)
@@ -74,7 +74,7 @@ TEST_F (UserPresetFiles, SaveWritesTheNamedTreeAsCrLfTextAndMakesItTheUserPreset
 {
     Processor processor;
     processor.loadPreset (121);
-    const int generation = processor.patchGeneration.load();
+    const int generation = processor.getBulkChange().generation();
 
     ASSERT_TRUE (processor.saveUserPreset (folder.getChildFile ("sub").getChildFile ("  Night Pad  ")).wasOk());
 
@@ -94,9 +94,9 @@ TEST_F (UserPresetFiles, SaveWritesTheNamedTreeAsCrLfTextAndMakesItTheUserPreset
     EXPECT_EQ (xml->getNumChildElements(), (int) glimmra::kNumParameters); // the sound, not the instance's setup
 
     EXPECT_EQ (processor.getUserPresetName(), "Night Pad");
-    EXPECT_EQ (processor.currentPresetIndex.load(), -1);
-    EXPECT_FALSE (processor.isRandomPatch.load());
-    EXPECT_EQ (processor.patchGeneration.load(), generation); // parameters untouched
+    EXPECT_EQ (processor.getPresetInForce().index(), -1);
+    EXPECT_FALSE (processor.getPresetInForce().isRandom());
+    EXPECT_EQ (processor.getBulkChange().generation(), generation); // parameters untouched
     EXPECT_EQ (processor.getProposedUserPresetFile().getFileName(), "Night Pad.glimmrapreset");
 }
 
@@ -110,16 +110,16 @@ TEST_F (UserPresetFiles, ASavedPresetLoadsBackToTheSameSoundUnderItsStoredName)
 
     Processor target;
     target.loadPreset (3);
-    const int generation = target.patchGeneration.load();
+    const int generation = target.getBulkChange().generation();
     ASSERT_TRUE (target.loadUserPreset (folder.getChildFile ("Renamed.glimmrapreset")).wasOk());
 
     EXPECT_EQ (rawParameterValues (target), rawParameterValues (source));
     EXPECT_EQ (target.getUserPresetName(), "Marrow");
-    EXPECT_EQ (target.currentPresetIndex.load(), -1);
-    EXPECT_FALSE (target.isRandomPatch.load());
-    EXPECT_EQ (target.patchGeneration.load(), generation + 2);
-    EXPECT_TRUE (target.clearRequested.load());
-    EXPECT_EQ ((int) target.apvts.state.getProperty ("userPresetFormat"), 1);
+    EXPECT_EQ (target.getPresetInForce().index(), -1);
+    EXPECT_FALSE (target.getPresetInForce().isRandom());
+    EXPECT_EQ (target.getBulkChange().generation(), generation + 2);
+    EXPECT_TRUE (target.getBulkChange().isClearRequested());
+    EXPECT_EQ ((int) target.getParameterTree().state.getProperty ("userPresetFormat"), 1);
 }
 
 TEST_F (UserPresetFiles, NamingRuleForTheSaveDialog)
@@ -134,7 +134,7 @@ TEST_F (UserPresetFiles, NamingRuleForTheSaveDialog)
     processor.randomizePatch();
     EXPECT_EQ (processor.getProposedUserPresetFile().getFileName(), "Uncharted.glimmrapreset");
 
-    processor.apvts.state.setProperty ("userPresetName", "A/B: test?", nullptr);
+    processor.getParameterTree().state.setProperty ("userPresetName", "A/B: test?", nullptr);
     EXPECT_EQ (processor.getProposedUserPresetFile().getFileName(), juce::File::createLegalFileName ("A/B: test?") + ".glimmrapreset");
 }
 
@@ -170,8 +170,8 @@ TEST_F (UserPresetFiles, FilesFromElsewhereLoad)
         EXPECT_EQ (processor.getUserPresetName(), c.expectedName);
         EXPECT_EQ (rawParameterValue (processor, glimmra::ids::cutoff), c.expectedCutoff);
         EXPECT_NEAR (rawParameterValue (processor, glimmra::ids::reso), 0.15f, 1e-6f); // missing entries take their defaults
-        EXPECT_EQ (processor.currentPresetIndex.load(), -1);
-        EXPECT_EQ ((int) processor.apvts.state.getProperty ("currentPreset"), -1);
+        EXPECT_EQ (processor.getPresetInForce().index(), -1);
+        EXPECT_EQ ((int) processor.getParameterTree().state.getProperty ("currentPreset"), -1);
     }
 }
 
@@ -249,7 +249,7 @@ TEST_F (UserPresetFiles, HostileValuesNeverReachTheAudioPath)
 
     for (auto* id : glimmra::kParameterIds)
     {
-        auto* parameter = processor.apvts.getParameter (id);
+        auto* parameter = processor.getParameterTree().getParameter (id);
         const auto range = parameter->getNormalisableRange();
         const float value = rawParameterValue (processor, id);
         EXPECT_TRUE (std::isfinite (value)) << id;
@@ -261,8 +261,8 @@ TEST_F (UserPresetFiles, HostileValuesNeverReachTheAudioPath)
     // clamped, infinities and numbers beyond a float's reach included.
     EXPECT_EQ (rawParameterValue (processor, glimmra::ids::out), 6.0f);
     EXPECT_EQ (rawParameterValue (processor, glimmra::ids::cutoff), 9000.0f);
-    EXPECT_EQ (rawParameterValue (processor, glimmra::ids::reso), processor.apvts.getParameter (glimmra::ids::reso)->getNormalisableRange().end);
-    EXPECT_EQ (rawParameterValue (processor, glimmra::ids::fenv), processor.apvts.getParameter (glimmra::ids::fenv)->getNormalisableRange().start);
+    EXPECT_EQ (rawParameterValue (processor, glimmra::ids::reso), processor.getParameterTree().getParameter (glimmra::ids::reso)->getNormalisableRange().end);
+    EXPECT_EQ (rawParameterValue (processor, glimmra::ids::fenv), processor.getParameterTree().getParameter (glimmra::ids::fenv)->getNormalisableRange().start);
 }
 
 TEST_F (UserPresetFiles, SaveFailuresReportTheirMessageAndChangeNothing)

@@ -3,7 +3,7 @@
 // changes tempo on a boundary that every block size here shares.
 
 #include "OfflineRenderer.h"
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "RenderTestFiles.h"
 #include "support/ProcessorHarness.h"
 

@@ -5,7 +5,7 @@
 // the processor), on a seeded instrument.
 
 #include "OfflineRenderer.h"
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "RenderCommand.h"
 #include "RenderTestFiles.h"
 #include "support/Analysis.h"
@@ -469,7 +469,7 @@ TEST (RenderedExpression, ALearnedControllerMovesItsParameterAndAgainAfterAState
         for (const auto& [id, value] : with (kDarkSaw, { { "cutoff", 300.0f } }))
             processor.setParameterValue (id, value);
 
-        auto* cutoff = processor.apvts.getParameter ("cutoff");
+        auto* cutoff = processor.getParameterTree().getParameter ("cutoff");
         processor.getMidiLearn().arm (cutoff->getParameterIndex());
 
         const auto audio = renderWithController (processor, controller, 127);
@@ -484,7 +484,7 @@ TEST (RenderedExpression, ALearnedControllerMovesItsParameterAndAgainAfterAState
     restored.seedRandomness (3);
     restored.setStateInformation (state.getData(), (int) state.getSize());
 
-    auto* cutoff = restored.apvts.getParameter ("cutoff");
+    auto* cutoff = restored.getParameterTree().getParameter ("cutoff");
     ASSERT_EQ (restored.getMidiLearn().controllerFor (cutoff->getParameterIndex()), controller);
     EXPECT_FLOAT_EQ (cutoff->getValue(), 1.0f);
 

@@ -1,5 +1,5 @@
 #include "MidiSource.h"
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "RenderCommand.h"
 #include "RenderTestFiles.h"
 

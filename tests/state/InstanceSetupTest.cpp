@@ -2,7 +2,7 @@
 // in presets, restored only from values that make sense, and followed when an MPE configuration
 // message changes the zones.
 
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "params/ParameterTable.h"
 #include "state/StateBlock.h"
 #include "support/ProcessorHarness.h"
@@ -160,9 +160,9 @@ TEST (InstanceSetup, StoredValuesThatMakeNoSenseAreRefusedOneByOne)
         EXPECT_EQ (processor.getRandomLocks().getMask(), c.locks);
 
         // Nothing of the setup lands among the parameters, so it never reaches a preset.
-        EXPECT_FALSE (processor.apvts.state.getChildWithName ("PLAYER").isValid());
-        EXPECT_FALSE (processor.apvts.state.getChildWithName ("MIDILEARN").isValid());
-        EXPECT_FALSE (processor.apvts.state.getChildWithName ("RANDOMLOCKS").isValid());
+        EXPECT_FALSE (processor.getParameterTree().state.getChildWithName ("PLAYER").isValid());
+        EXPECT_FALSE (processor.getParameterTree().state.getChildWithName ("MIDILEARN").isValid());
+        EXPECT_FALSE (processor.getParameterTree().state.getChildWithName ("RANDOMLOCKS").isValid());
     }
 }
 

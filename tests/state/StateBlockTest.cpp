@@ -1,4 +1,4 @@
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "params/ParameterTable.h"
 #include "state/StateBlock.h"
 #include "support/ProcessorHarness.h"
@@ -55,7 +55,7 @@ struct Snapshot
     bool random;
 
     explicit Snapshot (Processor& p)
-        : values (rawParameterValues (p)), index (p.currentPresetIndex.load()), random (p.isRandomPatch.load()) {}
+        : values (rawParameterValues (p)), index (p.getPresetInForce().index()), random (p.getPresetInForce().isRandom()) {}
 
     bool operator== (const Snapshot& o) const { return values == o.values && index == o.index && random == o.random; }
 };
@@ -149,19 +149,19 @@ TEST (StateBlock, LoadsAStateSavedBeforeStatesCarriedAVersion)
     Processor p;
     p.setStateInformation (block.getData(), (int) block.getSize());
 
-    EXPECT_EQ (p.currentPresetIndex.load(), 111);
-    EXPECT_FALSE (p.isRandomPatch.load());
+    EXPECT_EQ (p.getPresetInForce().index(), 111);
+    EXPECT_FALSE (p.getPresetInForce().isRandom());
 
     int entries = 0;
     for (auto* entry : stored->getChildIterator())
     {
         const auto id = entry->getStringAttribute ("id");
-        EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue (id)->load(), (float) entry->getDoubleAttribute ("value")) << id;
+        EXPECT_FLOAT_EQ (p.getParameterTree().getRawParameterValue (id)->load(), (float) entry->getDoubleAttribute ("value")) << id;
         ++entries;
     }
     EXPECT_EQ (entries, 69);
-    EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("cutoff")->load(), 2345.0f);
-    EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("out")->load(), -3.5f);
+    EXPECT_FLOAT_EQ (p.getParameterTree().getRawParameterValue ("cutoff")->load(), 2345.0f);
+    EXPECT_FLOAT_EQ (p.getParameterTree().getRawParameterValue ("out")->load(), -3.5f);
 
     // Saved again, it is the same state under the current version, with the parameters added
     // since at their defaults and a new instance's playing setup beside them.
@@ -197,9 +197,9 @@ TEST (StateBlock, AStateFromALaterVersionLoadsWhatThisVersionKnows)
                                   R"(<MODMATRIX slots="4"/></PARAMS>)");
     p.setStateInformation (block.getData(), (int) block.getSize());
 
-    EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("cutoff")->load(), 700.0f);
-    EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("reso")->load(), 0.15f);
-    EXPECT_EQ (p.currentPresetIndex.load(), 5);
+    EXPECT_FLOAT_EQ (p.getParameterTree().getRawParameterValue ("cutoff")->load(), 700.0f);
+    EXPECT_FLOAT_EQ (p.getParameterTree().getRawParameterValue ("reso")->load(), 0.15f);
+    EXPECT_EQ (p.getPresetInForce().index(), 5);
 
     // Saving again states this build's version and drops what it did not know.
     juce::MemoryBlock saved;
@@ -239,9 +239,9 @@ TEST (StateBlock, RoundTripRestoresValuesIndexFlagAndUserPresetName)
 {
     Processor source;
     setDistinctValues (source, 42);
-    source.apvts.state.setProperty ("currentPreset", 17, nullptr);
-    source.apvts.state.setProperty ("randomPatch", true, nullptr);
-    source.apvts.state.setProperty ("userPresetName", "Fjord at Dusk", nullptr);
+    source.getParameterTree().state.setProperty ("currentPreset", 17, nullptr);
+    source.getParameterTree().state.setProperty ("randomPatch", true, nullptr);
+    source.getParameterTree().state.setProperty ("userPresetName", "Fjord at Dusk", nullptr);
 
     juce::MemoryBlock block;
     source.getStateInformation (block);
@@ -250,8 +250,8 @@ TEST (StateBlock, RoundTripRestoresValuesIndexFlagAndUserPresetName)
     restored.setStateInformation (block.getData(), (int) block.getSize());
 
     EXPECT_EQ (rawParameterValues (restored), rawParameterValues (source));
-    EXPECT_EQ (restored.currentPresetIndex.load(), 17);
-    EXPECT_TRUE (restored.isRandomPatch.load());
+    EXPECT_EQ (restored.getPresetInForce().index(), 17);
+    EXPECT_TRUE (restored.getPresetInForce().isRandom());
     EXPECT_EQ (restored.getUserPresetName(), "Fjord at Dusk");
     EXPECT_EQ (restored.getCurrentProgram(), 17);
 
@@ -317,8 +317,8 @@ TEST (StateBlock, InvalidBlocksChangeNothing)
     {
         Processor p;
         setDistinctValues (p, 7);
-        p.currentPresetIndex = 3;
-        p.isRandomPatch = true;
+        p.getPresetInForce().setIndex (3);
+        p.getPresetInForce().setRandom (true);
         const Snapshot before (p);
 
         p.setStateInformation (c.block.getData(), (int) c.block.getSize());
@@ -349,8 +349,8 @@ TEST (StateBlock, AcceptedVariationsOfAValidBlock)
     {
         Processor p;
         p.setStateInformation (c.block.getData(), (int) c.block.getSize());
-        EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("cutoff")->load(), c.expectedCutoff) << c.name;
-        EXPECT_EQ (p.currentPresetIndex.load(), c.expectedIndex) << c.name;
+        EXPECT_FLOAT_EQ (p.getParameterTree().getRawParameterValue ("cutoff")->load(), c.expectedCutoff) << c.name;
+        EXPECT_EQ (p.getPresetInForce().index(), c.expectedIndex) << c.name;
         EXPECT_EQ (p.getCurrentProgram(), juce::jmax (0, c.expectedIndex)) << c.name;
 
         // The tree keeps its own type, so a later save writes the usual root.
@@ -378,8 +378,8 @@ TEST (StateBlock, MissingEntriesReturnToDefaultsAndUnknownOrRepeatedEntriesAreDr
     const auto block = makeBlock (text);
     p.setStateInformation (block.getData(), (int) block.getSize());
 
-    EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("cutoff")->load(), 2500.0f);
-    EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("reso")->load(), 0.15f);
+    EXPECT_FLOAT_EQ (p.getParameterTree().getRawParameterValue ("cutoff")->load(), 2500.0f);
+    EXPECT_FLOAT_EQ (p.getParameterTree().getRawParameterValue ("reso")->load(), 0.15f);
 
     juce::MemoryBlock saved;
     p.getStateInformation (saved);
@@ -424,8 +424,8 @@ TEST (StateBlock, NotANumberTakesTheDefaultAndEveryOtherNumberIsClamped)
         const auto block = makeBlock (text);
         p.setStateInformation (block.getData(), (int) block.getSize());
 
-        EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("cutoff")->load(), c.cutoff) << c.text;
-        EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("out")->load(), c.out) << c.text;
+        EXPECT_FLOAT_EQ (p.getParameterTree().getRawParameterValue ("cutoff")->load(), c.cutoff) << c.text;
+        EXPECT_FLOAT_EQ (p.getParameterTree().getRawParameterValue ("out")->load(), c.out) << c.text;
     }
 }
 
@@ -433,7 +433,7 @@ TEST (StateBlock, MutatedAndTruncatedBlocksNeverCrashAndInvalidOnesChangeNothing
 {
     Processor source;
     setDistinctValues (source, 3);
-    source.apvts.state.setProperty ("currentPreset", 12, nullptr);
+    source.getParameterTree().state.setProperty ("currentPreset", 12, nullptr);
     juce::MemoryBlock valid;
     source.getStateInformation (valid);
 
@@ -466,8 +466,8 @@ TEST (StateBlock, MutatedAndTruncatedBlocksNeverCrashAndInvalidOnesChangeNothing
         }
 
         setDistinctValues (p, (unsigned) trial);
-        p.currentPresetIndex = 5;
-        p.isRandomPatch = false;
+        p.getPresetInForce().setIndex (5);
+        p.getPresetInForce().setRandom (false);
         const Snapshot before (p);
 
         const auto parsed = glimmra::stateblock::read (block.getData(), (int) block.getSize());
@@ -485,7 +485,7 @@ TEST (StateBlock, MutatedAndTruncatedBlocksNeverCrashAndInvalidOnesChangeNothing
         for (auto* param : p.getParameters())
         {
             auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (param);
-            const float v = p.apvts.getRawParameterValue (ranged->paramID)->load();
+            const float v = p.getParameterTree().getRawParameterValue (ranged->paramID)->load();
             ASSERT_TRUE (std::isfinite (v)) << ranged->paramID.toStdString() << " trial " << trial;
             ASSERT_GE (v, ranged->getNormalisableRange().start);
             ASSERT_LE (v, ranged->getNormalisableRange().end);

@@ -185,8 +185,8 @@ TEST (StateRestore, AReopenedSessionKeepsTheEditsMadeOverAProgramWhateverOrderTh
 
         EXPECT_EQ (saveState (reopened.processor()), saved) << name;
         EXPECT_EQ (reopened.processor().getCurrentProgram(), program) << name;
-        EXPECT_FLOAT_EQ (reopened.processor().apvts.getRawParameterValue ("cutoff")->load(), 800.0f) << name;
-        EXPECT_FLOAT_EQ (reopened.processor().apvts.getRawParameterValue ("reso")->load(), 0.6f) << name;
+        EXPECT_FLOAT_EQ (reopened.processor().getParameterTree().getRawParameterValue ("cutoff")->load(), 800.0f) << name;
+        EXPECT_FLOAT_EQ (reopened.processor().getParameterTree().getRawParameterValue ("reso")->load(), 0.6f) << name;
     }
 
     // Choosing another program still loads it, edits and all replaced.

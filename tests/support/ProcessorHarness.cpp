@@ -54,7 +54,7 @@ std::vector<float> rawParameterValues (KorvanGlimmraAudioProcessor& processor)
 
 float rawParameterValue (KorvanGlimmraAudioProcessor& processor, const char* id)
 {
-    return processor.apvts.getRawParameterValue (id)->load();
+    return processor.getParameterTree().getRawParameterValue (id)->load();
 }
 
 void ProcessorHarness::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)

@@ -1,6 +1,6 @@
 // The host's program interface, factory preset loading, the randomiser and user preset files.
 
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "presets/FactoryBank.h"
 #include "presets/PatchRandomiser.h"
 #include "presets/PresetSchema.h"
@@ -31,7 +31,7 @@ juce::Random& threadRandom()
 
 //==============================================================================
 int KorvanGlimmraAudioProcessor::getNumPrograms() { return glimmra::kNumPresets; }
-int KorvanGlimmraAudioProcessor::getCurrentProgram() { return juce::jmax (0, currentPresetIndex.load()); }
+int KorvanGlimmraAudioProcessor::getCurrentProgram() { return juce::jmax (0, presetInForce.index()); }
 void KorvanGlimmraAudioProcessor::setCurrentProgram (int index)
 {
     // Choosing the program already in force changes nothing. A host reopening a session restores
@@ -39,7 +39,7 @@ void KorvanGlimmraAudioProcessor::setCurrentProgram (int index)
     // the saved program again; loading it would put the factory sound back over those edits.
     // Another program still loads, and the editor's own preset bar and browser, which call
     // loadPreset, load any preset again whenever asked.
-    if (index == currentPresetIndex.load())
+    if (index == presetInForce.index())
         return;
 
     try
@@ -86,8 +86,8 @@ void KorvanGlimmraAudioProcessor::loadPreset (int index)
         }
     }
 
-    currentPresetIndex.exchange (index);
-    isRandomPatch.exchange (false);
+    presetInForce.setIndex (index);
+    presetInForce.setRandom (false);
 
     {
         // The bookkeeping goes into the parameter tree, which the message thread writes too (its
@@ -130,8 +130,8 @@ void KorvanGlimmraAudioProcessor::randomizePatch()
         for (int i = 0; i < patch.count; ++i)
             setParameterValue (patch.writes[(size_t) i].id, patch.writes[(size_t) i].value);
 
-        currentPresetIndex.exchange (-1);
-        isRandomPatch.exchange (true);
+        presetInForce.setIndex (-1);
+        presetInForce.setRandom (true);
 
         apvts.state.setProperty (kCurrentPreset, -1, nullptr);
         apvts.state.setProperty (kRandomPatch, true, nullptr);
@@ -150,17 +150,14 @@ juce::Result KorvanGlimmraAudioProcessor::saveUserPreset (const juce::File& file
         return saved;
 
     // Only the bookkeeping changes: the parameters are untouched, so this is no bulk change.
-    currentPresetIndex.exchange (-1);
-    isRandomPatch.exchange (false);
+    presetInForce.setIndex (-1);
+    presetInForce.setRandom (false);
     glimmra::UserPresetFiles::markAsUserPreset (apvts.state, name);
     updateHostDisplay();
 
     // The saved file is now what compare goes back to.
     if (juce::MessageManager::existsAndIsCurrentThread())
-    {
-        leaveCompareIntoHistory(); // which first forgets a history that a restore outdated
-        origin = capturePatch();
-    }
+        session.takeSoundAsOrigin();
 
     return juce::Result::ok();
 }
@@ -178,8 +175,8 @@ juce::Result KorvanGlimmraAudioProcessor::loadUserPreset (const juce::File& file
     {
         glimmra::UserPresetFiles::markAsUserPreset (loaded, name);
         replaceParameterTree (loaded);
-        currentPresetIndex.exchange (-1);
-        isRandomPatch.exchange (false);
+        presetInForce.setIndex (-1);
+        presetInForce.setRandom (false);
     });
 
     updateHostDisplay();
@@ -192,12 +189,12 @@ juce::File KorvanGlimmraAudioProcessor::getProposedUserPresetFile() const
 
     if (name.isEmpty())
     {
-        const int index = currentPresetIndex.load();
+        const int index = presetInForce.index();
 
         if (index >= 0 && index < glimmra::kNumPresets)
             name = juce::String::fromUTF8 (glimmra::kPresets[index].name);
         else
-            name = isRandomPatch.load() ? "Uncharted" : "My Glimmra Sound";
+            name = presetInForce.isRandom() ? "Uncharted" : "My Glimmra Sound";
     }
 
     return glimmra::UserPresetFiles::proposedFile (name);

@@ -1,6 +1,6 @@
 // Saving and restoring the processor's state block.
 
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "presets/PresetSchema.h"
 #include "state/StateBlock.h"
 
@@ -263,11 +263,11 @@ void KorvanGlimmraAudioProcessor::restoreStateBlock (const void* data, int sizeI
     upgradeRestoredTree (restored, glimmra::stateblock::versionOf (*xml));
     replaceParameterTree (restored);
 
-    currentPresetIndex.exchange (static_cast<int> (restored.getProperty (kCurrentPreset, -1)));
-    isRandomPatch.exchange (static_cast<bool> (restored.getProperty (kRandomPatch, false)));
+    presetInForce.setIndex (static_cast<int> (restored.getProperty (kCurrentPreset, -1)));
+    presetInForce.setRandom (static_cast<bool> (restored.getProperty (kRandomPatch, false)));
 
     // The history was made on the sound the restore has just replaced.
-    historyOutdated.store (true, std::memory_order_release);
+    session.markOutdated();
     restoredValuesToAnnounce.store (true, std::memory_order_release);
 }
 

@@ -2,7 +2,7 @@
 // right-click that arms, cancels or forgets its controller; its tooltip names the controller; the
 // control waiting for one wears an amber ring until the map changes.
 
-#include "PluginEditor.h"
+#include "editor/PluginEditor.h"
 #include "params/ParameterTable.h"
 
 namespace glimmra
@@ -67,7 +67,7 @@ juce::PopupMenu KorvanGlimmraAudioProcessorEditor::learnMenu (const juce::String
     const int controller = learn.controllerFor (index);
 
     juce::PopupMenu menu;
-    if (auto* parameter = processor.apvts.getParameter (parameterId))
+    if (auto* parameter = processor.getParameterTree().getParameter (parameterId))
         menu.addSectionHeader (parameter->getName (64).toUpperCase());
 
     if (index >= 0 && learn.getArmedParameter() == index)
@@ -89,9 +89,9 @@ void KorvanGlimmraAudioProcessorEditor::applyLearnChoice (const juce::String& pa
     auto& learn = processor.getMidiLearn();
     switch (itemId)
     {
-        case learnItem:  processor.armLearn (index); break;
-        case cancelItem: if (learn.getArmedParameter() == index) processor.armLearn (MidiLearn::kNone); break;
-        case forgetItem: processor.forgetLearn (index); break;
+        case learnItem:  processor.getSession().armLearn (index); break;
+        case cancelItem: if (learn.getArmedParameter() == index) processor.getSession().armLearn (MidiLearn::kNone); break;
+        case forgetItem: processor.getSession().forgetLearn (index); break;
         default: return;
     }
 

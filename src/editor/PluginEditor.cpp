@@ -1,4 +1,4 @@
-#include "PluginEditor.h"
+#include "editor/PluginEditor.h"
 #include "editor/ControlTable.h"
 #include "presets/FactoryBank.h"
 
@@ -30,8 +30,8 @@ const SyncGroup kAmpEnvSync { "async", { "aa", "ad", "ar" }, { "aadiv", "addiv",
 KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlimmraAudioProcessor& p)
     : juce::AudioProcessorEditor (p),
       processor (p),
-      meter (p.meterLeftDb, p.meterRightDb, "LEVEL"),
-      playPanel (p.apvts, p.getPlayerSettings(), p.getMidiLearn(), *this)
+      meter (p.getMeters(), "LEVEL"),
+      playPanel (p.getParameterTree(), p.getPlayerSettings(), p.getMidiLearn(), *this)
 {
     setLookAndFeel (&lookAndFeel);
     setOpaque (true);
@@ -93,7 +93,7 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
                 toggle.setMouseClickGrabsKeyboardFocus (false);
                 addAndMakeVisible (toggle);
                 toggleAttachments[(size_t) toggleIndex]
-                    = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (processor.apvts, control.id, toggle);
+                    = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (processor.getParameterTree(), control.id, toggle);
                 ++toggleIndex;
                 toggle.getProperties().set (kParameterProperty, control.id);
                 toggle.onPopupMenu = [this, &toggle] { openLearnMenu (toggle); };
@@ -129,12 +129,12 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
 
     presetBar.onPrevious = [this]
     {
-        const int current = processor.currentPresetIndex.load();
+        const int current = processor.getPresetInForce().index();
         loadFactoryPreset (current < 0 ? 344 : ((current - 1) % 345 + 345) % 345);
     };
     presetBar.onNext = [this]
     {
-        const int current = processor.currentPresetIndex.load();
+        const int current = processor.getPresetInForce().index();
         loadFactoryPreset (current < 0 ? 0 : (current + 1) % 345);
     };
     presetBar.onOpen = [this] { openBrowser(); };
@@ -160,7 +160,7 @@ KorvanGlimmraAudioProcessorEditor::KorvanGlimmraAudioProcessorEditor (KorvanGlim
     compareButton.setHelpText (compareButton.getTooltip());
     compareButton.onClick = [this]
     {
-        processor.setComparing (! processor.isComparing());
+        processor.getSession().setComparing (! processor.getSession().isComparing());
         lastShownPreset = -2;
         refreshEditState();
     };
@@ -244,7 +244,7 @@ KorvanGlimmraAudioProcessorEditor::~KorvanGlimmraAudioProcessorEditor()
 void KorvanGlimmraAudioProcessorEditor::describeForAccessibility (juce::Component& component, const juce::String& id,
                                                                  const juce::String& tooltip)
 {
-    if (auto* parameter = processor.apvts.getParameter (id))
+    if (auto* parameter = processor.getParameterTree().getParameter (id))
         component.setTitle (parameter->getName (64));
     component.setHelpText (tooltip);
 }
@@ -259,10 +259,10 @@ void KorvanGlimmraAudioProcessorEditor::attachKnob (Knob& knob, const juce::Stri
 {
     auto previous = std::move (knob.attachment);
     previous.reset();
-    knob.attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (processor.apvts, id, knob.slider);
+    knob.attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (processor.getParameterTree(), id, knob.slider);
     knob.slider.getProperties().set (kParameterProperty, id);
 
-    if (auto* parameter = processor.apvts.getParameter (id))
+    if (auto* parameter = processor.getParameterTree().getParameter (id))
         knob.slider.setTitle (parameter->getName (64));
 }
 
@@ -274,7 +274,7 @@ juce::String KorvanGlimmraAudioProcessorEditor::attachedParameter (const Knob& k
 void KorvanGlimmraAudioProcessorEditor::setupCombo (juce::ComboBox& box, const juce::String& id,
                                                     std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment>& holder)
 {
-    auto* choice = dynamic_cast<juce::AudioParameterChoice*> (processor.apvts.getParameter (id));
+    auto* choice = dynamic_cast<juce::AudioParameterChoice*> (processor.getParameterTree().getParameter (id));
 
     if (choice != nullptr)
         box.addItemList (choice->choices, 1);
@@ -283,7 +283,7 @@ void KorvanGlimmraAudioProcessorEditor::setupCombo (juce::ComboBox& box, const j
     addAndMakeVisible (box);
 
     if (choice != nullptr)
-        holder = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (processor.apvts, id, box);
+        holder = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (processor.getParameterTree(), id, box);
 }
 
 KorvanGlimmraAudioProcessorEditor::Knob* KorvanGlimmraAudioProcessorEditor::findKnob (juce::StringRef parameterId)
@@ -406,7 +406,7 @@ void KorvanGlimmraAudioProcessorEditor::repaintMedallion()
 bool KorvanGlimmraAudioProcessorEditor::updateSyncAttachments()
 {
     bool changed = false;
-    const auto synced = [this] (const char* id) { return processor.apvts.getRawParameterValue (id)->load() > 0.5f; };
+    const auto synced = [this] (const char* id) { return processor.getParameterTree().getRawParameterValue (id)->load() > 0.5f; };
 
     const bool lfo = synced ("lfosync");
     if (lfo != lfoSynced)
@@ -460,7 +460,7 @@ void KorvanGlimmraAudioProcessorEditor::timerCallback()
     if (studioSaveResetTicks > 0 && --studioSaveResetTicks == 0)
         studioSaveButton.setButtonText ("SAVE");
 
-    const float heat = processor.mojoHeat.load (std::memory_order_relaxed);
+    const float heat = processor.getMeters().heat();
     if (std::abs (heat - lastMojoHeat) > kMedallionHeatStep)
     {
         lastMojoHeat = heat;
@@ -470,7 +470,7 @@ void KorvanGlimmraAudioProcessorEditor::timerCallback()
     if (learnChanges != lastHistoryLearnChanges)
     {
         lastHistoryLearnChanges = learnChanges;
-        processor.settleLearnHistory();
+        processor.getSession().settleLearnHistory();
     }
 
     refreshEditState();
@@ -479,14 +479,7 @@ void KorvanGlimmraAudioProcessorEditor::timerCallback()
 
 void KorvanGlimmraAudioProcessorEditor::loadFactoryPreset (int index)
 {
-    processor.changeWholePatch ([this, index]
-    {
-        if (! juce::isPositiveAndBelow (index, glimmra::kNumPresets))
-            return false;
-
-        processor.loadPreset (index);
-        return true;
-    }, false);
+    processor.getSession().loadFactoryPreset (index);
 
     syncPresetBar();
     refreshEditState();
@@ -494,19 +487,15 @@ void KorvanGlimmraAudioProcessorEditor::loadFactoryPreset (int index)
 
 void KorvanGlimmraAudioProcessorEditor::randomise()
 {
-    processor.changeWholePatch ([this]
-    {
-        processor.randomizePatch();
-        return true;
-    }, true);
+    processor.getSession().randomise();
 
     lastShownPreset = -2;
     syncPresetBar();
     refreshEditState();
 }
 
-void KorvanGlimmraAudioProcessorEditor::undo() { followHistory (processor.undo()); }
-void KorvanGlimmraAudioProcessorEditor::redo() { followHistory (processor.redo()); }
+void KorvanGlimmraAudioProcessorEditor::undo() { followHistory (processor.getSession().undo()); }
+void KorvanGlimmraAudioProcessorEditor::redo() { followHistory (processor.getSession().redo()); }
 
 void KorvanGlimmraAudioProcessorEditor::followHistory (bool changed)
 {
@@ -522,10 +511,10 @@ void KorvanGlimmraAudioProcessorEditor::followHistory (bool changed)
 
 void KorvanGlimmraAudioProcessorEditor::refreshEditState()
 {
-    undoButton.setEnabled (processor.canUndo());
-    redoButton.setEnabled (processor.canRedo());
-    compareButton.setEnabled (processor.canCompare());
-    compareButton.setToggleState (processor.isComparing(), juce::dontSendNotification);
+    undoButton.setEnabled (processor.getSession().canUndo());
+    redoButton.setEnabled (processor.getSession().canRedo());
+    compareButton.setEnabled (processor.getSession().canCompare());
+    compareButton.setToggleState (processor.getSession().isComparing(), juce::dontSendNotification);
 
     const auto& locks = processor.getRandomLocks();
     for (int section = 0; section < RandomLocks::numSections; ++section)
@@ -584,6 +573,6 @@ void KorvanGlimmraAudioProcessorEditor::mouseDown (const juce::MouseEvent& e)
 
 void KorvanGlimmraAudioProcessorEditor::openBrowser()
 {
-    presetBrowser.open (processor.currentPresetIndex.load());
+    presetBrowser.open (processor.getPresetInForce().index());
 }
 } // namespace glimmra

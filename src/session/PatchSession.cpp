@@ -1,6 +1,9 @@
 // Undo, redo, compare and the MIDI learn steps: the window's history of a sound.
 
-#include "PluginProcessor.h"
+#include "session/PatchSession.h"
+
+#include "plugin/PluginProcessor.h"
+#include "presets/FactoryBank.h"
 #include "presets/PresetSchema.h"
 
 #include <cmath>
@@ -15,7 +18,7 @@ const juce::Identifier kUserPresetName (glimmra::schema::kUserPresetName);
 } // namespace
 
 //==============================================================================
-void KorvanGlimmraAudioProcessor::GestureRecorder::parameterGestureChanged (int parameterIndex, bool gestureIsStarting)
+void PatchSession::GestureRecorder::parameterGestureChanged (int parameterIndex, bool gestureIsStarting)
 {
     // Only the window's gestures count, and never the history's own writes. A host may report
     // gestures from other threads; they are not a person editing in this window.
@@ -25,7 +28,7 @@ void KorvanGlimmraAudioProcessor::GestureRecorder::parameterGestureChanged (int 
     if (parameterIndex < 0 || parameterIndex >= (int) starts.size())
         return;
 
-    auto* parameter = owner.getParameters()[parameterIndex];
+    auto* parameter = owner.plugin.getParameters()[parameterIndex];
 
     if (parameter == nullptr)
         return;
@@ -54,28 +57,92 @@ void KorvanGlimmraAudioProcessor::GestureRecorder::parameterGestureChanged (int 
 }
 
 //==============================================================================
-SharedPatch KorvanGlimmraAudioProcessor::capturePatch() const
+PatchSession::PatchSession (KorvanGlimmraAudioProcessor& p) : plugin (p)
+{
+    for (auto* parameter : plugin.getParameters())
+        parameter->addListener (&gestureRecorder);
+}
+
+PatchSession::~PatchSession()
+{
+    for (auto* parameter : plugin.getParameters())
+        parameter->removeListener (&gestureRecorder);
+}
+
+template <typename Change>
+void PatchSession::changeWholePatch (Change&& change, bool clears)
+{
+    leaveCompareIntoHistory(); // which first forgets a history that a restore outdated
+    auto before = capturePatch();
+
+    if (! change())
+        return; // nothing changed (a file that could not be read, say)
+
+    auto after = capturePatch();
+    auto originBefore = origin;
+    origin = after;
+
+    if (*before != *after)
+        history.pushPatchChange (std::move (before), std::move (after), clears, std::move (originBefore), origin);
+}
+
+void PatchSession::loadFactoryPreset (int index)
+{
+    changeWholePatch ([this, index]
+    {
+        if (! juce::isPositiveAndBelow (index, kNumPresets))
+            return false;
+
+        plugin.loadPreset (index);
+        return true;
+    }, false);
+}
+
+void PatchSession::randomise()
+{
+    changeWholePatch ([this]
+    {
+        plugin.randomizePatch();
+        return true;
+    }, true);
+}
+
+juce::Result PatchSession::loadUserPreset (const juce::File& file)
+{
+    auto result = juce::Result::ok();
+
+    changeWholePatch ([&]
+    {
+        result = plugin.loadUserPreset (file);
+        return result.wasOk();
+    }, true);
+
+    return result;
+}
+
+//==============================================================================
+SharedPatch PatchSession::capturePatch() const
 {
     auto patch = std::make_shared<PatchSnapshot>();
-    const auto& parameters = getParameters();
+    const auto& parameters = plugin.getParameters();
     patch->values.reserve ((size_t) parameters.size());
 
     for (auto* parameter : parameters)
         patch->values.push_back (parameter->getValue());
 
-    patch->presetIndex = currentPresetIndex.load();
-    patch->random = isRandomPatch.load();
-    patch->userPresetName = getUserPresetName();
+    patch->presetIndex = plugin.getPresetInForce().index();
+    patch->random = plugin.getPresetInForce().isRandom();
+    patch->userPresetName = plugin.getUserPresetName();
     return patch;
 }
 
-void KorvanGlimmraAudioProcessor::applyPatch (const PatchSnapshot& patch, bool clears)
+void PatchSession::applyPatch (const PatchSnapshot& patch, bool clears)
 {
     const juce::ScopedValueSetter<bool> applying (applyingHistory, true);
 
     auto write = [this, &patch]
     {
-        const auto& parameters = getParameters();
+        const auto& parameters = plugin.getParameters();
 
         for (int i = 0; i < parameters.size() && i < (int) patch.values.size(); ++i)
         {
@@ -88,28 +155,28 @@ void KorvanGlimmraAudioProcessor::applyPatch (const PatchSnapshot& patch, bool c
             }
         }
 
-        currentPresetIndex.exchange (patch.presetIndex);
-        isRandomPatch.exchange (patch.random);
-        apvts.state.setProperty (kCurrentPreset, patch.presetIndex, nullptr);
-        apvts.state.setProperty (kRandomPatch, patch.random, nullptr);
+        plugin.getPresetInForce().setIndex (patch.presetIndex);
+        plugin.getPresetInForce().setRandom (patch.random);
+        plugin.getParameterTree().state.setProperty (kCurrentPreset, patch.presetIndex, nullptr);
+        plugin.getParameterTree().state.setProperty (kRandomPatch, patch.random, nullptr);
 
         if (patch.userPresetName.isEmpty())
-            apvts.state.removeProperty (kUserPresetName, nullptr);
+            plugin.getParameterTree().state.removeProperty (kUserPresetName, nullptr);
         else
-            apvts.state.setProperty (kUserPresetName, patch.userPresetName, nullptr);
+            plugin.getParameterTree().state.setProperty (kUserPresetName, patch.userPresetName, nullptr);
     };
 
     if (clears)
-        performBulkChange (write);
+        plugin.performBulkChange (write);
     else
         write();
 
-    updateHostDisplay();
+    plugin.updateHostDisplay();
 }
 
-void KorvanGlimmraAudioProcessor::setParameterFromHistory (int parameterIndex, float normalised)
+void PatchSession::setParameterFromHistory (int parameterIndex, float normalised)
 {
-    auto* parameter = getParameters()[parameterIndex];
+    auto* parameter = plugin.getParameters()[parameterIndex];
 
     if (parameter == nullptr)
         return;
@@ -122,11 +189,17 @@ void KorvanGlimmraAudioProcessor::setParameterFromHistory (int parameterIndex, f
     parameter->endChangeGesture();
 }
 
-//==============================================================================
-bool KorvanGlimmraAudioProcessor::undo() { return moveThroughHistory (false); }
-bool KorvanGlimmraAudioProcessor::redo() { return moveThroughHistory (true); }
+void PatchSession::takeSoundAsOrigin()
+{
+    leaveCompareIntoHistory(); // which first forgets a history that a restore outdated
+    origin = capturePatch();
+}
 
-bool KorvanGlimmraAudioProcessor::moveThroughHistory (bool forward)
+//==============================================================================
+bool PatchSession::undo() { return moveThroughHistory (false); }
+bool PatchSession::redo() { return moveThroughHistory (true); }
+
+bool PatchSession::moveThroughHistory (bool forward)
 {
     dropOutdatedHistory();
 
@@ -152,7 +225,7 @@ bool KorvanGlimmraAudioProcessor::moveThroughHistory (bool forward)
             origin = forward ? step->originAfter : step->originBefore;
             break;
         case PatchHistory::Step::Kind::learn:
-            midiLearn.restore ((forward ? step->learnAfter : step->learnBefore).get());
+            plugin.getMidiLearn().restore ((forward ? step->learnAfter : step->learnBefore).get());
             break;
     }
 
@@ -164,7 +237,7 @@ bool KorvanGlimmraAudioProcessor::moveThroughHistory (bool forward)
     return true;
 }
 
-void KorvanGlimmraAudioProcessor::forgetHistory()
+void PatchSession::forgetHistory()
 {
     history.clear();
     origin.reset();
@@ -177,20 +250,20 @@ void KorvanGlimmraAudioProcessor::forgetHistory()
 }
 
 //==============================================================================
-bool KorvanGlimmraAudioProcessor::soundCountsAsOrigin() const
+bool PatchSession::soundCountsAsOrigin() const
 {
     // Compare offers the preset the sound came from only while the sound still counts as it: a
     // host's program change or a restored session leaves nothing to compare with.
     return origin != nullptr && ! historyOutdated.load (std::memory_order_acquire)
-           && origin->presetIndex == currentPresetIndex.load() && origin->random == isRandomPatch.load()
-           && origin->userPresetName == getUserPresetName();
+           && origin->presetIndex == plugin.getPresetInForce().index() && origin->random == plugin.getPresetInForce().isRandom()
+           && origin->userPresetName == plugin.getUserPresetName();
 }
 
-bool KorvanGlimmraAudioProcessor::canCompare() const { return soundCountsAsOrigin(); }
+bool PatchSession::canCompare() const { return soundCountsAsOrigin(); }
 
-bool KorvanGlimmraAudioProcessor::isComparing() const { return comparing && soundCountsAsOrigin(); }
+bool PatchSession::isComparing() const { return comparing && soundCountsAsOrigin(); }
 
-bool KorvanGlimmraAudioProcessor::isEdited() const
+bool PatchSession::isEdited() const
 {
     if (comparing || ! soundCountsAsOrigin())
         return false;
@@ -198,7 +271,7 @@ bool KorvanGlimmraAudioProcessor::isEdited() const
     // A value set back by hand or by undo may come back through the parameter's range a hair
     // away from the stored one; that is the preset's value still.
     constexpr float tolerance = 1.0e-6f;
-    const auto& parameters = getParameters();
+    const auto& parameters = plugin.getParameters();
 
     for (int i = 0; i < parameters.size() && i < (int) origin->values.size(); ++i)
         if (std::abs (parameters.getUnchecked (i)->getValue() - origin->values[(size_t) i]) > tolerance)
@@ -207,7 +280,7 @@ bool KorvanGlimmraAudioProcessor::isEdited() const
     return false;
 }
 
-void KorvanGlimmraAudioProcessor::dropOutdatedHistory()
+void PatchSession::dropOutdatedHistory()
 {
     if (historyOutdated.exchange (false, std::memory_order_acq_rel))
         forgetHistory();
@@ -220,7 +293,7 @@ void KorvanGlimmraAudioProcessor::dropOutdatedHistory()
     }
 }
 
-void KorvanGlimmraAudioProcessor::setComparing (bool shouldCompare)
+void PatchSession::setComparing (bool shouldCompare)
 {
     dropOutdatedHistory();
 
@@ -247,7 +320,7 @@ void KorvanGlimmraAudioProcessor::setComparing (bool shouldCompare)
     }
 }
 
-void KorvanGlimmraAudioProcessor::leaveCompareIntoHistory()
+void PatchSession::leaveCompareIntoHistory()
 {
     dropOutdatedHistory();
 
@@ -265,36 +338,36 @@ void KorvanGlimmraAudioProcessor::leaveCompareIntoHistory()
 }
 
 //==============================================================================
-void KorvanGlimmraAudioProcessor::armLearn (int parameterIndex)
+void PatchSession::armLearn (int parameterIndex)
 {
     dropOutdatedHistory();
 
     if (parameterIndex != MidiLearn::kNone)
-        learnBeforeArming = midiLearn.toXml();
+        learnBeforeArming = plugin.getMidiLearn().toXml();
     else
         learnBeforeArming.reset();
 
-    midiLearn.arm (parameterIndex);
+    plugin.getMidiLearn().arm (parameterIndex);
 }
 
-void KorvanGlimmraAudioProcessor::forgetLearn (int parameterIndex)
+void PatchSession::forgetLearn (int parameterIndex)
 {
     dropOutdatedHistory();
 
-    auto before = midiLearn.toXml();
-    midiLearn.forget (parameterIndex);
-    history.pushLearnChange (std::move (before), midiLearn.toXml());
+    auto before = plugin.getMidiLearn().toXml();
+    plugin.getMidiLearn().forget (parameterIndex);
+    history.pushLearnChange (std::move (before), plugin.getMidiLearn().toXml());
 }
 
-void KorvanGlimmraAudioProcessor::settleLearnHistory()
+void PatchSession::settleLearnHistory()
 {
     dropOutdatedHistory();
 
-    if (learnBeforeArming == nullptr || midiLearn.getArmedParameter() != MidiLearn::kNone)
+    if (learnBeforeArming == nullptr || plugin.getMidiLearn().getArmedParameter() != MidiLearn::kNone)
         return;
 
     // The armed parameter has its controller now (or arming was cancelled, which changes nothing).
-    history.pushLearnChange (std::move (learnBeforeArming), midiLearn.toXml());
+    history.pushLearnChange (std::move (learnBeforeArming), plugin.getMidiLearn().toXml());
     learnBeforeArming.reset();
 }
 } // namespace glimmra

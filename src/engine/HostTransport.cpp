@@ -1,4 +1,4 @@
-#include "HostTransport.h"
+#include "engine/HostTransport.h"
 
 #include <cmath>
 

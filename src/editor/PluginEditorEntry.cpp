@@ -5,8 +5,8 @@
 // without one and needs no display. No static registration is involved, so there is nothing for
 // the linker to drop: the wrappers' own reference to createPluginFilter pulls this file in.
 
-#include "PluginEditor.h"
-#include "PluginProcessor.h"
+#include "editor/PluginEditor.h"
+#include "plugin/PluginProcessor.h"
 
 namespace glimmra
 {

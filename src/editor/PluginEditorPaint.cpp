@@ -2,7 +2,7 @@
 // knobs and the mojo medallion. Everything but the medallion depends only on the window size, so
 // it is rendered once per size into an image and the window's paint just copies it.
 
-#include "PluginEditor.h"
+#include "editor/PluginEditor.h"
 #include "params/ParameterTable.h"
 
 #include <cmath>
@@ -233,7 +233,7 @@ void KorvanGlimmraAudioProcessorEditor::paintMedallion (juce::Graphics& g)
     const float cx = area.getCentreX(), cy = area.getCentreY();
     auto* mojoKnob = findKnob (ids::mojo);
     const float m = mojoKnob != nullptr ? (float) mojoKnob->slider.getValue() : 0.0f;
-    const auto look = medallionLook (m, processor.mojoHeat.load (std::memory_order_relaxed));
+    const auto look = medallionLook (m, processor.getMeters().heat());
 
     juce::Graphics::ScopedSaveState outer (g);
     const auto& panel = bridgePanel();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 #include "editor/BridgeInfoPanel.h"
 #include "editor/EditButtons.h"
 #include "editor/ControlTable.h"

@@ -1,6 +1,6 @@
 // The editor's preset bar refresh, the user preset dialogs and the developer tools.
 
-#include "PluginEditor.h"
+#include "editor/PluginEditor.h"
 #include "editor/StudioTweakBank.h"
 #include "presets/FactoryBank.h"
 
@@ -24,9 +24,9 @@ void showWarning (const juce::String& title, const juce::String& text)
 
 void KorvanGlimmraAudioProcessorEditor::syncPresetBar()
 {
-    const int p = processor.currentPresetIndex.load();
+    const int p = processor.getPresetInForce().index();
     const auto u = processor.getUserPresetName();
-    presetBar.setEdited (processor.isEdited());
+    presetBar.setEdited (processor.getSession().isEdited());
 
     if (p == lastShownPreset && u == lastShownUserName)
         return;
@@ -41,7 +41,7 @@ void KorvanGlimmraAudioProcessorEditor::syncPresetBar()
     }
     else if (u.isNotEmpty())
         presetBar.setTexts (u, "USER");
-    else if (processor.isRandomPatch.load())
+    else if (processor.getPresetInForce().isRandom())
         presetBar.setTexts ("UNCHARTED", "RANDOM");
     else
         presetBar.setTexts ("INIT", {});
@@ -53,11 +53,11 @@ void KorvanGlimmraAudioProcessorEditor::syncPresetBar()
 juce::String KorvanGlimmraAudioProcessorEditor::proposedPresetName() const
 {
     auto name = processor.getUserPresetName();
-    const int p = processor.currentPresetIndex.load();
+    const int p = processor.getPresetInForce().index();
     if (name.isEmpty() && juce::isPositiveAndBelow (p, glimmra::kNumPresets))
         name = juce::String::fromUTF8 (glimmra::kPresets[(size_t) p].name);
     if (name.isEmpty())
-        name = processor.isRandomPatch.load() ? "Uncharted" : "My Glimmra Sound";
+        name = processor.getPresetInForce().isRandom() ? "Uncharted" : "My Glimmra Sound";
     return name;
 }
 
@@ -132,12 +132,7 @@ void KorvanGlimmraAudioProcessorEditor::loadUserPreset()
 bool KorvanGlimmraAudioProcessorEditor::loadUserPresetFile (const juce::File& file)
 {
     // One step of the history, as loading any whole sound is; a file that fails changes nothing.
-    auto result = juce::Result::ok();
-    processor.changeWholePatch ([&]
-    {
-        result = processor.loadUserPreset (file);
-        return result.wasOk();
-    }, true);
+    const auto result = processor.getSession().loadUserPreset (file);
 
     if (result.failed())
     {
@@ -186,7 +181,7 @@ void KorvanGlimmraAudioProcessorEditor::updateDevTools()
 
 void KorvanGlimmraAudioProcessorEditor::saveStudioTweak()
 {
-    const int p = processor.currentPresetIndex.load();
+    const int p = processor.getPresetInForce().index();
     const auto now = juce::Time::getCurrentTime();
     const auto outcome = glimmra::studio::saveTweak (devToolsFolder, glimmra::studio::tweakName (p, now),
                                                      glimmra::studio::tweakCategory (p),
