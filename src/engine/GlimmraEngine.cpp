@@ -27,7 +27,7 @@ GlimmraEngine::GlimmraEngine (const ParameterReader& reader, MidiLearn& learn, P
         synth.addVoice (new GlimmraVoice (i, instrumentSeed, &voiceParams, &voiceContext));
 
     synth.setNoteStealingEnabled (true);
-    synth.setExpression (&voiceContext.expression, &midiLearn);
+    synth.setExpression (&voiceContext.expression);
 
     voiceContext.clocked = true;
 }
@@ -60,6 +60,8 @@ void GlimmraEngine::prepare (double newSampleRate, int maximumExpectedSamplesPer
     samplesToTick = 0;
 
     midiWorkspace.prepare();
+    heardMidiRoom = juce::jmax (heardMidiRoom, kBlockMidiBytes);
+    heardMidi.ensureSize ((size_t) heardMidiRoom);
     skald.prepare();
     voiceModeStage.prepare();
 
@@ -206,9 +208,22 @@ void GlimmraEngine::renderVoices (juce::AudioBuffer<float>& buffer, juce::MidiBu
     // parameter at the first tick after it arrives, like the voices' own controllers.
     int learnedFrom = 0;
 
+    // While MIDI learn is in use, the synthesiser hears the block without the controllers that
+    // learn takes. Each piece's events are sorted at its start, after the tick before it, by the
+    // mapping then in force: a controller learned at that tick is learn's from its next event on.
+    // The heard copy lives in room reserved by prepare; a block with more MIDI than that (far
+    // beyond any player's) is heard whole.
+    const bool sorting = ! midiLearn.isIdle() && midi.data.size() <= heardMidiRoom;
+
+    if (sorting)
+        heardMidi.clear();
+
+    const juce::MidiBuffer& heard = sorting ? heardMidi : midi;
+
     // Each walks the block's events once, whatever the number of pieces.
-    auto synthCursor = midi.findNextSamplePosition (0);
-    auto learnCursor = synthCursor;
+    auto learnCursor = midi.findNextSamplePosition (0);
+    auto sortCursor = learnCursor;
+    auto synthCursor = heard.findNextSamplePosition (0);
 
     for (int position = 0; position < numSamples;)
     {
@@ -223,16 +238,49 @@ void GlimmraEngine::renderVoices (juce::AudioBuffer<float>& buffer, juce::MidiBu
         }
 
         const int length = juce::jmin (numSamples - position, samplesToTick);
+
+        if (sorting)
+            hearEventsBefore (midi, sortCursor, position + length);
+
         voiceContext.nextTickSample = position + samplesToTick;
-        synth.renderRange (buffer, midi, synthCursor, position, length);
+        synth.renderRange (buffer, heard, synthCursor, position, length);
         position += length;
         samplesToTick -= length;
     }
 
-    synth.takeEventsFrom (midi, synthCursor, numSamples);
+    if (sorting)
+        hearEventsBefore (midi, sortCursor, std::numeric_limits<int>::max());
+
+    synth.takeEventsFrom (heard, synthCursor, numSamples);
 
     // The rest moves its parameter now; the voices hear it at the next tick, in the next block.
     playLearnedControllers (midi, learnCursor, learnedFrom, std::numeric_limits<int>::max());
+}
+
+bool GlimmraEngine::isForLearn (const juce::MidiMessageMetadata& event) const noexcept
+{
+    if (event.numBytes != 3 || (event.data[0] & 0xf0) != 0xb0)
+        return false;
+
+    // Under MPE a member channel's controllers belong to its note.
+    return voiceContext.expression.zoneOfMember ((event.data[0] & 0x0f) + 1) == nullptr;
+}
+
+void GlimmraEngine::hearEventsBefore (const juce::MidiBuffer& midi, juce::MidiBufferIterator& next, int end) noexcept
+{
+    for (; next != midi.cend(); ++next)
+    {
+        const auto event = *next;
+
+        if (event.samplePosition >= end)
+            break;
+
+        if (isForLearn (event) && midiLearn.takes (event.data[1] & 0x7f))
+            continue; // the learned control has it
+
+        // In time order and within the reserved room (the heard events are some of the block's).
+        appendMidiEvent (heardMidi, event.data, event.numBytes, event.samplePosition);
+    }
 }
 
 bool GlimmraEngine::playLearnedControllers (const juce::MidiBuffer& midi, juce::MidiBufferIterator& next, int from, int to)
@@ -252,16 +300,8 @@ bool GlimmraEngine::playLearnedControllers (const juce::MidiBuffer& midi, juce::
         if (event.samplePosition >= to)
             break;
 
-        if (event.numBytes != 3 || (event.data[0] & 0xf0) != 0xb0)
-            continue;
-
-        // Under MPE a member channel's controllers belong to its note.
-        const int channel = (event.data[0] & 0x0f) + 1;
-
-        if (voiceContext.expression.zoneOfMember (channel) != nullptr)
-            continue;
-
-        moved = midiLearn.handle (event.data[1] & 0x7f, event.data[2] & 0x7f) || moved;
+        if (isForLearn (event))
+            moved = midiLearn.handle (event.data[1] & 0x7f, event.data[2] & 0x7f) || moved;
     }
 
     return moved;

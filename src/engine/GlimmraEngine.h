@@ -79,6 +79,10 @@ private:
     void refreshVoiceParams (double bpm);
     void renderVoices (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int numSamples);
     bool playLearnedControllers (const juce::MidiBuffer& midi, juce::MidiBufferIterator& next, int from, int to);
+    /** Whether MIDI learn reads this event: a controller, on any channel but an MPE member's. */
+    bool isForLearn (const juce::MidiMessageMetadata& event) const noexcept;
+    /** Adds the events before end that the synthesiser hears to heardMidi. */
+    void hearEventsBefore (const juce::MidiBuffer& midi, juce::MidiBufferIterator& next, int end) noexcept;
     void controlTick();
     void rebuildNoteCents();
     void publishMeters (float peakLeft, float peakRight) noexcept;
@@ -94,6 +98,8 @@ private:
     std::uint32_t seenPlayerChanges = ~0u; ///< the player settings' change count last followed
     juce::MidiKeyboardState keyboardState;
     MidiWorkspace midiWorkspace;
+    juce::MidiBuffer heardMidi; ///< the block as the synthesiser hears it while MIDI learn is in use
+    int heardMidiRoom = 0;      ///< bytes reserved in heardMidi
 
     SkaldArpeggiator skald;
 

@@ -1,6 +1,5 @@
 #include "voice/GlimmraSynthesiser.h"
 
-#include "play/MidiLearn.h"
 #include "dsp/Lanes.h"
 #include "voice/GlimmraVoice.h"
 #include "voice/VoiceLanes.h"
@@ -252,10 +251,6 @@ void GlimmraSynthesiser::applyRpn (const juce::MidiRPNMessage& rpn) noexcept
 
 void GlimmraSynthesiser::handleController (int midiChannel, int controllerNumber, int controllerValue)
 {
-    if (midiLearn != nullptr && ! midiLearn->isIdle() && midiLearn->takes (controllerNumber)
-        && (expression == nullptr || expression->zoneOfMember (midiChannel) == nullptr))
-        return; // the learned control has it
-
     if (expression != nullptr)
     {
         if (auto* channel = expression->find (midiChannel))

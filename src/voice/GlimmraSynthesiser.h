@@ -11,7 +11,6 @@
 
 namespace glimmra
 {
-class MidiLearn;
 class GlimmraVoice;
 
 /** The instrument's synthesiser: eight GlimmraVoices sharing one GlimmraSound. It tells a voice
@@ -22,13 +21,8 @@ class GlimmraSynthesiser final : public juce::Synthesiser
 public:
     explicit GlimmraSynthesiser (const VoiceParams* voiceParams = nullptr) : params (voiceParams) {}
 
-    /** Where the player's controllers are kept (read by the voices), and the MIDI learn map,
-        whose controllers are not read as anything else. Either may be null. */
-    void setExpression (Expression* expressionState, const MidiLearn* learn) noexcept
-    {
-        expression = expressionState;
-        midiLearn = learn;
-    }
+    /** Where the player's controllers are kept (read by the voices); may be null. */
+    void setExpression (Expression* expressionState) noexcept { expression = expressionState; }
 
     /** True once after an MPE configuration message changed the zones or the per-note bend
         range, so the instance's settings can follow. */
@@ -112,7 +106,6 @@ private:
 
     const VoiceParams* params;
     Expression* expression = nullptr;
-    const MidiLearn* midiLearn = nullptr;
     juce::MidiRPNDetector rpnDetector;
     bool mpeSetupChanged = false;
     std::array<LegatoNoteOn, kMaxLegatoNoteOns> legatoNoteOns {};

@@ -80,6 +80,7 @@ struct Take
     juce::StringArray options;
     bool stateMpe = false;
     double tailSeconds = 0.3;
+    std::vector<std::pair<int, const char*>> learned; ///< controllers MIDI learn maps in the state
 };
 
 /** Renders a take as a user would: its sound saved as a state file, its events as a MIDI file,
@@ -95,6 +96,13 @@ juce::AudioBuffer<float> renderFromCommandLine (const Take& take)
             processor.setParameterValue (id, value);
 
         processor.getPlayerSettings().setMpe (take.stateMpe);
+
+        for (const auto& [controller, id] : take.learned)
+        {
+            processor.getMidiLearn().arm (processor.getParameterTree().getParameter (id)->getParameterIndex());
+            processor.getMidiLearn().handle (controller, 0);
+        }
+
         juce::MemoryBlock state;
         processor.getStateInformation (state);
         EXPECT_TRUE ((directory / "sound.state").replaceWithData (state.getData(), state.getSize()));
@@ -182,6 +190,41 @@ TEST (RenderedExpression, TheModWheelWidensTheVibratoToItsDepth)
         EXPECT_LT (midway, 0.6 * fullCents);
         EXPECT_NEAR (full, fullCents, 0.02 * fullCents + 1.0);
         RecordProperty ("fullWheelCents_mwvib" + std::to_string (depth), std::to_string (full));
+    }
+}
+
+TEST (RenderedExpression, TheLearnedWheelMovesOnlyItsParameterButAMemberChannelsWheelStaysWithItsNote)
+{
+    // The mod wheel learned to a parameter that leaves the pitch alone: swept to the top, it no
+    // longer reaches the vibrato. Under MPE the wheel of a member channel belongs to that
+    // channel's note, learned or not, and widens its vibrato as ever.
+    struct Case
+    {
+        const char* name;
+        bool mpe;
+        int channel;
+        double fullCents;
+    };
+
+    for (const auto& c : { Case { "learned wheel", false, 1, 0.0 }, Case { "member channel's wheel under MPE", true, 2, 100.0 } })
+    {
+        SCOPED_TRACE (c.name);
+
+        Take take;
+        take.parameters = with (kPureSine, { { "lfopitch", 0.0f }, { "mwvib", 0.5f } });
+        take.learned = { { 1, "arpswing" } };
+        take.stateMpe = c.mpe;
+        take.events.push_back ({ 0.0, juce::MidiMessage::noteOn (c.channel, 81, 0.8f) });
+
+        for (int value = 0; value <= 127; ++value)
+            take.events.push_back ({ 0.5 + 1.0 * value / 127.0, juce::MidiMessage::controllerEvent (c.channel, 1, value) });
+
+        take.events.push_back ({ 3.0, juce::MidiMessage::noteOff (c.channel, 81) });
+
+        const auto audio = renderFromCommandLine (take);
+        std::vector<double> times;
+        const auto hz = cycleFrequencies (audio.getReadPointer (0), audio.getNumSamples(), kRate, &times);
+        EXPECT_NEAR (peakDeviationCents (hz, times, 1.7, 3.0, noteHz (81)), c.fullCents, 0.02 * c.fullCents + 1.0);
     }
 }
 
