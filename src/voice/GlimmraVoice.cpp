@@ -847,32 +847,24 @@ bool GlimmraVoice::drawsFromCursors() const noexcept
 
 namespace
 {
-/** One sample of each part of a side's source, as the mix takes them. */
-struct SourceSamples
-{
-    float osc1, osc2, sub, noise;
-};
-
 /** Oscillators drawn from their steady cursors as the loop goes: a single copy of each at a
     steady pitch, the same on both sides, and no noise. */
 struct CursorOscillators
 {
     static constexpr bool twoSides = false;
 
-    MorphOsc::SteadyCursor osc1, osc2, sub;
-    float gain1, gain2, last1 = 0.0f;
+    GlimmraVoice::Cursors cursors;
+    float last1 = 0.0f;
 
-    forcedinline SourceSamples next (int) noexcept
+    forcedinline SourceSample<float> at (int, int) noexcept
     {
         // Each sum starts from zero, as an oscillator adds its samples to a cleared row.
-        const float s1 = 0.0f + osc1.next() * gain1;
-        const float s2 = 0.0f + osc2.next() * gain2;
-        const float subSample = 0.0f + sub.next() * 1.0f;
+        const float s1 = 0.0f + cursors.osc1.next() * cursors.gain1;
+        const float s2 = 0.0f + cursors.osc2.next() * cursors.gain2;
+        const float subSample = 0.0f + cursors.sub.next() * 1.0f;
         last1 = s1;
         return { s1, s2, subSample, 0.0f };
     }
-
-    void step() noexcept {}
 };
 
 /** Oscillators read from the rows that the oscillator section made beforehand. */
@@ -880,109 +872,129 @@ struct RowOscillators
 {
     static constexpr bool twoSides = true;
 
-    const float* osc1[2];
-    const float* osc2[2];
-    const float* sub;
-    const float* noise[2];
-    int i = 0;
+    const GlimmraVoice::SourceRows rows;
 
-    forcedinline SourceSamples next (int side) const noexcept { return { osc1[side][i], osc2[side][i], sub[i], noise[side][i] }; }
-    void step() noexcept { ++i; }
+    forcedinline SourceSample<float> at (int side, int i) const noexcept
+    {
+        return { rows.osc1[side][i], rows.osc2[side][i], rows.sub[i], rows.noise[side][i] };
+    }
 };
 
-/** The voice's source as the filter's loop draws it: the oscillators' samples, the mix, ring and
-    sub levels on their ramps, and the tone stage with the memory of each side. A plain value that
-    the filter's loop owns while it runs, so that its state stays in registers. */
+/** The source loop for one voice: one side, or both in the same loop. */
 template <typename Oscillators>
-struct VoiceSource
+struct OneVoice
 {
-    Oscillators oscillators;
-    float mix, mixStep, ring, ringStep, subGain, subStep;
-    glimmra::ToneShaper shaper;
-    float stateL, stateR;
+    Oscillators& source;
+    MixerSide<float>* sides;
+    float* const* out;
+    bool oneSide;
+    int n;
 
-    forcedinline float shape (const SourceSamples& s, float& state) const noexcept
-    {
-        return shaper.process (glimmra::mixSources (mix, ring, s.osc1, s.osc2, s.sub * subGain, s.noise), state);
-    }
+    forcedinline void put (int side, int i, float y) const noexcept { out[side][i] = y; }
 
-    forcedinline void stepLevels() noexcept
+    template <ToneShaper::Mode toneMode, VoiceLadder::Taps taps, bool clean>
+    forcedinline void go() noexcept
     {
-        mix += mixStep;
-        ring += ringStep;
-        subGain += subStep;
-    }
-
-    forcedinline float mono() noexcept
-    {
-        stepLevels();
-        const float x = shape (oscillators.next (0), stateL);
-        oscillators.step();
-        return x;
-    }
-
-    forcedinline void stereo (float& l, float& r) noexcept
-    {
-        stepLevels();
-        l = shape (oscillators.next (0), stateL);
-        r = shape (oscillators.next (1), stateR);
-        oscillators.step();
+        if (oneSide)
+            mixShapeAndFilter<toneMode, taps, clean, 1> (sides, source, *this, n);
+        else if constexpr (Oscillators::twoSides)
+            mixShapeAndFilter<toneMode, taps, clean, 2> (sides, source, *this, n);
     }
 };
 } // namespace
 
+MixerSide<float> GlimmraVoice::mixerSide (int side) const noexcept
+{
+    const auto amounts = tone.amounts();
+    return { mixRamp.value, mixRamp.step, ringRamp.value, ringRamp.step, subRamp.value, subRamp.step,
+             side == 0 ? toneStateL : toneStateR, amounts.drive, amounts.makeUp, amounts.pole, amounts.cubic,
+             filter.channel (side) };
+}
+
+void GlimmraVoice::setMixerSide (int side, const MixerSide<float>& state) noexcept
+{
+    mixRamp.value = state.mix;
+    ringRamp.value = state.ring;
+    subRamp.value = state.subGain;
+    (side == 0 ? toneStateL : toneStateR) = state.toneState;
+    filter.setChannel (side, state.filter);
+}
+
+GlimmraVoice::SourceRows GlimmraVoice::sourceRows() noexcept
+{
+    return { { sourceRow (osc1Left, 0), sourceRow (osc1Left, 1) },
+             { sourceRow (osc2Left, 0), sourceRow (osc2Left, 1) },
+             work.getReadPointer (subWave),
+             { sourceRow (noiseLeft, 0), sourceRow (noiseLeft, 1) },
+             { scratch.getWritePointer (0), scratch.getWritePointer (1) },
+             rowsOneSided && filter.channelsInStep() };
+}
+
+GlimmraVoice::Cursors GlimmraVoice::beginCursors() noexcept
+{
+    return { osc1.oscs[0].beginSteady (morph1), osc2.oscs[0].beginSteady (morph2), subOsc.beginSteady (subMorph),
+             osc1.level[0] * osc1.gainL[0], osc2.level[0] * osc2.gainL[0] };
+}
+
+void GlimmraVoice::finishCursors (const Cursors& cursors, float lastOsc1) noexcept
+{
+    osc1.oscs[0].finish (cursors.osc1);
+    osc2.oscs[0].finish (cursors.osc2);
+    subOsc.finish (cursors.sub);
+    crossModSample = (lastOsc1 + lastOsc1) * 0.5f;
+}
+
+void GlimmraVoice::finishSub (const MorphOsc::SteadyCursor& cursor) noexcept
+{
+    subOsc.finish (cursor);
+    subMadeInLanes = true;
+}
+
 template <typename Oscillators>
 Oscillators GlimmraVoice::mixAndFilter (Oscillators oscillators, bool oneSide, int n) noexcept
 {
-    VoiceSource<Oscillators> source { oscillators, mixRamp.value, mixRamp.step, ringRamp.value, ringRamp.step,
-                                      subRamp.value, subRamp.step, tone, toneStateL, toneStateR };
-
     // The oscillators' work and the mix fill the wait of the filter's feedback, which waits on
     // its own previous sample. Where both sides and the filter's memory of them are the same,
     // one side is filtered and the amplifier reads it for both; oscillators with one side come
     // only to a filter whose memory is in step (see drawsFromCursors()).
-    if (! Oscillators::twoSides || (oneSide && filter.channelsInStep()))
-    {
-        source = filter.processMonoFrom (source, scratch.getWritePointer (0), n);
-        source.stateR = source.stateL;
-        scratchIsMono = true;
-    }
-    else if constexpr (Oscillators::twoSides)
-    {
-        source = filter.processStereoFrom (source, scratch.getWritePointer (0), scratch.getWritePointer (1), n);
-        scratchIsMono = false;
-    }
+    const bool mono = ! Oscillators::twoSides || (oneSide && filter.channelsInStep());
+    MixerSide<float> sides[2] { mixerSide (0), mixerSide (1) };
+    float* const out[2] { scratch.getWritePointer (0), scratch.getWritePointer (1) };
+    OneVoice<Oscillators> run { oscillators, sides, out, mono, n };
+    withMixerKernel (mixerKernel(), run);
 
-    toneStateL = source.stateL;
-    toneStateR = source.stateR;
-    mixRamp.value = source.mix;
-    ringRamp.value = source.ring;
-    subRamp.value = source.subGain;
-    return source.oscillators;
+    setMixerSide (0, sides[0]);
+    setMixerSide (1, sides[mono ? 0 : 1]);
+    sourceMade (mono);
+    return oscillators;
 }
 
 void GlimmraVoice::mixAndFilterRows (int n) noexcept
 {
-    const RowOscillators rows { { sourceRow (osc1Left, 0), sourceRow (osc1Left, 1) },
-                                { sourceRow (osc2Left, 0), sourceRow (osc2Left, 1) },
-                                work.getReadPointer (subWave),
-                                { sourceRow (noiseLeft, 0), sourceRow (noiseLeft, 1) } };
-    mixAndFilter (rows, rowsOneSided, n);
+    const auto rows = sourceRows();
+    mixAndFilter (RowOscillators { rows }, rowsOneSided, n);
 }
 
 void GlimmraVoice::renderFromCursors (int n) noexcept
 {
-    auto& o1 = osc1.oscs[0];
-    auto& o2 = osc2.oscs[0];
-    CursorOscillators cursors { o1.beginSteady (morph1), o2.beginSteady (morph2), subOsc.beginSteady (subMorph),
-                                osc1.level[0] * osc1.gainL[0], osc2.level[0] * osc2.gainL[0] };
+    const auto drawn = mixAndFilter (CursorOscillators { beginCursors() }, true, n);
+    finishCursors (drawn.cursors, drawn.last1);
+}
 
-    cursors = mixAndFilter (cursors, true, n);
+GlimmraVoice::Amplifier GlimmraVoice::amplifier() const noexcept
+{
+    const float* left = scratch.getReadPointer (0);
+    return { gainRamp.value, gainRamp.step, dcPole, dcLeft, dcRight, lastOutL, lastOutR,
+             left, scratchIsMono ? left : scratch.getReadPointer (1), scratchIsMono, stealFadeRemaining > 0 };
+}
 
-    o1.finish (cursors.osc1);
-    o2.finish (cursors.osc2);
-    subOsc.finish (cursors.sub);
-    crossModSample = (cursors.last1 + cursors.last1) * 0.5f;
+void GlimmraVoice::setAmplifier (const Amplifier& state) noexcept
+{
+    gainRamp.value = state.gain;
+    dcLeft = state.left;
+    dcRight = state.mono ? state.left : state.right;
+    lastOutL = state.lastL;
+    lastOutR = state.lastR;
 }
 
 void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int n) noexcept
