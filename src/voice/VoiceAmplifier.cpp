@@ -7,22 +7,6 @@
 
 namespace glimmra
 {
-GlimmraVoice::Amplifier GlimmraVoice::amplifier() const noexcept
-{
-    const float* left = scratch.getReadPointer (0);
-    return { gainRamp.value, gainRamp.step, dcPole, dcLeft, dcRight, lastOutL, lastOutR,
-             left, scratchIsMono ? left : scratch.getReadPointer (1), scratchIsMono, stealFadeRemaining > 0 };
-}
-
-void GlimmraVoice::setAmplifier (const Amplifier& state) noexcept
-{
-    gainRamp.value = state.gain;
-    dcLeft = state.left;
-    dcRight = state.mono ? state.left : state.right;
-    lastOutL = state.lastL;
-    lastOutR = state.lastR;
-}
-
 void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int n) noexcept
 {
     const float* left = scratch.getReadPointer (0);

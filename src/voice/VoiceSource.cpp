@@ -64,53 +64,6 @@ struct OneVoice
 };
 } // namespace
 
-MixerSide<float> GlimmraVoice::mixerSide (int side) const noexcept
-{
-    const auto amounts = tone.amounts();
-    return { mixRamp.value, mixRamp.step, ringRamp.value, ringRamp.step, subRamp.value, subRamp.step,
-             side == 0 ? toneStateL : toneStateR, amounts.drive, amounts.makeUp, amounts.pole, amounts.cubic,
-             filter.channel (side) };
-}
-
-void GlimmraVoice::setMixerSide (int side, const MixerSide<float>& state) noexcept
-{
-    mixRamp.value = state.mix;
-    ringRamp.value = state.ring;
-    subRamp.value = state.subGain;
-    (side == 0 ? toneStateL : toneStateR) = state.toneState;
-    filter.setChannel (side, state.filter);
-}
-
-GlimmraVoice::SourceRows GlimmraVoice::sourceRows() noexcept
-{
-    return { { sourceRow (osc1Left, 0), sourceRow (osc1Left, 1) },
-             { sourceRow (osc2Left, 0), sourceRow (osc2Left, 1) },
-             work.getReadPointer (subWave),
-             { sourceRow (noiseLeft, 0), sourceRow (noiseLeft, 1) },
-             { scratch.getWritePointer (0), scratch.getWritePointer (1) },
-             rowsOneSided && filter.channelsInStep() };
-}
-
-GlimmraVoice::Cursors GlimmraVoice::beginCursors() noexcept
-{
-    return { osc1.oscs[0].beginSteady (morph1), osc2.oscs[0].beginSteady (morph2), subOsc.beginSteady (subMorph),
-             osc1.level[0] * osc1.gainL[0], osc2.level[0] * osc2.gainL[0] };
-}
-
-void GlimmraVoice::finishCursors (const Cursors& cursors, float lastOsc1) noexcept
-{
-    osc1.oscs[0].finish (cursors.osc1);
-    osc2.oscs[0].finish (cursors.osc2);
-    subOsc.finish (cursors.sub);
-    crossModSample = (lastOsc1 + lastOsc1) * 0.5f;
-}
-
-void GlimmraVoice::finishSub (const MorphOsc::SteadyCursor& cursor) noexcept
-{
-    subOsc.finish (cursor);
-    subMadeInLanes = true;
-}
-
 template <typename Oscillators>
 Oscillators GlimmraVoice::mixAndFilter (Oscillators oscillators, bool oneSide, int n) noexcept
 {
