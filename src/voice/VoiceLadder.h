@@ -383,11 +383,14 @@ public:
     /** Channel 0 (left) or 1 (right), ready to run. */
     Lane<float> channel (int index) const noexcept
     {
-        const auto& memory = state[(size_t) index];
-        const auto& input = inputMemory[(size_t) index];
-        Lane<float> lane { coefficient, coefficientStep, feedbackAmount, feedbackStep, shape(), {}, {} };
-        std::copy (memory.begin(), memory.end(), lane.st);
-        std::copy (input.begin(), input.end(), lane.in);
+        Lane<float> lane;
+        lane.a1 = coefficient;
+        lane.a1Step = coefficientStep;
+        lane.resonance = feedbackAmount;
+        lane.resonanceStep = feedbackStep;
+        lane.shape = shape();
+        std::memcpy (lane.st, state[(size_t) index].data(), sizeof lane.st);
+        std::memcpy (lane.in, inputMemory[(size_t) index].data(), sizeof lane.in);
         return lane;
     }
 
@@ -396,8 +399,8 @@ public:
     {
         coefficient = lane.a1;
         feedbackAmount = lane.resonance;
-        std::copy (lane.st, lane.st + kStateSize, state[(size_t) index].begin());
-        std::copy (lane.in, lane.in + kInputMemorySize, inputMemory[(size_t) index].begin());
+        std::memcpy (state[(size_t) index].data(), lane.st, sizeof lane.st);
+        std::memcpy (inputMemory[(size_t) index].data(), lane.in, sizeof lane.in);
     }
 
 private:

@@ -74,7 +74,7 @@ void putLane (MixerSide<Float8>& m, int k, const MixerSide<float>& s) noexcept
 /** Lane k of m, for a voice to take back: where its ramps have come to, and its memory. */
 MixerSide<float> takeLane (const MixerSide<Float8>& m, int k) noexcept
 {
-    MixerSide<float> s {};
+    MixerSide<float> s;
     s.mix = m.mix[k];
     s.ring = m.ring[k];
     s.subGain = m.subGain[k];
