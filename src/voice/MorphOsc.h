@@ -652,9 +652,13 @@ public:
     static constexpr float kSyncFade[9] = { 0.0f,        0.03806023f, 0.14644661f, 0.30865828f, 0.5f,
                                             0.69134172f, 0.85355339f, 0.96193977f, 1.0f };
 
-private:
+    /** The band-limiting step width: the increment it was worked out for, the width and its
+        inverse (a loop that runs several oscillators side by side takes them in and hands
+        them back). */
     double stepIncrement = -1.0;
     float stepDt = 1.0e-6f, stepInvDt = 1.0e6f;
+
+private:
 
     /** PolyBLEP residual around a discontinuity at x = 0 (and 1). */
     static float residual (float x, float dt, float invDt) noexcept

@@ -121,19 +121,18 @@ struct StackLanes::Dispatch
 
         for (int k = 0; k < copies; ++k)
         {
-            const auto& osc = stack.oscs[(size_t) k];
-            const auto core = osc.loadCore();
-            s.phase.set (k, core.phase);
+            auto& osc = stack.oscs[(size_t) k];
+            s.phase.set (k, osc.phase);
             s.inc.set (k, osc.increment);
             s.incStep.set (k, osc.incrementStep);
-            s.stepIncrement.set (k, core.stepIncrement);
-            s.stepDt[k] = core.stepDt;
-            s.stepInvDt[k] = core.stepInvDt;
-            s.tri[k] = core.triState;
-            s.lastOut[k] = core.lastOut;
-            s.syncOffset[k] = core.syncOffset;
-            s.syncCountdown[k] = core.syncCountdown;
-            s.syncPending[k] = core.syncPending ? -1 : 0;
+            s.stepIncrement.set (k, osc.stepIncrement);
+            s.stepDt[k] = osc.stepDt;
+            s.stepInvDt[k] = osc.stepInvDt;
+            s.tri[k] = osc.triState;
+            s.lastOut[k] = osc.lastOut;
+            s.syncOffset[k] = osc.syncOffset;
+            s.syncCountdown[k] = osc.syncCountdown;
+            s.syncPending[k] = osc.syncPending ? -1 : 0;
             const float level = stack.level[(size_t) k];
             s.gainL[k] = level * stack.gainL[(size_t) k];
             s.gainR[k] = level * stack.gainR[(size_t) k];
@@ -236,9 +235,16 @@ struct StackLanes::Dispatch
         for (int k = 0; k < copies; ++k)
         {
             auto& osc = stack.oscs[(size_t) k];
+            osc.phase = s.phase.get (k);
             osc.increment = s.inc.get (k);
-            osc.storeCore ({ s.phase.get (k), s.tri[k], s.lastOut[k], s.syncOffset[k], s.syncCountdown[k], s.syncPending[k] != 0,
-                             s.stepIncrement.get (k), s.stepDt[k], s.stepInvDt[k] });
+            osc.stepIncrement = s.stepIncrement.get (k);
+            osc.stepDt = s.stepDt[k];
+            osc.stepInvDt = s.stepInvDt[k];
+            osc.triState = s.tri[k];
+            osc.lastOut = s.lastOut[k];
+            osc.syncOffset = s.syncOffset[k];
+            osc.syncCountdown = s.syncCountdown[k];
+            osc.syncPending = s.syncPending[k] != 0;
         }
     }
 
