@@ -2,6 +2,7 @@
 
 #include "dsp/DcBlocker.h"
 #include "voice/MorphOsc.h"
+#include "voice/SourceMixer.h"
 #include "voice/SpanEnvelope.h"
 #include "voice/StealMode.h"
 #include "voice/SuperOsc.h"
@@ -88,6 +89,80 @@ public:
         side with other voices' (steady, and no glide). */
     bool subCanRunInLanes() const noexcept { return ! gliding && subOsc.isSteady() && ! drawsFromCursors(); }
 
+    // The state of the render stages, handed out to a loop that runs the stage (for this voice
+    // alone, or beside other voices') and taken back when it has run. Each is valid between
+    // beginSpan() and endSpan().
+
+    /** The settings that pick this span's source kernel; voices run side by side share them. */
+    MixerKernel mixerKernel() const noexcept { return { tone.mode(), filter.taps(), filter.hasCleanInput() }; }
+
+    /** One side (0 left, 1 right) of the mix, tone stage and filter. */
+    MixerSide<float> mixerSide (int side) const noexcept;
+    void setMixerSide (int side, const MixerSide<float>& state) noexcept;
+
+    /** The rows this span's mix-and-filter stage reads (made by makeOscillatorRows()) and the
+        scratch rows it fills, side by side; oneSided says both sides and the filter's memory of
+        them are the same, so that one side may stand for both. */
+    struct SourceRows
+    {
+        const float* osc1[2];
+        const float* osc2[2];
+        const float* sub;
+        const float* noise[2];
+        float* out[2];
+        bool oneSided;
+    };
+
+    SourceRows sourceRows() noexcept;
+
+    /** The scratch row of one side (0 or 1), which the source stage fills. */
+    float* scratchRow (int side) noexcept { return scratch.getWritePointer (side); }
+
+    /** The shapes of this slice's oscillators: 0 and 1 the two stacks, 2 the sub. */
+    const MorphOsc::Morph& shapeOf (int oscillator) const noexcept
+    {
+        return oscillator == 0 ? morph1 : (oscillator == 1 ? morph2 : subMorph);
+    }
+
+    /** Closes the source stage: oneSided says the scratch's left row stands for both sides. */
+    void sourceMade (bool oneSided) noexcept { scratchIsMono = oneSided; }
+
+    /** The oscillators of a voice that drawsFromCursors(), as the source loop draws them: a
+        steady cursor on each, and the levels of the two oscillators. */
+    struct Cursors
+    {
+        MorphOsc::SteadyCursor osc1, osc2, sub;
+        float gain1, gain2;
+    };
+
+    Cursors beginCursors() noexcept;
+    /** Takes back the cursors, lastOsc1 being oscillator 1's last sample (what cross
+        modulation hears next). */
+    void finishCursors (const Cursors& cursors, float lastOsc1) noexcept;
+
+    /** The sub oscillator, steady, and its shape; finishSub() takes it back with its samples
+        written into subRow(). */
+    MorphOsc::SteadyCursor beginSub() noexcept { return subOsc.beginSteady (subMorph); }
+    float* subRow() noexcept { return work.getWritePointer (subWave); }
+    void finishSub (const MorphOsc::SteadyCursor& cursor) noexcept;
+
+    /** The amplifier: its level ramp, DC blockers and last samples, the span's source rows, and
+        whether a steal's crossfade runs. */
+    struct Amplifier
+    {
+        float gain, gainStep, pole;
+        DcBlocker left, right;
+        float lastL, lastR;
+        const float* sourceL;
+        const float* sourceR;
+        bool mono, fading;
+    };
+
+    Amplifier amplifier() const noexcept;
+    void setAmplifier (const Amplifier& state) noexcept;
+    /** The amplitude envelope's next n values. */
+    void fillEnvelope (float* out, int n) noexcept { ampEnv.fill (out, n); }
+
     /** The component tolerances of this voice's card. */
     const glimmra::VoiceCard& getCard() const noexcept { return card; }
 
@@ -144,7 +219,6 @@ private:
         return work.getReadPointer (leftRow + (rowsOneSided ? 0 : side));
     }
 
-    friend class VoiceLanes; // renders the sources of several voices side by side
     void setEnvelopes() noexcept;
     template <bool mono, bool fading>
     void mixSpan (const float* envelope, const float* left, const float* right, float* __restrict outL,
@@ -227,4 +301,69 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlimmraVoice)
 };
+// The hand-overs of the stages' state, inline: the kernels that run voices side by side call
+// them for every voice at every span.
+
+inline MixerSide<float> GlimmraVoice::mixerSide (int side) const noexcept
+{
+    const auto amounts = tone.amounts();
+    return { mixRamp.value, mixRamp.step, ringRamp.value, ringRamp.step, subRamp.value, subRamp.step,
+             side == 0 ? toneStateL : toneStateR, amounts.drive, amounts.makeUp, amounts.pole, amounts.cubic,
+             filter.channel (side) };
+}
+
+inline void GlimmraVoice::setMixerSide (int side, const MixerSide<float>& state) noexcept
+{
+    mixRamp.value = state.mix;
+    ringRamp.value = state.ring;
+    subRamp.value = state.subGain;
+    (side == 0 ? toneStateL : toneStateR) = state.toneState;
+    filter.setChannel (side, state.filter);
+}
+
+inline GlimmraVoice::SourceRows GlimmraVoice::sourceRows() noexcept
+{
+    return { { sourceRow (osc1Left, 0), sourceRow (osc1Left, 1) },
+             { sourceRow (osc2Left, 0), sourceRow (osc2Left, 1) },
+             work.getReadPointer (subWave),
+             { sourceRow (noiseLeft, 0), sourceRow (noiseLeft, 1) },
+             { scratch.getWritePointer (0), scratch.getWritePointer (1) },
+             rowsOneSided && filter.channelsInStep() };
+}
+
+inline GlimmraVoice::Cursors GlimmraVoice::beginCursors() noexcept
+{
+    return { osc1.oscs[0].beginSteady (morph1), osc2.oscs[0].beginSteady (morph2), subOsc.beginSteady (subMorph),
+             osc1.level[0] * osc1.gainL[0], osc2.level[0] * osc2.gainL[0] };
+}
+
+inline void GlimmraVoice::finishCursors (const Cursors& cursors, float lastOsc1) noexcept
+{
+    osc1.oscs[0].finish (cursors.osc1);
+    osc2.oscs[0].finish (cursors.osc2);
+    subOsc.finish (cursors.sub);
+    crossModSample = (lastOsc1 + lastOsc1) * 0.5f;
+}
+
+inline void GlimmraVoice::finishSub (const MorphOsc::SteadyCursor& cursor) noexcept
+{
+    subOsc.finish (cursor);
+    subMadeInLanes = true;
+}
+
+inline GlimmraVoice::Amplifier GlimmraVoice::amplifier() const noexcept
+{
+    const float* left = scratch.getReadPointer (0);
+    return { gainRamp.value, gainRamp.step, dcPole, dcLeft, dcRight, lastOutL, lastOutR,
+             left, scratchIsMono ? left : scratch.getReadPointer (1), scratchIsMono, stealFadeRemaining > 0 };
+}
+
+inline void GlimmraVoice::setAmplifier (const Amplifier& state) noexcept
+{
+    gainRamp.value = state.gain;
+    dcLeft = state.left;
+    dcRight = state.mono ? state.left : state.right;
+    lastOutL = state.lastL;
+    lastOutR = state.lastR;
+}
 } // namespace glimmra

@@ -161,9 +161,6 @@ GLIMMRA_LANE_INLINE Float8 residualAt (Float8 d) noexcept
     The phase is kept in double precision; a float phase drifts audibly over long notes. */
 class MorphOsc
 {
-    friend class StackLanes;
-    friend class VoiceLanes;
-
 public:
     /** Settings derived from shape and pulse width, constant over a block. */
     struct Morph
@@ -331,10 +328,8 @@ public:
             return out;
         }
 
-    private:
-        friend class MorphOsc;
-        friend class VoiceLanes;
-
+        // The oscillator's state as the cursor runs it (a loop that runs several cursors side by
+        // side takes these in and hands them back).
         Morph morph;
         Wave wave = Wave::sineToTriangle;
         double p = 0.0, inc = 0.0, incStep = 0.0;
@@ -396,6 +391,8 @@ private:
         }
     }
 
+public:
+    /** The waveforms a block with these settings needs. */
     static Wave waveOf (const Morph& m) noexcept
     {
         switch (m.region)
@@ -411,6 +408,7 @@ private:
         }
     }
 
+private:
     template <bool stereo>
     void dispatch (const Morph& morph, int n, float* __restrict accL, float* __restrict accR, float gainL, float gainR,
                    const float* fm, const double* increments, const unsigned char* restart, unsigned char* wrapped) noexcept
@@ -500,7 +498,9 @@ private:
         finish (cursor);
     }
 
-    /** The running state, copied into locals while a block or a sample is computed. */
+public:
+    /** The running state, copied into locals while a block or a sample is computed (or into
+        lanes, by a loop that runs several oscillators side by side). */
     struct Core
     {
         double phase;
@@ -529,6 +529,7 @@ private:
         stepInvDt = c.stepInvDt;
     }
 
+private:
     /** One sample: advance the phase, shape the wave, fade a sync restart. */
     template <Wave wave, bool hq>
     static inline __attribute__ ((always_inline)) float step (const Morph& morph, Core& c, double inc, float fm, bool* wrapped, bool trackStepWidth) noexcept
@@ -575,9 +576,7 @@ private:
         return out;
     }
 
-    /** The morphed waveform at position t, advancing the triangle integrator tri. Only the
-        waveforms the block's region needs are computed; the integrator runs wherever the shape
-        may still move back to the triangle. */
+public:
     /** A waveform's settings, each spread across the lanes once before a loop (a scalar met in
         a lane expression is spread anew at each use). */
     struct LaneSettings
@@ -590,8 +589,10 @@ private:
         }
     };
 
-    /** The waveform at t, for one float (with a Morph) or a lane vector (with a Morph or its
-        LaneSettings). */
+    /** The morphed waveform at position t, advancing the triangle integrator tri, for one
+        float (with a Morph) or a lane vector (with a Morph or its LaneSettings). Only the
+        waveforms the block's region needs are computed; the integrator runs wherever the shape
+        may still move back to the triangle. */
     template <Wave wave, bool hq, typename T, typename Settings>
     static inline __attribute__ ((always_inline)) T shapeWave (const Settings& morph, T t, T dt, T invDt, T& tri) noexcept
     {
@@ -647,8 +648,17 @@ private:
         }
     }
 
+    /** 0.5 - 0.5 cos (pi k / 8) for k = 0..8: the hard sync's fade. */
+    static constexpr float kSyncFade[9] = { 0.0f,        0.03806023f, 0.14644661f, 0.30865828f, 0.5f,
+                                            0.69134172f, 0.85355339f, 0.96193977f, 1.0f };
+
+    /** The band-limiting step width: the increment it was worked out for, the width and its
+        inverse (a loop that runs several oscillators side by side takes them in and hands
+        them back). */
     double stepIncrement = -1.0;
     float stepDt = 1.0e-6f, stepInvDt = 1.0e6f;
+
+private:
 
     /** PolyBLEP residual around a discontinuity at x = 0 (and 1). */
     static float residual (float x, float dt, float invDt) noexcept
@@ -710,10 +720,6 @@ private:
 
         return sum;
     }
-
-    /** 0.5 - 0.5 cos (pi k / 8) for k = 0..8. */
-    static constexpr float kSyncFade[9] = { 0.0f,        0.03806023f, 0.14644661f, 0.30865828f, 0.5f,
-                                            0.69134172f, 0.85355339f, 0.96193977f, 1.0f };
 };
 
 MorphOsc::SteadyCursor MorphOsc::beginSteady (const Morph& settings) noexcept

@@ -105,9 +105,15 @@ public:
     /** The mode this block's settings select. */
     Mode mode() const noexcept { return vintage ? vintageMode : (modern ? modernMode : centreMode); }
 
-private:
-    friend class VoiceLanes;
+    /** The block's amounts, as shape() takes them. */
+    struct Amounts
+    {
+        float drive, makeUp, pole, cubic;
+    };
 
+    Amounts amounts() const noexcept { return { drive, makeUp, pole, cubic }; }
+
+private:
     static float tanhOf (float x) noexcept { return std::tanh (x); }
 
     static GLIMMRA_LANE_INLINE lanes::Float8 tanhOf (lanes::Float8 x) noexcept

@@ -140,7 +140,12 @@ public:
             }
         };
 
-        processStereoFrom (InPlace { left, right }, left, right, numSamples);
+        InPlace source { left, right };
+
+        if (cleanInput)
+            dispatchTaps<true> (source, left, right, numSamples);
+        else
+            dispatchTaps<false> (source, left, right, numSamples);
     }
 
     /** Whether both channels hold the same filter memory (then one channel can stand for both). */
@@ -150,32 +155,6 @@ public:
                && std::memcmp (inputMemory[0].data(), inputMemory[1].data(), sizeof (InputMemory)) == 0;
     }
 
-    /** Filters numSamples samples drawn one at a time from source, source.mono() giving each,
-        into out, as the left channel; the right channel then takes the same memory. For two
-        sides that are the same, whose filter memory is in step. The source is a value that the
-        loop owns while it runs, so that its state can stay in registers; it is handed back. */
-    template <typename Source>
-    Source processMonoFrom (Source source, float* out, int numSamples) noexcept
-    {
-        dispatchTaps<1> (source, out, nullptr, numSamples);
-        giveRightTheLeftMemory();
-        return source;
-    }
-
-    /** The right channel takes the left one's memory, after the left alone stood for both. */
-    void giveRightTheLeftMemory() noexcept
-    {
-        state[1] = state[0];
-        inputMemory[1] = inputMemory[0];
-    }
-
-    /** As processMonoFrom(), for both channels: source.stereo (l, r) gives each pair. */
-    template <typename Source>
-    Source processStereoFrom (Source source, float* left, float* right, int numSamples) noexcept
-    {
-        dispatchTaps<2> (source, left, right, numSamples);
-        return source;
-    }
 
     /** The saturation's table: where its points lie, and how it is made. */
     static constexpr size_t kTablePoints = 128;
@@ -222,39 +201,25 @@ public:
     /** One table for every filter, built once at start-up. */
     inline static const PairTable saturationPairs = makePairTable();
 
-private:
-    friend class VoiceLanes; // filters several voices side by side with this filter's arithmetic
-
     /** Which of the output taps the response mixes (the others are multiplied by zero). */
     enum Taps : int { allTaps, tapE, tapC, tapsCD, tapsABC };
 
-    template <int numChannels, typename Source>
-    void dispatchTaps (Source& source, float* left, float* right, int numSamples) noexcept
+    /** The taps this response mixes: the taps a response leaves at zero add nothing but signed
+        zeros, so the common responses skip them; any other mixes all five, as the framework does. */
+    Taps taps() const noexcept
     {
-        if (cleanInput)
-            dispatchTaps<numChannels, true> (source, left, right, numSamples);
-        else
-            dispatchTaps<numChannels, false> (source, left, right, numSamples);
-    }
-
-    template <int numChannels, bool clean, typename Source>
-    void dispatchTaps (Source& source, float* left, float* right, int numSamples) noexcept
-    {
-        // The taps a response leaves at zero add nothing but signed zeros: the common responses
-        // skip them. Any other response mixes all five, as the framework does.
         const bool zeroA = A[0] == 0.0f, zeroB = A[1] == 0.0f, zeroC = A[2] == 0.0f, zeroD = A[3] == 0.0f,
                    zeroE = A[4] == 0.0f;
 
         if (zeroA && zeroB && zeroC && zeroD)
-            processChannels<numChannels, tapE, clean> (source, left, right, numSamples);
-        else if (zeroA && zeroB && zeroD && zeroE)
-            processChannels<numChannels, tapC, clean> (source, left, right, numSamples);
-        else if (zeroA && zeroB && zeroE)
-            processChannels<numChannels, tapsCD, clean> (source, left, right, numSamples);
-        else if (zeroD && zeroE)
-            processChannels<numChannels, tapsABC, clean> (source, left, right, numSamples);
-        else
-            processChannels<numChannels, allTaps, clean> (source, left, right, numSamples);
+            return tapE;
+        if (zeroA && zeroB && zeroD && zeroE)
+            return tapC;
+        if (zeroA && zeroB && zeroE)
+            return tapsCD;
+        if (zeroD && zeroE)
+            return tapsABC;
+        return allTaps;
     }
 
     /** The settings that hold through a span: drive and gains, and the response's output mix. */
@@ -389,63 +354,91 @@ private:
 
     Shape<float> shape() const noexcept { return { drive, drive2, gain, gain2, comp, A[0], A[1], A[2], A[3], A[4] }; }
 
-    /** The filter loop: each sample's input comes from the source (see processMonoFrom()), which
-        may read the very buffers the loop writes, one sample behind. */
-    template <int numChannels, Taps taps, bool clean, typename Source>
+    /** A channel's memory: the four stages' and the feedback's values, then the last input as
+        driven into the saturation (from which the clean input stage starts). */
+    static constexpr size_t kStateSize = 6;
+
+    /** A channel's memory of the clean input stage (see saturateClean()). */
+    static constexpr size_t kInputMemorySize = 4 * (kHalfBandSections + 1) + 1;
+
+    /** One channel of the filter as a loop outside it runs it, in one lane (T = float) or in a
+        vector of lanes: the cutoff's and the resonance's ramps, the drive and response, and the
+        channel's memory. channel() gives it, setChannel() takes it back. */
+    template <typename T>
+    struct Lane
+    {
+        T a1, a1Step, resonance, resonanceStep;
+        Shape<T> shape;
+        T st[kStateSize], in[kInputMemorySize];
+
+        /** One sample in, one out: both ramps step, then the filter's arithmetic runs. */
+        template <Taps taps, bool clean>
+        GLIMMRA_LANE_INLINE T tick (const SaturationPair* lookup, T x) noexcept
+        {
+            const auto k = stepCoefficients (a1, a1Step, resonance, resonanceStep);
+            return VoiceLadder::tick<taps, clean> (lookup, shape, k, x, st, in);
+        }
+    };
+
+    /** Channel 0 (left) or 1 (right), ready to run. */
+    Lane<float> channel (int index) const noexcept
+    {
+        Lane<float> lane;
+        lane.a1 = coefficient;
+        lane.a1Step = coefficientStep;
+        lane.resonance = feedbackAmount;
+        lane.resonanceStep = feedbackStep;
+        lane.shape = shape();
+        std::memcpy (lane.st, state[(size_t) index].data(), sizeof lane.st);
+        std::memcpy (lane.in, inputMemory[(size_t) index].data(), sizeof lane.in);
+        return lane;
+    }
+
+    /** Takes back a channel that has run: where its ramps have come to, and its memory. */
+    void setChannel (int index, const Lane<float>& lane) noexcept
+    {
+        coefficient = lane.a1;
+        feedbackAmount = lane.resonance;
+        std::memcpy (state[(size_t) index].data(), lane.st, sizeof lane.st);
+        std::memcpy (inputMemory[(size_t) index].data(), lane.in, sizeof lane.in);
+    }
+
+private:
+    using State = std::array<float, kStateSize>;
+    using InputMemory = std::array<float, kInputMemorySize>;
+
+    template <bool clean, typename Source>
+    void dispatchTaps (Source& source, float* left, float* right, int numSamples) noexcept
+    {
+        switch (taps())
+        {
+            case tapE: processChannels<tapE, clean> (source, left, right, numSamples); break;
+            case tapC: processChannels<tapC, clean> (source, left, right, numSamples); break;
+            case tapsCD: processChannels<tapsCD, clean> (source, left, right, numSamples); break;
+            case tapsABC: processChannels<tapsABC, clean> (source, left, right, numSamples); break;
+            case allTaps:
+            default: processChannels<allTaps, clean> (source, left, right, numSamples); break;
+        }
+    }
+
+    /** Both channels through the filter, sample by sample, each as a lane of its own. */
+    template <Taps taps, bool clean, typename Source>
     void processChannels (Source& source, float* left, float* right, int numSamples) noexcept
     {
-        // Locals throughout: the compiler then keeps state and coefficients in registers
-        // instead of reloading them after every store to the signal.
-        float a1 = coefficient, resonance = feedbackAmount;
-        const float a1Step = coefficientStep, resonanceStep = feedbackStep;
-        State sl = state[0], sr = state[1];
-        InputMemory il {}, ir {};
-
-        if constexpr (clean)
-        {
-            il = inputMemory[0];
-            ir = inputMemory[1];
-        }
-
-        const auto s = shape();
+        Lane<float> l = channel (0), r = channel (1);
         const SaturationPair* const lookup = saturationPairs.data();
 
         for (int i = 0; i < numSamples; ++i)
         {
-            const auto k = stepCoefficients (a1, a1Step, resonance, resonanceStep);
-
-            if constexpr (numChannels == 2)
-            {
-                float xLeft, xRight;
-                source.stereo (xLeft, xRight);
-                left[i] = tick<taps, clean> (lookup, s, k, xLeft, sl.data(), il.data());
-                right[i] = tick<taps, clean> (lookup, s, k, xRight, sr.data(), ir.data());
-            }
-            else
-            {
-                left[i] = tick<taps, clean> (lookup, s, k, source.mono(), sl.data(), il.data());
-            }
+            float xLeft, xRight;
+            source.stereo (xLeft, xRight);
+            left[i] = l.template tick<taps, clean> (lookup, xLeft);
+            right[i] = r.template tick<taps, clean> (lookup, xRight);
         }
 
-        coefficient = a1;
-        feedbackAmount = resonance;
-        state[0] = sl;
-        state[1] = sr;
-
-        if constexpr (clean)
-        {
-            inputMemory[0] = il;
-            inputMemory[1] = ir;
-        }
+        setChannel (0, l);
+        setChannel (1, r);
     }
-
-    /** A channel's memory: the four stages' and the feedback's values, then the last input as
-        driven into the saturation (from which the clean input stage starts). */
-    using State = std::array<float, 6>;
-
-    /** A channel's memory of the clean input stage (see saturateClean()). */
-    static constexpr size_t kInputMemorySize = 4 * (kHalfBandSections + 1) + 1;
-    using InputMemory = std::array<float, kInputMemorySize>;
 
     void setSampleRate (float sampleRate) noexcept
     {

@@ -25,20 +25,113 @@ bool sameMorph (const MorphOsc::Morph& a, const MorphOsc::Morph& b) noexcept
            && a.trackTriangle == b.trackTriangle && a.highQuality == b.highQuality;
 }
 
-using SaturationPair = VoiceLadder::SaturationPair;
-
 /** One oscillator of every lane: the steady cursor's state. */
 struct CursorLanes
 {
     Doubles8 p, inc, incStep;
     Float8 dt, invDt, tri, out;
 };
+
+/** Lane k of m takes a voice's side s. */
+void putLane (MixerSide<Float8>& m, int k, const MixerSide<float>& s) noexcept
+{
+    m.mix[k] = s.mix;
+    m.mixStep[k] = s.mixStep;
+    m.ring[k] = s.ring;
+    m.ringStep[k] = s.ringStep;
+    m.subGain[k] = s.subGain;
+    m.subStep[k] = s.subStep;
+    m.toneState[k] = s.toneState;
+    m.toneDrive[k] = s.toneDrive;
+    m.toneMakeUp[k] = s.toneMakeUp;
+    m.tonePole[k] = s.tonePole;
+    m.toneCubic[k] = s.toneCubic;
+
+    auto& f = m.filter;
+    const auto& g = s.filter;
+    f.a1[k] = g.a1;
+    f.a1Step[k] = g.a1Step;
+    f.resonance[k] = g.resonance;
+    f.resonanceStep[k] = g.resonanceStep;
+    f.shape.driveIn[k] = g.shape.driveIn;
+    f.shape.driveBack[k] = g.shape.driveBack;
+    f.shape.gainIn[k] = g.shape.gainIn;
+    f.shape.gainBack[k] = g.shape.gainBack;
+    f.shape.compensation[k] = g.shape.compensation;
+    f.shape.m0[k] = g.shape.m0;
+    f.shape.m1[k] = g.shape.m1;
+    f.shape.m2[k] = g.shape.m2;
+    f.shape.m3[k] = g.shape.m3;
+    f.shape.m4[k] = g.shape.m4;
+
+    for (size_t i = 0; i < VoiceLadder::kStateSize; ++i)
+        f.st[i][k] = g.st[i];
+
+    for (size_t i = 0; i < VoiceLadder::kInputMemorySize; ++i)
+        f.in[i][k] = g.in[i];
+}
+
+/** Lane k of m, for a voice to take back: where its ramps have come to, and its memory. */
+MixerSide<float> takeLane (const MixerSide<Float8>& m, int k) noexcept
+{
+    MixerSide<float> s;
+    s.mix = m.mix[k];
+    s.ring = m.ring[k];
+    s.subGain = m.subGain[k];
+    s.toneState = m.toneState[k];
+    s.filter.a1 = m.filter.a1[k];
+    s.filter.resonance = m.filter.resonance[k];
+
+    for (size_t i = 0; i < VoiceLadder::kStateSize; ++i)
+        s.filter.st[i] = m.filter.st[i][k];
+
+    for (size_t i = 0; i < VoiceLadder::kInputMemorySize; ++i)
+        s.filter.in[i] = m.filter.in[i][k];
+
+    return s;
+}
+
+/** A chunk of each row of the source in every lane. */
+struct SourceChunk
+{
+    Float8 osc1[kChunk], osc2[kChunk], sub[kChunk], noise[kChunk];
+};
+
+/** The source loop in lanes: sets of lanes read from their chunks and write to theirs. */
+template <int sets>
+struct InLanes
+{
+    MixerSide<Float8>* sides;
+    const SourceChunk* rows;
+    Float8 (*out)[kChunk];
+    int n;
+
+    GLIMMRA_LANE_INLINE SourceSample<Float8> at (int s, int j) const noexcept
+    {
+        return { rows[s].osc1[j], rows[s].osc2[j], rows[s].sub[j], rows[s].noise[j] };
+    }
+
+    GLIMMRA_LANE_INLINE void put (int s, int j, Float8 y) const noexcept { out[s][j] = y; }
+
+    template <ToneShaper::Mode toneMode, VoiceLadder::Taps taps, bool clean>
+    GLIMMRA_LANE_INLINE void go() noexcept
+    {
+        mixShapeAndFilter<toneMode, taps, clean, sets> (sides, *this, *this, n);
+    }
+};
+
+template <int sets>
+GLIMMRA_LANE_INLINE void runMixers (const MixerKernel& kernel, MixerSide<Float8>* sides, const SourceChunk* rows,
+                                    Float8 (*out)[kChunk], int n) noexcept
+{
+    InLanes<sets> run { sides, rows, out, n };
+    withMixerKernel (kernel, run);
+}
 } // namespace
 
 struct VoiceLanes::Kernels
 {
     using Wave = MorphOsc::Wave;
-    using Taps = VoiceLadder::Taps;
 
     static CursorLanes load (const MorphOsc::SteadyCursor* const* cursors, int count) noexcept
     {
@@ -110,168 +203,6 @@ struct VoiceLanes::Kernels
         }
     }
 
-    /** A ladder filter in every lane: its ramps, drive and response, and its memory. */
-    struct Ladder
-    {
-        Float8 a1, a1Step, resonance, resonanceStep;
-        VoiceLadder::Shape<Float8> shape;
-        Float8 st[6], in[VoiceLadder::kInputMemorySize];
-
-        /** Lane k takes the settings of f and the memory of its channel (0 or 1). */
-        void load (int k, const VoiceLadder& f, int channel) noexcept
-        {
-            a1[k] = f.coefficient;
-            a1Step[k] = f.coefficientStep;
-            resonance[k] = f.feedbackAmount;
-            resonanceStep[k] = f.feedbackStep;
-            const auto s = f.shape();
-            shape.driveIn[k] = s.driveIn;
-            shape.driveBack[k] = s.driveBack;
-            shape.gainIn[k] = s.gainIn;
-            shape.gainBack[k] = s.gainBack;
-            shape.compensation[k] = s.compensation;
-            shape.m0[k] = s.m0;
-            shape.m1[k] = s.m1;
-            shape.m2[k] = s.m2;
-            shape.m3[k] = s.m3;
-            shape.m4[k] = s.m4;
-
-            for (size_t i = 0; i < 6; ++i)
-                st[i][k] = f.state[(size_t) channel][i];
-
-            for (size_t i = 0; i < VoiceLadder::kInputMemorySize; ++i)
-                in[i][k] = f.inputMemory[(size_t) channel][i];
-        }
-
-        /** Hands lane k's ramps and memory back to f's channel. */
-        void storeTo (int k, VoiceLadder& f, int channel) const noexcept
-        {
-            f.coefficient = a1[k];
-            f.feedbackAmount = resonance[k];
-
-            for (size_t i = 0; i < 6; ++i)
-                f.state[(size_t) channel][i] = st[i][k];
-
-            for (size_t i = 0; i < VoiceLadder::kInputMemorySize; ++i)
-                f.inputMemory[(size_t) channel][i] = in[i][k];
-        }
-
-        /** One sample in, one out: the filter's own arithmetic in every lane. */
-        template <Taps taps, bool clean>
-        inline __attribute__ ((always_inline)) Float8 tick (const SaturationPair* lookup, Float8 x) noexcept
-        {
-            const auto k = VoiceLadder::stepCoefficients (a1, a1Step, resonance, resonanceStep);
-            return VoiceLadder::tick<taps, clean> (lookup, shape, k, x, st, in);
-        }
-    };
-
-    /** The mix, tone stage and filter of every lane: the levels on their ramps, the tone
-        stage's settings and memory, and the filter. */
-    struct Mixer
-    {
-        Float8 mix, mixStep, ring, ringStep, subGain, subStep, toneState;
-        Float8 toneDrive, toneMakeUp, tonePole, toneCubic;
-        Ladder filter;
-
-        /** Lane k takes voice v's levels and tone stage, and the memory of its side (0 or 1). */
-        void load (int k, const GlimmraVoice& v, int side) noexcept
-        {
-            mix[k] = v.mixRamp.value;
-            mixStep[k] = v.mixRamp.step;
-            ring[k] = v.ringRamp.value;
-            ringStep[k] = v.ringRamp.step;
-            subGain[k] = v.subRamp.value;
-            subStep[k] = v.subRamp.step;
-            toneState[k] = side == 0 ? v.toneStateL : v.toneStateR;
-            toneDrive[k] = v.tone.drive;
-            toneMakeUp[k] = v.tone.makeUp;
-            tonePole[k] = v.tone.pole;
-            toneCubic[k] = v.tone.cubic;
-            filter.load (k, v.filter, side);
-        }
-
-        /** Hands lane k's levels and memory back to voice v's side. */
-        void storeTo (int k, GlimmraVoice& v, int side) const noexcept
-        {
-            v.mixRamp.value = mix[k];
-            v.ringRamp.value = ring[k];
-            v.subRamp.value = subGain[k];
-            (side == 0 ? v.toneStateL : v.toneStateR) = toneState[k];
-            filter.storeTo (k, v.filter, side);
-        }
-    };
-
-    /** A chunk of each row of the source in every lane. */
-    struct SourceRows
-    {
-        Float8 osc1[kChunk], osc2[kChunk], sub[kChunk], noise[kChunk];
-    };
-
-    /** The voice's own loop in every lane of sets sets of lanes, sample by sample: the mix, the
-        tone stage and the filter. Several sets run in the same loop, so that each set's filters
-        wait on their previous sample while the other's work fills the wait. */
-    template <ToneShaper::Mode toneMode, Taps taps, bool clean, int sets>
-    static GLIMMRA_LANE_INLINE void runMixers (Mixer* m, const SaturationPair* lookup, const SourceRows* rows,
-                                               Float8 (*out)[kChunk], int n) noexcept
-    {
-        for (int j = 0; j < n; ++j)
-        {
-            for (int s = 0; s < sets; ++s)
-            {
-                auto& x = m[s];
-                const auto& in = rows[s];
-                x.mix += x.mixStep;
-                x.ring += x.ringStep;
-                x.subGain += x.subStep;
-
-                const Float8 mixed = mixSources (x.mix, x.ring, in.osc1[j], in.osc2[j], in.sub[j] * x.subGain, in.noise[j]);
-                const Float8 shaped = ToneShaper::shape<toneMode> (mixed, x.toneState, x.toneDrive, x.toneMakeUp, x.tonePole,
-                                                                   x.toneCubic);
-                out[s][j] = x.filter.template tick<taps, clean> (lookup, shaped);
-            }
-        }
-    }
-
-    template <ToneShaper::Mode toneMode, bool clean, int sets>
-    static GLIMMRA_LANE_INLINE void runMixers (Taps taps, Mixer* m, const SaturationPair* lookup, const SourceRows* rows,
-                                               Float8 (*out)[kChunk], int n) noexcept
-    {
-        switch (taps)
-        {
-            case Taps::tapE: runMixers<toneMode, Taps::tapE, clean, sets> (m, lookup, rows, out, n); break;
-            case Taps::tapC: runMixers<toneMode, Taps::tapC, clean, sets> (m, lookup, rows, out, n); break;
-            case Taps::tapsCD: runMixers<toneMode, Taps::tapsCD, clean, sets> (m, lookup, rows, out, n); break;
-            case Taps::tapsABC: runMixers<toneMode, Taps::tapsABC, clean, sets> (m, lookup, rows, out, n); break;
-            case Taps::allTaps:
-            default: runMixers<toneMode, Taps::allTaps, clean, sets> (m, lookup, rows, out, n); break;
-        }
-    }
-
-    template <ToneShaper::Mode toneMode, int sets>
-    static GLIMMRA_LANE_INLINE void runMixers (bool clean, Taps taps, Mixer* m, const SaturationPair* lookup,
-                                               const SourceRows* rows, Float8 (*out)[kChunk], int n) noexcept
-    {
-        if (clean)
-            runMixers<toneMode, true, sets> (taps, m, lookup, rows, out, n);
-        else
-            runMixers<toneMode, false, sets> (taps, m, lookup, rows, out, n);
-    }
-
-    /** The kernel for the lanes' shared settings: the tone stage, whether the filter's input is
-        saturated at twice the rate, and the filter's response. */
-    template <int sets>
-    static GLIMMRA_LANE_INLINE void runMixers (ToneShaper::Mode toneMode, bool clean, Taps taps, Mixer* m,
-                                               const SaturationPair* lookup, const SourceRows* rows, Float8 (*out)[kChunk],
-                                               int n) noexcept
-    {
-        if (toneMode == ToneShaper::vintageMode)
-            runMixers<ToneShaper::vintageMode, sets> (clean, taps, m, lookup, rows, out, n);
-        else if (toneMode == ToneShaper::modernMode)
-            runMixers<ToneShaper::modernMode, sets> (clean, taps, m, lookup, rows, out, n);
-        else
-            runMixers<ToneShaper::centreMode, sets> (clean, taps, m, lookup, rows, out, n);
-    }
-
     /** Lane k of dest[j] gets rows[k][start + j], for j below length; a null row gives silence. */
     static GLIMMRA_LANE_INLINE void gatherRows (const float* const* rows, int start, int length, Float8* dest) noexcept
     {
@@ -319,25 +250,6 @@ struct VoiceLanes::Kernels
                     rows[k][start + j] = src[j][k];
     }
 
-    /** Which taps a response mixes, as the ladder's own dispatch decides. */
-    static Taps tapsOf (const VoiceLadder& f) noexcept
-    {
-        const auto& A = f.A;
-        const bool zeroA = A[0] == 0.0f, zeroB = A[1] == 0.0f, zeroC = A[2] == 0.0f, zeroD = A[3] == 0.0f, zeroE = A[4] == 0.0f;
-
-        if (zeroA && zeroB && zeroC && zeroD)
-            return Taps::tapE;
-        if (zeroA && zeroB && zeroD && zeroE)
-            return Taps::tapC;
-        if (zeroA && zeroB && zeroE)
-            return Taps::tapsCD;
-        if (zeroD && zeroE)
-            return Taps::tapsABC;
-        return Taps::allTaps;
-    }
-
-    static ToneShaper::Mode toneModeOf (const ToneShaper& t) noexcept { return t.mode(); }
-
     static void renderFromCursors (GlimmraVoice* const* voices, int count, int n) noexcept;
     static void renderSubs (GlimmraVoice* const* voices, int count, int n) noexcept;
     static void mixAndFilterRows (GlimmraVoice* const* voices, int count, int n) noexcept;
@@ -379,12 +291,9 @@ GLIMMRA_WIDE_LANES
 void VoiceLanes::Kernels::mixAndFilterRows (GlimmraVoice* const* voices, int count, int n) noexcept
 {
     constexpr int perSet = kWidth / 2;
-    const SaturationPair* lookup = VoiceLadder::saturationPairs.data();
-    const auto taps = tapsOf (voices[0]->filter);
-    const auto toneMode = toneModeOf (voices[0]->tone);
-    const bool clean = voices[0]->filter.hasCleanInput();
+    const auto kernel = voices[0]->mixerKernel();
     const int sets = (count + perSet - 1) / perSet;
-    Mixer mixers[2] {};
+    MixerSide<Float8> mixers[2] {};
     const float* osc1[2][kWidth] {};
     const float* osc2[2][kWidth] {};
     const float* sub[2][kWidth] {};
@@ -396,24 +305,25 @@ void VoiceLanes::Kernels::mixAndFilterRows (GlimmraVoice* const* voices, int cou
     {
         auto& v = *voices[k];
         const int set = k / perSet, g = k % perSet;
+        const auto rows = v.sourceRows();
 
         // Both sides the same, and the filter's memory of them too: both lanes then give the
         // same samples, and the amplifier reads one side for both, as the voice's own loop leaves it.
-        oneSided[k] = v.rowsOneSided && v.filter.channelsInStep();
+        oneSided[k] = rows.oneSided;
 
         for (int side = 0; side < 2; ++side)
         {
             const int lane = 2 * g + side;
-            mixers[set].load (lane, v, side);
-            osc1[set][lane] = v.sourceRow (GlimmraVoice::osc1Left, side);
-            osc2[set][lane] = v.sourceRow (GlimmraVoice::osc2Left, side);
-            sub[set][lane] = v.work.getReadPointer (GlimmraVoice::subWave);
-            noise[set][lane] = v.sourceRow (GlimmraVoice::noiseLeft, side);
-            out[set][lane] = v.scratch.getWritePointer (side);
+            putLane (mixers[set], lane, v.mixerSide (side));
+            osc1[set][lane] = rows.osc1[side];
+            osc2[set][lane] = rows.osc2[side];
+            sub[set][lane] = rows.sub;
+            noise[set][lane] = rows.noise[side];
+            out[set][lane] = rows.out[side];
         }
     }
 
-    SourceRows rows[2];
+    SourceChunk rows[2];
     Float8 filtered[2][kChunk];
 
     for (int start = 0; start < n; start += kChunk)
@@ -429,9 +339,9 @@ void VoiceLanes::Kernels::mixAndFilterRows (GlimmraVoice* const* voices, int cou
         }
 
         if (sets == 2)
-            runMixers<2> (toneMode, clean, taps, mixers, lookup, rows, filtered, length);
+            runMixers<2> (kernel, mixers, rows, filtered, length);
         else
-            runMixers<1> (toneMode, clean, taps, mixers, lookup, rows, filtered, length);
+            runMixers<1> (kernel, mixers, rows, filtered, length);
 
         for (int set = 0; set < sets; ++set)
             scatterRows (filtered[set], start, length, out[set]);
@@ -442,9 +352,9 @@ void VoiceLanes::Kernels::mixAndFilterRows (GlimmraVoice* const* voices, int cou
         auto& v = *voices[k];
 
         for (int side = 0; side < 2; ++side)
-            mixers[k / perSet].storeTo (2 * (k % perSet) + side, v, side);
+            v.setMixerSide (side, takeLane (mixers[k / perSet], 2 * (k % perSet) + side));
 
-        v.scratchIsMono = oneSided[k];
+        v.sourceMade (oneSided[k]);
     }
 }
 
@@ -454,36 +364,32 @@ GLIMMRA_WIDE_LANES
 #endif
 void VoiceLanes::Kernels::renderFromCursors (GlimmraVoice* const* voices, int count, int n) noexcept
 {
-    const auto& first = *voices[0];
-    MorphOsc::SteadyCursor c1[kMaxVoices], c2[kMaxVoices], cs[kMaxVoices];
+    GlimmraVoice::Cursors cursors[kMaxVoices];
     MorphOsc::SteadyCursor* p1[kMaxVoices];
     MorphOsc::SteadyCursor* p2[kMaxVoices];
     MorphOsc::SteadyCursor* ps[kMaxVoices];
     float* out[kWidth] {};
-    Mixer m {};
+    MixerSide<Float8> m {};
     Float8 gain1 {}, gain2 {};
 
     for (int k = 0; k < count; ++k)
     {
         auto& v = *voices[k];
-        c1[k] = v.osc1.oscs[0].beginSteady (v.morph1);
-        c2[k] = v.osc2.oscs[0].beginSteady (v.morph2);
-        cs[k] = v.subOsc.beginSteady (v.subMorph);
-        p1[k] = &c1[k];
-        p2[k] = &c2[k];
-        ps[k] = &cs[k];
-        gain1[k] = v.osc1.level[0] * v.osc1.gainL[0];
-        gain2[k] = v.osc2.level[0] * v.osc2.gainL[0];
-        m.load (k, v, 0);
-        out[k] = v.scratch.getWritePointer (0);
+        auto& c = cursors[k];
+        c = v.beginCursors();
+        p1[k] = &c.osc1;
+        p2[k] = &c.osc2;
+        ps[k] = &c.sub;
+        gain1[k] = c.gain1;
+        gain2[k] = c.gain2;
+        putLane (m, k, v.mixerSide (0));
+        out[k] = v.scratchRow (0);
     }
 
     auto o1 = load (p1, count), o2 = load (p2, count), os = load (ps, count);
-    const SaturationPair* lookup = VoiceLadder::saturationPairs.data();
-    const auto taps = tapsOf (first.filter);
-    const auto toneMode = toneModeOf (first.tone);
-    const bool clean = first.filter.hasCleanInput();
-    SourceRows rows;
+    const auto& first = cursors[0];
+    const auto kernel = voices[0]->mixerKernel();
+    SourceChunk rows;
     Float8 filtered[1][kChunk];
     Float8 last1 {};
 
@@ -493,9 +399,9 @@ void VoiceLanes::Kernels::renderFromCursors (GlimmraVoice* const* voices, int co
     for (int start = 0; start < n; start += kChunk)
     {
         const int length = std::min (kChunk, n - start);
-        runCursor (o1, first.morph1, rows.osc1, length);
-        runCursor (o2, first.morph2, rows.osc2, length);
-        runCursor (os, first.subMorph, rows.sub, length);
+        runCursor (o1, first.osc1.morph, rows.osc1, length);
+        runCursor (o2, first.osc2.morph, rows.osc2, length);
+        runCursor (os, first.sub.morph, rows.sub, length);
 
         // Each sum starts from zero, as an oscillator adds its samples to a cleared row.
         for (int j = 0; j < length; ++j)
@@ -506,7 +412,7 @@ void VoiceLanes::Kernels::renderFromCursors (GlimmraVoice* const* voices, int co
         }
 
         last1 = rows.osc1[length - 1];
-        runMixers<1> (toneMode, clean, taps, &m, lookup, &rows, filtered, length);
+        runMixers<1> (kernel, &m, &rows, filtered, length);
         scatterRows (filtered[0], start, length, out);
     }
 
@@ -517,14 +423,13 @@ void VoiceLanes::Kernels::renderFromCursors (GlimmraVoice* const* voices, int co
     for (int k = 0; k < count; ++k)
     {
         auto& v = *voices[k];
-        v.osc1.oscs[0].finish (c1[k]);
-        v.osc2.oscs[0].finish (c2[k]);
-        v.subOsc.finish (cs[k]);
-        m.storeTo (k, v, 0);
-        v.toneStateR = v.toneStateL;
-        v.filter.giveRightTheLeftMemory();
-        v.crossModSample = (last1[k] + last1[k]) * 0.5f;
-        v.scratchIsMono = true;
+        v.finishCursors (cursors[k], last1[k]);
+
+        // One side stood for both: the right takes the left's memory.
+        const auto side = takeLane (m, k);
+        v.setMixerSide (0, side);
+        v.setMixerSide (1, side);
+        v.sourceMade (true);
     }
 }
 
@@ -545,19 +450,19 @@ void VoiceLanes::Kernels::mixAmplifiedInLanes (GlimmraVoice* const* voices, int 
 
     for (int k = 0; k < count; ++k)
     {
-        const auto& v = *voices[k];
-        a.gain[k] = v.gainRamp.value;
-        a.gainStep[k] = v.gainRamp.step;
-        a.pole[k] = v.dcPole;
-        a.inL[k] = v.dcLeft.lastIn;
-        a.lastL[k] = v.dcLeft.lastOut;
-        a.inR[k] = v.dcRight.lastIn;
-        a.lastR[k] = v.dcRight.lastOut;
-        a.l[k] = v.lastOutL;
-        a.r[k] = v.lastOutR;
-        a.mono[k] = v.scratchIsMono ? -1 : 0;
-        left[k] = v.scratch.getReadPointer (0);
-        right[k] = v.scratchIsMono ? left[k] : v.scratch.getReadPointer (1);
+        const auto amp = voices[k]->amplifier();
+        a.gain[k] = amp.gain;
+        a.gainStep[k] = amp.gainStep;
+        a.pole[k] = amp.pole;
+        a.inL[k] = amp.left.lastIn;
+        a.lastL[k] = amp.left.lastOut;
+        a.inR[k] = amp.right.lastIn;
+        a.lastR[k] = amp.right.lastOut;
+        a.l[k] = amp.lastL;
+        a.r[k] = amp.lastR;
+        a.mono[k] = amp.mono ? -1 : 0;
+        left[k] = amp.sourceL;
+        right[k] = amp.sourceR;
     }
 
     for (int start = 0; start < n; start += kChunk)
@@ -575,7 +480,7 @@ void VoiceLanes::Kernels::mixAmplifiedInLanes (GlimmraVoice* const* voices, int 
         }
 
         for (int k = 0; k < count; ++k)
-            voices[k]->ampEnv.fill (envelope[k], length);
+            voices[k]->fillEnvelope (envelope[k], length);
 
         int j = 0;
 
@@ -644,12 +549,13 @@ void VoiceLanes::Kernels::mixAmplifiedInLanes (GlimmraVoice* const* voices, int 
 
     for (int k = 0; k < count; ++k)
     {
-        auto& v = *voices[k];
-        v.gainRamp.value = a.gain[k];
-        v.dcLeft = { a.inL[k], a.lastL[k] };
-        v.dcRight = v.scratchIsMono ? v.dcLeft : DcBlocker { a.inR[k], a.lastR[k] };
-        v.lastOutL = a.l[k];
-        v.lastOutR = a.r[k];
+        auto amp = voices[k]->amplifier();
+        amp.gain = a.gain[k];
+        amp.left = { a.inL[k], a.lastL[k] };
+        amp.right = { a.inR[k], a.lastR[k] };
+        amp.lastL = a.l[k];
+        amp.lastR = a.r[k];
+        voices[k]->setAmplifier (amp);
     }
 }
 
@@ -672,9 +578,7 @@ bool VoiceLanes::mixAndFilterRows (GlimmraVoice* const* voices, int count, int n
 
     // One tone stage and filter response for all: they are the dispatch of the kernel.
     for (int k = 1; k < count; ++k)
-        if (Kernels::tapsOf (voices[k]->filter) != Kernels::tapsOf (voices[0]->filter)
-            || voices[k]->filter.hasCleanInput() != voices[0]->filter.hasCleanInput()
-            || Kernels::toneModeOf (voices[k]->tone) != Kernels::toneModeOf (voices[0]->tone))
+        if (voices[k]->mixerKernel() != voices[0]->mixerKernel())
             return false;
 
     Kernels::mixAndFilterRows (voices, count, n);
@@ -692,7 +596,7 @@ void VoiceLanes::Kernels::renderSubs (GlimmraVoice* const* voices, int count, in
 
     for (int k = 0; k < count; ++k)
     {
-        cursors[k] = voices[k]->subOsc.beginSteady (voices[k]->subMorph);
+        cursors[k] = voices[k]->beginSub();
         pointers[k] = &cursors[k];
     }
 
@@ -702,11 +606,11 @@ void VoiceLanes::Kernels::renderSubs (GlimmraVoice* const* voices, int count, in
     for (int start = 0; start < n; start += kChunk)
     {
         const int length = std::min (kChunk, n - start);
-        runCursor (lanesOfSubs, voices[0]->subMorph, wave, length);
+        runCursor (lanesOfSubs, cursors[0].morph, wave, length);
 
         for (int k = 0; k < count; ++k)
         {
-            float* dest = voices[k]->work.getWritePointer (GlimmraVoice::subWave, start);
+            float* dest = voices[k]->subRow() + start;
 
             // As the oscillator adds its samples at unit gain to the cleared row.
             for (int j = 0; j < length; ++j)
@@ -718,8 +622,7 @@ void VoiceLanes::Kernels::renderSubs (GlimmraVoice* const* voices, int count, in
 
     for (int k = 0; k < count; ++k)
     {
-        voices[k]->subOsc.finish (cursors[k]);
-        voices[k]->subMadeInLanes = true;
+        voices[k]->finishSub (cursors[k]);
     }
 }
 
@@ -729,7 +632,7 @@ bool VoiceLanes::renderSubs (GlimmraVoice* const* voices, int count, int n) noex
         return false;
 
     for (int k = 1; k < count; ++k)
-        if (! sameMorph (voices[k]->subMorph, voices[0]->subMorph))
+        if (! sameMorph (voices[k]->shapeOf (2), voices[0]->shapeOf (2)))
             return false;
 
     Kernels::renderSubs (voices, count, n);
@@ -748,10 +651,8 @@ bool VoiceLanes::renderFromCursors (GlimmraVoice* const* voices, int count, int 
     {
         const auto& v = *voices[k];
 
-        if (! sameMorph (v.morph1, first.morph1) || ! sameMorph (v.morph2, first.morph2) || ! sameMorph (v.subMorph, first.subMorph)
-            || Kernels::toneModeOf (v.tone) != Kernels::toneModeOf (first.tone)
-            || Kernels::tapsOf (v.filter) != Kernels::tapsOf (first.filter)
-            || v.filter.hasCleanInput() != first.filter.hasCleanInput())
+        if (! sameMorph (v.shapeOf (0), first.shapeOf (0)) || ! sameMorph (v.shapeOf (1), first.shapeOf (1))
+            || ! sameMorph (v.shapeOf (2), first.shapeOf (2)) || v.mixerKernel() != first.mixerKernel())
             return false;
     }
 
@@ -766,7 +667,7 @@ bool VoiceLanes::mixAmplified (GlimmraVoice* const* voices, int count, juce::Aud
         return false;
 
     for (int k = 0; k < count; ++k)
-        if (voices[k]->stealFadeRemaining > 0)
+        if (voices[k]->amplifier().fading)
             return false;
 
     Kernels::mixAmplified (voices, count, output.getWritePointer (0, startSample), output.getWritePointer (1, startSample), n);
