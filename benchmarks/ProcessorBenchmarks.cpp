@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -409,9 +411,43 @@ size_t instanceHeapBytes()
 }
 } // namespace
 
+/** Plays one scenario for exactly numBlocks blocks per instance, outside the timing harness: a
+    fixed amount of work, so that an instruction counter run over it (valgrind's callgrind)
+    gives the same figure every time and two builds compare exactly. */
+int playFixedBlocks (const char* name, long numBlocks)
+{
+    for (const auto& scenario : scenarios())
+    {
+        if (std::string (scenario.name) != name)
+            continue;
+
+        std::vector<std::unique_ptr<ScenarioPlayer>> players;
+
+        for (int i = 0; i < scenario.instances; ++i)
+            players.push_back (std::make_unique<ScenarioPlayer> (scenario));
+
+        for (long b = 0; b < numBlocks; ++b)
+            for (auto& player : players)
+                player->renderBlock();
+
+        std::printf ("%s: %ld blocks of %d samples, %d instance(s)\n", name, numBlocks, kBlockSize, scenario.instances);
+        return 0;
+    }
+
+    std::fprintf (stderr, "no scenario named %s\n", name);
+    return 2;
+}
+
 int main (int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI framework;
+
+    // --play SCENARIO BLOCKS: the fixed-work mode (see playFixedBlocks).
+    if (argc == 4 && std::string (argv[1]) == "--play")
+    {
+        const long blocks = std::strtol (argv[3], nullptr, 10);
+        return blocks > 0 && blocks <= 1000000 ? playFixedBlocks (argv[2], blocks) : 2;
+    }
 
     for (const auto& scenario : scenarios())
         benchmark::RegisterBenchmark (scenario.name, [&scenario] (benchmark::State& s) { renderScenario (s, scenario); })
