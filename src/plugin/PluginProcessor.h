@@ -1,15 +1,14 @@
 #pragma once
 
-#include "session/MessageThreadHold.h"
 #include "engine/GlimmraEngine.h"
 #include "play/MidiLearn.h"
 #include "play/PlayerSettings.h"
 #include "presets/RandomLocks.h"
+#include "session/MessageThreadHold.h"
 #include "session/PatchSession.h"
 #include "session/PresetInForce.h"
 #include "session/SessionHost.h"
 #include "state/EditorSize.h"
-#include "state/PatchHistory.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_audio_utils/juce_audio_utils.h>
