@@ -1,5 +1,6 @@
 // Processing a block never touches the heap, whatever size the host asks for.
 
+#include "presets/FactoryBank.h"
 #include "support/AllocationCounter.h"
 #include "support/ProcessorHarness.h"
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <thread>
 #include <utility>
 
 using namespace glimmra::test;
@@ -80,6 +82,47 @@ TEST (RealtimeSafety, ProcessingAllocatesNothingForAnyBlockSize)
                 }
             }
         }
+    }
+}
+
+TEST (RealtimeSafety, AProgramChangeOnTheAudioThreadAllocatesNothingAndWaitsForNoOne)
+{
+    // A host may change the program on its audio thread, as automation. The preset comes from
+    // the bank's table read long before, and the bookkeeping goes into the parameter tree without
+    // parking the message thread (which, here, is blocked until the audio thread is done: a wait
+    // for it would also allocate the message it posts).
+    // The first program change of an instance adds the bookkeeping entries to the tree's root,
+    // made on the message thread here; from then on they are only overwritten.
+    ProcessorHarness h (48000.0, 256);
+    h.processor().setCurrentProgram (2);
+    long allocations = -1;
+    int programAfter = -1;
+
+    std::thread audio ([&]
+    {
+        juce::AudioBuffer<float> buffer (2, 256);
+        juce::MidiBuffer midi;
+        midi.ensureSize (256);
+        h.processBlock (buffer, midi); // this thread becomes the audio thread
+
+        ScopedAllocationCount counter;
+
+        for (int program : { 3, 120, glimmra::kNumPresets - 1 })
+        {
+            h.processor().setCurrentProgram (program);
+            h.processBlock (buffer, midi);
+        }
+
+        allocations = counter.count();
+        programAfter = h.processor().getCurrentProgram();
+    });
+    audio.join();
+
+    EXPECT_EQ (programAfter, glimmra::kNumPresets - 1);
+
+    if (ScopedAllocationCount::isAvailable())
+    {
+        EXPECT_EQ (allocations, 0);
     }
 }
 

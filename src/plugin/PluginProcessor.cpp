@@ -88,6 +88,11 @@ void KorvanGlimmraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
     engine.process (buffer, midi, getPlayHead());
 }
 
+bool KorvanGlimmraAudioProcessor::isAudioThread() const noexcept
+{
+    return juce::Thread::getCurrentThreadId() == audioThread.load (std::memory_order_relaxed);
+}
+
 //==============================================================================
 void KorvanGlimmraAudioProcessor::setParameterValue (const juce::String& parameterId, float realValue)
 {

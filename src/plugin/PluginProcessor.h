@@ -1,14 +1,14 @@
 #pragma once
 
-#include "plugin/MessageThreadHold.h"
 #include "engine/GlimmraEngine.h"
 #include "play/MidiLearn.h"
 #include "play/PlayerSettings.h"
 #include "presets/RandomLocks.h"
+#include "session/MessageThreadHold.h"
 #include "session/PatchSession.h"
 #include "session/PresetInForce.h"
+#include "session/SessionHost.h"
 #include "state/EditorSize.h"
-#include "state/PatchHistory.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_audio_utils/juce_audio_utils.h>
@@ -18,9 +18,10 @@
 namespace glimmra
 {
 /** The plug-in: the parameter tree, the state, the programs and the buses around the engine
-    (GlimmraEngine, which makes the sound), with the presets, the history and compare of the
-    patch in force. */
-class KorvanGlimmraAudioProcessor final : public juce::AudioProcessor
+    (GlimmraEngine, which makes the sound). The presets, the randomiser, the history and compare
+    are the patch session's (PatchSession), which sees this class only as its SessionHost. */
+class KorvanGlimmraAudioProcessor final : public juce::AudioProcessor,
+                                          private glimmra::SessionHost
 {
 public:
     /** Makes the window for a processor. The engine holds no window code: the plug-in's entry
@@ -66,37 +67,34 @@ public:
     /** The harmonic circuit on the first numSamples samples of the summed voices. */
     void processMojo (juce::AudioBuffer<float>& buffer, int numSamples) { engine.processMojo (buffer, numSamples); }
 
+    // The session's preset operations that record no step (see PatchSession): the host's
+    // program change, the renderer and the tests call them by these names.
+
     /** Name of the user preset in force, or empty. Message thread. */
     juce::String getUserPresetName() const;
 
-    /** Loads factory preset index (0 to 344): every parameter takes the preset's value (its file
-        names them all), from the bank's table read when the processor was made; the preset
-        becomes the one in force and the host is told. Any other index changes nothing. Sounding
-        notes keep sounding. Message thread (a host may also call it on the audio thread). */
+    /** PatchSession::applyFactoryPreset: message thread, or the audio thread of a host. */
     void loadPreset (int index);
 
-    /** Replaces the sound with a random but coherent patch as one bulk change, keeping the output
-        level, the voice mode, the arpeggiator switch and the three sync switches. Message thread. */
+    /** PatchSession::applyRandomPatch. Message thread. */
     void randomizePatch();
 
-    /** Saves the current sound as a user preset file and makes it the user preset in force.
-        Fails with the message to show, changing nothing. Message thread. */
+    /** PatchSession::saveUserPreset. Message thread. */
     juce::Result saveUserPreset (const juce::File& file);
 
-    /** Loads a user preset file as one bulk change. Fails with the message to show, changing
-        nothing. Message thread. */
+    /** PatchSession::applyUserPreset. Message thread. */
     juce::Result loadUserPreset (const juce::File& file);
 
-    /** The file the save dialog proposes for the current sound, in the user preset folder. */
+    /** PatchSession::getProposedUserPresetFile. */
     juce::File getProposedUserPresetFile() const;
 
     /** Replaces the parameter tree with a restored one (saved state or user preset): a parameter
         without a usable value returns to its default, unknown entries are kept. Message thread. */
-    void replaceParameterTree (juce::ValueTree tree);
+    void replaceParameterTree (juce::ValueTree tree) override;
 
     /** Writes one parameter from code by its real value (Hz, seconds, item index, 0/1...) so that
         the host, the editor and every listener see the change. Message thread. */
-    void setParameterValue (const juce::String& parameterId, float realValue);
+    void setParameterValue (const juce::String& parameterId, float realValue) override;
 
     /** Runs a change of many parameters at once (message thread). Any block that overlaps it is
         silenced, and the next block starts from a cleared performance state, so nothing of the
@@ -108,18 +106,18 @@ public:
     }
 
     /** The bulk-change protocol (the message thread writes, the audio thread reads). */
-    glimmra::BulkChange& getBulkChange() noexcept { return engine.getBulkChange(); }
+    glimmra::BulkChange& getBulkChange() noexcept override { return engine.getBulkChange(); }
 
     /** The output meters and the mojo glow (the audio thread writes, the window reads). */
     const glimmra::PublishedMeters& getMeters() const noexcept { return engine.getMeters(); }
     glimmra::PublishedMeters& getMeters() noexcept { return engine.getMeters(); }
 
     /** The parameter tree (message thread; the engine reads its raw values). */
-    juce::AudioProcessorValueTreeState& getParameterTree() noexcept { return apvts; }
+    juce::AudioProcessorValueTreeState& getParameterTree() noexcept override { return apvts; }
     const juce::AudioProcessorValueTreeState& getParameterTree() const noexcept { return apvts; }
 
     /** The preset the sound counts as (see PresetInForce for who writes it). */
-    glimmra::PresetInForce& getPresetInForce() noexcept { return presetInForce; }
+    glimmra::PresetInForce& getPresetInForce() noexcept override { return presetInForce; }
     const glimmra::PresetInForce& getPresetInForce() const noexcept { return presetInForce; }
 
     /** The sound-making part of the plug-in. */
@@ -134,14 +132,14 @@ public:
     const VoiceParams& getVoiceParams() const noexcept { return engine.getVoiceParams(); }
 
     /** The MIDI learn map: kept in the instance's state, not in presets. */
-    glimmra::MidiLearn& getMidiLearn() noexcept { return midiLearn; }
+    glimmra::MidiLearn& getMidiLearn() noexcept override { return midiLearn; }
 
     /** MPE and the other ways this instance reads a player's controller: kept in the instance's
         state, not in presets. */
     glimmra::PlayerSettings& getPlayerSettings() noexcept { return playerSettings; }
 
     /** The sections RND leaves alone: kept in the instance's state, not in presets. */
-    glimmra::RandomLocks& getRandomLocks() noexcept { return randomLocks; }
+    glimmra::RandomLocks& getRandomLocks() noexcept override { return randomLocks; }
     /** The size the window was last given, kept with the instance's state. */
     glimmra::EditorSize& getEditorSize() noexcept { return editorSize; }
     juce::MidiKeyboardState& getKeyboardState() noexcept { return engine.getKeyboardState(); }
@@ -167,6 +165,12 @@ private:
     const EditorFactory editorFactory;
 
     void announceRestoredValues();
+
+    // What the session reaches of the plug-in beyond the public accessors above (SessionHost).
+    const juce::Array<juce::AudioProcessorParameter*>& getParameterList() const noexcept override { return getParameters(); }
+    const glimmra::ParameterReader& getParameterReader() const noexcept override { return params; }
+    void refreshHostDisplay() override { updateHostDisplay(); }
+    bool isAudioThread() const noexcept override;
     void writeStateBlock (juce::MemoryBlock& destData);
     void restoreStateBlock (const void* data, int sizeInBytes);
 

@@ -20,7 +20,6 @@ const juce::Identifier kIdAttribute (glimmra::schema::kIdAttribute);
 const juce::Identifier kValueAttribute (glimmra::schema::kValueAttribute);
 const juce::Identifier kCurrentPreset (glimmra::schema::kCurrentPreset);
 const juce::Identifier kRandomPatch (glimmra::schema::kRandomPatch);
-const juce::Identifier kUserPresetName (glimmra::schema::kUserPresetName);
 const juce::Identifier kUserPresetFormat (glimmra::schema::kUserPresetFormat);
 const juce::Identifier kStateVersion (glimmra::stateblock::kStateVersionAttribute);
 constexpr const char* kPlayerElement = glimmra::schema::kPlayerElement;
@@ -288,10 +287,5 @@ void KorvanGlimmraAudioProcessor::replaceParameterTree (juce::ValueTree tree)
     settleParameterEntries (tree, apvts);
     apvts.replaceState (tree);
     reportRestoredValues (tree, apvts);
-}
-
-juce::String KorvanGlimmraAudioProcessor::getUserPresetName() const
-{
-    return apvts.state.getProperty (kUserPresetName).toString();
 }
 } // namespace glimmra

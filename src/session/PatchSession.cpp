@@ -2,9 +2,11 @@
 
 #include "session/PatchSession.h"
 
-#include "plugin/PluginProcessor.h"
+#include "engine/BulkChange.h"
+#include "play/MidiLearn.h"
 #include "presets/FactoryBank.h"
 #include "presets/PresetSchema.h"
+#include "session/PresetInForce.h"
 
 #include <cmath>
 
@@ -28,7 +30,7 @@ void PatchSession::GestureRecorder::parameterGestureChanged (int parameterIndex,
     if (parameterIndex < 0 || parameterIndex >= (int) starts.size())
         return;
 
-    auto* parameter = owner.plugin.getParameters()[parameterIndex];
+    auto* parameter = owner.host.getParameterList()[parameterIndex];
 
     if (parameter == nullptr)
         return;
@@ -57,15 +59,15 @@ void PatchSession::GestureRecorder::parameterGestureChanged (int parameterIndex,
 }
 
 //==============================================================================
-PatchSession::PatchSession (KorvanGlimmraAudioProcessor& p) : plugin (p)
+PatchSession::PatchSession (SessionHost& h) : host (h)
 {
-    for (auto* parameter : plugin.getParameters())
+    for (auto* parameter : host.getParameterList())
         parameter->addListener (&gestureRecorder);
 }
 
 PatchSession::~PatchSession()
 {
-    for (auto* parameter : plugin.getParameters())
+    for (auto* parameter : host.getParameterList())
         parameter->removeListener (&gestureRecorder);
 }
 
@@ -93,7 +95,7 @@ void PatchSession::loadFactoryPreset (int index)
         if (! juce::isPositiveAndBelow (index, kNumPresets))
             return false;
 
-        plugin.loadPreset (index);
+        applyFactoryPreset (index);
         return true;
     }, false);
 }
@@ -102,7 +104,7 @@ void PatchSession::randomise()
 {
     changeWholePatch ([this]
     {
-        plugin.randomizePatch();
+        applyRandomPatch();
         return true;
     }, true);
 }
@@ -113,7 +115,7 @@ juce::Result PatchSession::loadUserPreset (const juce::File& file)
 
     changeWholePatch ([&]
     {
-        result = plugin.loadUserPreset (file);
+        result = applyUserPreset (file);
         return result.wasOk();
     }, true);
 
@@ -124,15 +126,15 @@ juce::Result PatchSession::loadUserPreset (const juce::File& file)
 SharedPatch PatchSession::capturePatch() const
 {
     auto patch = std::make_shared<PatchSnapshot>();
-    const auto& parameters = plugin.getParameters();
+    const auto& parameters = host.getParameterList();
     patch->values.reserve ((size_t) parameters.size());
 
     for (auto* parameter : parameters)
         patch->values.push_back (parameter->getValue());
 
-    patch->presetIndex = plugin.getPresetInForce().index();
-    patch->random = plugin.getPresetInForce().isRandom();
-    patch->userPresetName = plugin.getUserPresetName();
+    patch->presetIndex = host.getPresetInForce().index();
+    patch->random = host.getPresetInForce().isRandom();
+    patch->userPresetName = getUserPresetName();
     return patch;
 }
 
@@ -142,7 +144,7 @@ void PatchSession::applyPatch (const PatchSnapshot& patch, bool clears)
 
     auto write = [this, &patch]
     {
-        const auto& parameters = plugin.getParameters();
+        const auto& parameters = host.getParameterList();
 
         for (int i = 0; i < parameters.size() && i < (int) patch.values.size(); ++i)
         {
@@ -155,28 +157,28 @@ void PatchSession::applyPatch (const PatchSnapshot& patch, bool clears)
             }
         }
 
-        plugin.getPresetInForce().setIndex (patch.presetIndex);
-        plugin.getPresetInForce().setRandom (patch.random);
-        plugin.getParameterTree().state.setProperty (kCurrentPreset, patch.presetIndex, nullptr);
-        plugin.getParameterTree().state.setProperty (kRandomPatch, patch.random, nullptr);
+        host.getPresetInForce().setIndex (patch.presetIndex);
+        host.getPresetInForce().setRandom (patch.random);
+        host.getParameterTree().state.setProperty (kCurrentPreset, patch.presetIndex, nullptr);
+        host.getParameterTree().state.setProperty (kRandomPatch, patch.random, nullptr);
 
         if (patch.userPresetName.isEmpty())
-            plugin.getParameterTree().state.removeProperty (kUserPresetName, nullptr);
+            host.getParameterTree().state.removeProperty (kUserPresetName, nullptr);
         else
-            plugin.getParameterTree().state.setProperty (kUserPresetName, patch.userPresetName, nullptr);
+            host.getParameterTree().state.setProperty (kUserPresetName, patch.userPresetName, nullptr);
     };
 
     if (clears)
-        plugin.performBulkChange (write);
+        host.getBulkChange().perform (write);
     else
         write();
 
-    plugin.updateHostDisplay();
+    host.refreshHostDisplay();
 }
 
 void PatchSession::setParameterFromHistory (int parameterIndex, float normalised)
 {
-    auto* parameter = plugin.getParameters()[parameterIndex];
+    auto* parameter = host.getParameterList()[parameterIndex];
 
     if (parameter == nullptr)
         return;
@@ -225,7 +227,7 @@ bool PatchSession::moveThroughHistory (bool forward)
             origin = forward ? step->originAfter : step->originBefore;
             break;
         case PatchHistory::Step::Kind::learn:
-            plugin.getMidiLearn().restore ((forward ? step->learnAfter : step->learnBefore).get());
+            host.getMidiLearn().restore ((forward ? step->learnAfter : step->learnBefore).get());
             break;
     }
 
@@ -255,8 +257,8 @@ bool PatchSession::soundCountsAsOrigin() const
     // Compare offers the preset the sound came from only while the sound still counts as it: a
     // host's program change or a restored session leaves nothing to compare with.
     return origin != nullptr && ! historyOutdated.load (std::memory_order_acquire)
-           && origin->presetIndex == plugin.getPresetInForce().index() && origin->random == plugin.getPresetInForce().isRandom()
-           && origin->userPresetName == plugin.getUserPresetName();
+           && origin->presetIndex == host.getPresetInForce().index() && origin->random == host.getPresetInForce().isRandom()
+           && origin->userPresetName == getUserPresetName();
 }
 
 bool PatchSession::canCompare() const { return soundCountsAsOrigin(); }
@@ -271,7 +273,7 @@ bool PatchSession::isEdited() const
     // A value set back by hand or by undo may come back through the parameter's range a hair
     // away from the stored one; that is the preset's value still.
     constexpr float tolerance = 1.0e-6f;
-    const auto& parameters = plugin.getParameters();
+    const auto& parameters = host.getParameterList();
 
     for (int i = 0; i < parameters.size() && i < (int) origin->values.size(); ++i)
         if (std::abs (parameters.getUnchecked (i)->getValue() - origin->values[(size_t) i]) > tolerance)
@@ -343,31 +345,31 @@ void PatchSession::armLearn (int parameterIndex)
     dropOutdatedHistory();
 
     if (parameterIndex != MidiLearn::kNone)
-        learnBeforeArming = plugin.getMidiLearn().toXml();
+        learnBeforeArming = host.getMidiLearn().toXml();
     else
         learnBeforeArming.reset();
 
-    plugin.getMidiLearn().arm (parameterIndex);
+    host.getMidiLearn().arm (parameterIndex);
 }
 
 void PatchSession::forgetLearn (int parameterIndex)
 {
     dropOutdatedHistory();
 
-    auto before = plugin.getMidiLearn().toXml();
-    plugin.getMidiLearn().forget (parameterIndex);
-    history.pushLearnChange (std::move (before), plugin.getMidiLearn().toXml());
+    auto before = host.getMidiLearn().toXml();
+    host.getMidiLearn().forget (parameterIndex);
+    history.pushLearnChange (std::move (before), host.getMidiLearn().toXml());
 }
 
 void PatchSession::settleLearnHistory()
 {
     dropOutdatedHistory();
 
-    if (learnBeforeArming == nullptr || plugin.getMidiLearn().getArmedParameter() != MidiLearn::kNone)
+    if (learnBeforeArming == nullptr || host.getMidiLearn().getArmedParameter() != MidiLearn::kNone)
         return;
 
     // The armed parameter has its controller now (or arming was cancelled, which changes nothing).
-    history.pushLearnChange (std::move (learnBeforeArming), plugin.getMidiLearn().toXml());
+    history.pushLearnChange (std::move (learnBeforeArming), host.getMidiLearn().toXml());
     learnBeforeArming.reset();
 }
 } // namespace glimmra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "params/ParameterIds.h"
+#include "session/SessionHost.h"
 #include "state/PatchHistory.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -11,21 +12,24 @@
 
 namespace glimmra
 {
-class KorvanGlimmraAudioProcessor;
-
 /** What a person does to the sound in the window, and what one step of it is: whole sounds
     loaded (a factory preset, a user preset file, the randomiser), moves of single parameters
     (the window's gestures), MIDI learn, undo and redo, and compare with the preset the edits
     started from. Every operation records its own step: the window asks for the change and never
     decides what is undone at once.
 
-    Message thread only, except markOutdated (any thread). Host automation and MIDI controllers
-    make no gestures and are not recorded. */
+    The preset operations themselves live here too, in two kinds: the recorded ones above, for
+    the window, and the bare ones (applyFactoryPreset and its kin), which change the sound
+    without a step, for the host's program change and for code that drives the plug-in.
+
+    Message thread only, except markOutdated and applyFactoryPreset (any thread). Host
+    automation and MIDI controllers make no gestures and are not recorded. */
 class PatchSession
 {
 public:
-    /** The session of a plug-in's sound; it listens to the plug-in's parameters' gestures. */
-    explicit PatchSession (KorvanGlimmraAudioProcessor& plugin);
+    /** The session of a plug-in's sound; it listens to the host's parameters' gestures. The host
+        must outlive the session. */
+    explicit PatchSession (SessionHost& host);
     ~PatchSession();
 
     //==============================================================================
@@ -41,6 +45,38 @@ public:
     /** Loads a user preset file; a file that fails changes nothing and records nothing. Returns
         the message to show on failure. */
     juce::Result loadUserPreset (const juce::File& file);
+
+    //==============================================================================
+    // The same changes of sound outside the history: no step is recorded, and compare keeps
+    // the origin it had.
+
+    /** Loads factory preset index (0 to 344): every parameter takes the preset's value (its file
+        names them all), from the bank's table read when the plug-in was made; a parameter beyond
+        the table returns to its default. The preset becomes the one in force and the host is
+        told. Any other index changes nothing. Sounding notes keep sounding. Message thread, or
+        any thread a host changes the program on (the audio thread included: nothing here
+        allocates or parses, and nothing waits for the message thread there). */
+    void applyFactoryPreset (int index);
+
+    /** Replaces the sound with a random but coherent patch as one bulk change, keeping the output
+        level, the voice mode, the arpeggiator switch, the three sync switches, the noise level
+        and the locked sections. */
+    void applyRandomPatch();
+
+    /** Loads a user preset file as one bulk change. Fails with the message to show, changing
+        nothing. */
+    juce::Result applyUserPreset (const juce::File& file);
+
+    /** Saves the current sound as a user preset file and makes it the user preset in force (and,
+        on the message thread, what compare goes back to). Fails with the message to show,
+        changing nothing. */
+    juce::Result saveUserPreset (const juce::File& file);
+
+    /** The file the save dialog proposes for the current sound, in the user preset folder. */
+    juce::File getProposedUserPresetFile() const;
+
+    /** Name of the user preset in force, or empty. */
+    juce::String getUserPresetName() const;
 
     //==============================================================================
     /** Reverses the last step, or, while comparing, goes back to the edit. Returns whether
@@ -117,7 +153,7 @@ private:
     void dropOutdatedHistory();
     bool soundCountsAsOrigin() const;
 
-    KorvanGlimmraAudioProcessor& plugin;
+    SessionHost& host;
     PatchHistory history;
     SharedPatch origin;            ///< the sound the edits start from, for compare
     SharedPatch editBeforeCompare; ///< the edit, kept while compare plays the origin

@@ -1,4 +1,4 @@
-#include "plugin/MessageThreadHold.h"
+#include "session/MessageThreadHold.h"
 
 #include <chrono>
 #include <condition_variable>
