@@ -455,9 +455,9 @@ TEST_F (UserPresetFiles, AFileFromEarlierReleasesLoadsAsItDidAndAFactoryFilesCat
     EXPECT_EQ (rawParameterValue (fromEarlier, "oschq"), 0.0f);
     EXPECT_EQ (fromEarlier.getUserPresetName(), "Night Pad");
 
-    const auto earlierTree = fromEarlier.apvts.copyState();
+    const auto earlierTree = fromEarlier.getParameterTree().copyState();
     EXPECT_EQ (rawParameterValues (fromFactoryFile), rawParameterValues (fromEarlier));
-    EXPECT_EQ (fromFactoryFile.apvts.copyState().toXmlString(), earlierTree.toXmlString());
+    EXPECT_EQ (fromFactoryFile.getParameterTree().copyState().toXmlString(), earlierTree.toXmlString());
     EXPECT_FALSE (earlierTree.hasProperty ("category"));
 
     for (const auto& key : { "currentPreset", "randomPatch", "userPresetName", "userPresetFormat" })

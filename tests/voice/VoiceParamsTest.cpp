@@ -1,5 +1,6 @@
 // The voice record as the processor refreshes it each block from parameters and host tempo.
 
+#include "plugin/ParameterBinding.h"
 #include "params/ParameterTable.h"
 #include "support/ProcessorHarness.h"
 #include "voice/VoiceParamsRefresh.h"
@@ -147,9 +148,9 @@ TEST (VoiceParams, ANewRecordIsWhatTheParametersGiveAtTheirDefaults)
     KorvanGlimmraAudioProcessor processor;
 
     for (const auto& info : kParameterTable)
-        processor.apvts.getRawParameterValue (info.id)->store (info.defaultValue);
+        processor.getParameterTree().getRawParameterValue (info.id)->store (info.defaultValue);
 
-    const ParameterReader reader (processor.apvts);
+    const ParameterReader reader = readerOf (processor.getParameterTree());
 
     const VoiceParams fresh;
     VoiceParams filled;
