@@ -155,6 +155,28 @@ GLIMMRA_LANE_INLINE Float8 residualAt (Float8 d) noexcept
 }
 } // namespace lanes
 
+/** A steady oscillator's running state, in one lane (D = double, F = float) or in lanes of several
+    oscillators side by side: phase, increment and its ramp, the band-limiting step width and
+    its inverse, the triangle integrator and the last sample. */
+template <typename D, typename F>
+struct SteadyState
+{
+    D p, inc, incStep;
+    F dt, invDt, tri, out;
+};
+
+/** Brings the phase back into [0, 1) after a step. (Side by side, DoubleLanes.h: one step of at
+    most 0.45 cycles needs one correction, which gives the same phase.) */
+inline double wrapPhase (double p) noexcept
+{
+    while (p >= 1.0) p -= 1.0;
+    while (p < 0.0) p += 1.0;
+    return p;
+}
+
+/** The phase in float, as the waveforms take it. */
+inline float narrowPhase (double p) noexcept { return (float) p; }
+
 /** One shape-morphing oscillator: sine (shape 0), triangle (1/3), saw (2/3), square (0.875) and a
     pulse narrowing to 8 % duty (1), band-limited with two-sample polynomial steps (PolyBLEP), or
     in the high-quality mode with the longer correction of StepResidualTable.
@@ -282,7 +304,7 @@ public:
         that computes other stages in the same loop: next() gives the same samples as
         processBlock() would. The cursor works on its own copy of the oscillator's state;
         finish() hands the state back. */
-    class SteadyCursor
+    class SteadyCursor : public SteadyState<double, float>
     {
     public:
         /** The next sample, the waveform chosen at run time. */
@@ -313,28 +335,40 @@ public:
             }
         }
 
-        /** The next sample, for a caller that already knows the block's waveform. The same
-            arithmetic as step() without sync, modulation or glide, with the step width fixed. */
+        /** The next sample, for a caller that already knows the block's waveform. */
         template <Wave shape, bool hq = false>
         float nextAs() noexcept
         {
-            inc += incStep;
-            p += inc;
-
-            while (p >= 1.0) p -= 1.0;
-            while (p < 0.0) p += 1.0;
-
-            out = shapeWave<shape, hq> (morph, (float) p, dt, invDt, tri);
-            return out;
+            return steadyStep<shape, hq> (*this, morph);
         }
 
-        // The oscillator's state as the cursor runs it (a loop that runs several cursors side by
-        // side takes these in and hands them back).
+        SteadyCursor() noexcept : SteadyState<double, float> { 0.0, 0.0, 0.0, 1.0e-6f, 1.0e6f, 0.0f, 0.0f } {}
+
+        // The oscillator's state as the cursor runs it is the SteadyState (a loop that runs
+        // several cursors side by side takes it in and hands it back); these are its settings.
         Morph morph;
         Wave wave = Wave::sineToTriangle;
-        double p = 0.0, inc = 0.0, incStep = 0.0;
-        float dt = 1.0e-6f, invDt = 1.0e6f, tri = 0.0f, out = 0.0f;
     };
+
+    /** One steady step, in one lane or in lanes side by side: the same arithmetic as step()
+        without sync, modulation or glide, with the step width fixed. */
+    template <Wave wave, bool hq, typename D, typename F, typename Settings>
+    static GLIMMRA_LANE_INLINE F steadyStep (SteadyState<D, F>& c, const Settings& settings) noexcept
+    {
+        c.inc = c.inc + c.incStep;
+        c.p = wrapPhase (c.p + c.inc);
+        c.out = shapeWave<wave, hq> (settings, narrowPhase (c.p), c.dt, c.invDt, c.tri);
+        return c.out;
+    }
+
+    /** The steady oscillator's loop, written once for one oscillator (processBlock()'s steady
+        path) and for several side by side (VoiceLanes): n steps, sink (j, sample) taking each. */
+    template <Wave wave, bool hq, typename D, typename F, typename Settings, typename Sink>
+    static GLIMMRA_LANE_INLINE void runSteadyLoop (SteadyState<D, F>& c, const Settings& settings, Sink& sink, int n) noexcept
+    {
+        for (int j = 0; j < n; ++j)
+            sink (j, steadyStep<wave, hq> (c, settings));
+    }
 
     /** Fixes the band-limiting step width from the current increment, for the pitch ramp that
         starts here. */
@@ -485,16 +519,15 @@ private:
                     float gainR) noexcept
     {
         auto cursor = beginSteady (morph);
-
-        for (int i = 0; i < n; ++i)
+        auto sum = [&] (int i, float out) noexcept
         {
-            const float out = cursor.template nextAs<wave, hq>();
             accL[i] += out * gainL;
 
             if constexpr (stereo)
                 accR[i] += out * gainR;
-        }
+        };
 
+        runSteadyLoop<wave, hq> (cursor, morph, sum, n);
         finish (cursor);
     }
 

@@ -26,10 +26,14 @@ bool sameMorph (const MorphOsc::Morph& a, const MorphOsc::Morph& b) noexcept
 }
 
 /** One oscillator of every lane: the steady cursor's state. */
-struct CursorLanes
+using CursorLanes = SteadyState<Doubles8, Float8>;
+
+/** Where a steady oscillator's lanes go: a row of them. */
+struct LaneRow
 {
-    Doubles8 p, inc, incStep;
-    Float8 dt, invDt, tri, out;
+    Float8* out;
+
+    GLIMMRA_LANE_INLINE void operator() (int j, Float8 y) const noexcept { out[j] = y; }
 };
 
 /** Lane k of m takes a voice's side s. */
@@ -210,7 +214,7 @@ struct VoiceLanes::Kernels
         }
     }
 
-    /** n samples of one oscillator in every lane, as SteadyCursor::nextAs gives them. The
+    /** n samples of one oscillator in every lane, through the steady oscillator's own loop. The
         increment stays within 0..0.45 and a steady cursor has no modulation, so one step brings
         the phase back into [0, 1), as the cursor's wrapping loop does. */
     template <Wave wave, bool hq>
@@ -218,17 +222,8 @@ struct VoiceLanes::Kernels
                                                                   int n) noexcept
     {
         const MorphOsc::LaneSettings settings (morph);
-
-        for (int j = 0; j < n; ++j)
-        {
-            c.inc = c.inc + c.incStep;
-            Doubles8 p = c.p + c.inc;
-            p = select (p >= 1.0, p - 1.0, p);
-            p = select (p < 0.0, p + 1.0, p);
-            c.p = p;
-            c.out = MorphOsc::shapeWave<wave, hq> (settings, toFloat (p), c.dt, c.invDt, c.tri);
-            out[j] = c.out;
-        }
+        LaneRow row { out };
+        MorphOsc::runSteadyLoop<wave, hq> (c, settings, row, n);
     }
 
     static inline __attribute__ ((always_inline)) void runCursor (CursorLanes& c, const MorphOsc::Morph& morph, Float8* out,
