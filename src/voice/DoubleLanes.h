@@ -55,6 +55,16 @@ GLIMMRA_LANE_INLINE Float8 toFloat (Doubles8 x) noexcept
     return __builtin_shufflevector (lo, hi, 0, 1, 2, 3, 4, 5, 6, 7);
 }
 
+/** Per lane as glimmra::wrapPhase for a phase at most one cycle out of [0, 1), as a steady step
+    of at most 0.45 cycles leaves it. */
+GLIMMRA_LANE_INLINE Doubles8 wrapPhase (Doubles8 p) noexcept
+{
+    p = select (p >= 1.0, p - 1.0, p);
+    return select (p < 0.0, p + 1.0, p);
+}
+
+GLIMMRA_LANE_INLINE Float8 narrowPhase (Doubles8 p) noexcept { return toFloat (p); }
+
 GLIMMRA_LANE_INLINE Int8 toMask (DoubleMask8 m) noexcept
 {
     const Int4 lo = __builtin_convertvector (m.lo, Int4), hi = __builtin_convertvector (m.hi, Int4);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/DcBlocker.h"
+#include "voice/AmplifierLoop.h"
 #include "voice/MorphOsc.h"
 #include "voice/SourceMixer.h"
 #include "voice/SpanEnvelope.h"
@@ -150,9 +151,7 @@ public:
         whether a steal's crossfade runs. */
     struct Amplifier
     {
-        float gain, gainStep, pole;
-        DcBlocker left, right;
-        float lastL, lastR;
+        AmplifierLane<float> state;
         const float* sourceL;
         const float* sourceR;
         bool mono, fading;
@@ -221,8 +220,7 @@ private:
 
     void setEnvelopes() noexcept;
     template <bool mono, bool fading>
-    void mixSpan (const float* envelope, const float* left, const float* right, float* __restrict outL,
-                  float* __restrict outR, int n) noexcept;
+    void mixSpan (const float* envelope, int offset, float* __restrict outL, float* __restrict outR, int n) noexcept;
 
     /** What the player's controllers do to this note at the tick that begins now. */
     struct Expressed
@@ -354,16 +352,18 @@ inline void GlimmraVoice::finishSub (const MorphOsc::SteadyCursor& cursor) noexc
 inline GlimmraVoice::Amplifier GlimmraVoice::amplifier() const noexcept
 {
     const float* left = scratch.getReadPointer (0);
-    return { gainRamp.value, gainRamp.step, dcPole, dcLeft, dcRight, lastOutL, lastOutR,
+    return { { gainRamp.value, gainRamp.step, dcPole, dcLeft.lastIn, dcLeft.lastOut, dcRight.lastIn, dcRight.lastOut,
+               lastOutL, lastOutR },
              left, scratchIsMono ? left : scratch.getReadPointer (1), scratchIsMono, stealFadeRemaining > 0 };
 }
 
 inline void GlimmraVoice::setAmplifier (const Amplifier& state) noexcept
 {
-    gainRamp.value = state.gain;
-    dcLeft = state.left;
-    dcRight = state.mono ? state.left : state.right;
-    lastOutL = state.lastL;
-    lastOutR = state.lastR;
+    const auto& a = state.state;
+    gainRamp.value = a.gain;
+    dcLeft = { a.inL, a.lastL };
+    dcRight = state.mono ? dcLeft : DcBlocker { a.inR, a.lastR };
+    lastOutL = a.l;
+    lastOutR = a.r;
 }
 } // namespace glimmra

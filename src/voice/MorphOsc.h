@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/Lanes.h"
+#include "voice/StepResidual.h"
 
 #include <algorithm>
 #include <array>
@@ -9,151 +10,27 @@
 
 namespace glimmra
 {
-/** The step correction of the high-quality mode: the difference between a band-limited step and
-    the plain one, for a rising step from -1 to +1, at d samples after the step (0 <= d < 4); d
-    samples before the step it is the negative of the same value. The band-limited step is the
-    integral of a Kaiser-windowed sinc (cutoff 0.42 of the sample rate, 8 samples long, beta 6),
-    which leaves aliases of a 2.5 kHz saw some 60 dB under its harmonics at 48 kHz, where the
-    two-sample polynomial correction leaves about 34 dB. Tabulated at 128 points per sample. */
-struct StepResidualTable
+/** A steady oscillator's running state, in one lane (D = double, F = float) or in lanes of several
+    oscillators side by side: phase, increment and its ramp, the band-limiting step width and
+    its inverse, the triangle integrator and the last sample. */
+template <typename D, typename F>
+struct SteadyState
 {
-    static constexpr int kHalfWidth = 4;
-    static constexpr int kPointsPerSample = 128;
-    static constexpr int kPoints = kHalfWidth * kPointsPerSample;
-
-    StepResidualTable() noexcept
-    {
-        constexpr double cutoff = 0.42, beta = 6.0;
-        constexpr int fine = 16; // integration steps per table point
-        const double pi = 3.14159265358979323846;
-        const double i0Beta = besselI0 (beta);
-
-        const auto kernel = [=] (double d) noexcept
-        {
-            const double x = d / kHalfWidth;
-
-            if (std::abs (x) >= 1.0)
-                return 0.0;
-
-            const double window = besselI0 (beta * std::sqrt (1.0 - x * x)) / i0Beta;
-            const double arg = 2.0 * cutoff * pi * d;
-            return 2.0 * cutoff * (arg == 0.0 ? 1.0 : std::sin (arg) / arg) * window;
-        };
-
-        // The running integral of the kernel from -kHalfWidth (trapezoids), normalised to 1 at
-        // +kHalfWidth; the table holds 2 C(d) - 2, the band-limited step minus the plain one after it.
-        const int steps = 2 * kPoints * fine;
-        const double h = 1.0 / (kPointsPerSample * fine);
-        double integral = 0.0, previous = kernel (-kHalfWidth);
-        std::array<double, 2 * kPoints + 1> running {};
-
-        for (int i = 1; i <= steps; ++i)
-        {
-            const double next = kernel (-kHalfWidth + i * h);
-            integral += 0.5 * (previous + next) * h;
-            previous = next;
-
-            if (i % fine == 0)
-                running[(size_t) (i / fine)] = integral;
-        }
-
-        for (int i = 0; i <= kPoints; ++i)
-            value[(size_t) i] = (float) (2.0 * running[(size_t) (kPoints + i)] / integral - 2.0);
-
-        value[0] = -1.0f;             // the step's own midpoint
-        value[(size_t) kPoints] = 0.0f; // the end of the correction
-        value[(size_t) kPoints + 1] = 0.0f; // a guard for the interpolation
-
-        for (int i = 0; i <= kPoints; ++i)
-        {
-            pairs[(size_t) (2 * i)] = value[(size_t) i];
-            pairs[(size_t) (2 * i + 1)] = value[(size_t) i + 1] - value[(size_t) i];
-        }
-    }
-
-    /** The modified Bessel function of the first kind, order 0, by its power series (the
-        Kaiser window's shape; for the arguments used here, up to 6, 30 terms reach full double
-        precision, at a small part of the library function's cost: the table is built at
-        start-up in every process that loads the instrument). */
-    static double besselI0 (double x) noexcept
-    {
-        const double quarterSquare = 0.25 * x * x;
-        double term = 1.0, sum = 1.0;
-
-        for (int k = 1; k < 30; ++k)
-        {
-            term *= quarterSquare / ((double) k * (double) k);
-            sum += term;
-        }
-
-        return sum;
-    }
-
-    /** The correction d samples after the step, 0 for d at or beyond the half width. */
-    float at (float d) const noexcept
-    {
-        const float position = std::min (d, (float) kHalfWidth) * (float) kPointsPerSample;
-        const auto i = (unsigned int) position;
-        const float fraction = position - (float) i;
-        return value[i] + fraction * (value[i + 1] - value[i]);
-    }
-
-    std::array<float, kPoints + 2> value {};
-
-    /** Each point's value and its rise to the next, side by side: what at() reads, in one place. */
-    std::array<float, 2 * (kPoints + 1)> pairs {};
+    D p, inc, incStep;
+    F dt, invDt, tri, out;
 };
 
-inline const StepResidualTable kStepResidual;
-
-/** What the waveform code needs beyond the shared lane operations, for a single float and for a
-    lane vector alike, so that one piece of code serves one oscillator or eight side by side. */
-namespace lanes
+/** Brings the phase back into [0, 1) after a step. (Side by side, DoubleLanes.h: one step of at
+    most 0.45 cycles needs one correction, which gives the same phase.) */
+inline double wrapPhase (double p) noexcept
 {
-using Mask8 = Int8;
-
-GLIMMRA_LANE_INLINE float splat (float, float v) noexcept { return v; }
-GLIMMRA_LANE_INLINE Float8 splat (Float8, float v) noexcept { return broadcast (v); }
-GLIMMRA_LANE_INLINE Float8 splat (Float8, Float8 v) noexcept { return v; }
-GLIMMRA_LANE_INLINE float pick (bool c, float a, float b) noexcept { return c ? a : b; }
-GLIMMRA_LANE_INLINE Float8 pick (Mask8 c, Float8 a, Float8 b) noexcept { return select (c, a, b); }
-
-GLIMMRA_LANE_INLINE bool anyOf (Mask8 m) noexcept
-{
-    // Halves folded onto each other: three steps instead of eight lanes taken out one by one.
-    typedef std::int32_t Quarter __attribute__ ((vector_size (16)));
-    const Quarter a = __builtin_shufflevector (m, m, 0, 1, 2, 3) | __builtin_shufflevector (m, m, 4, 5, 6, 7);
-    const Quarter b = a | __builtin_shufflevector (a, a, 2, 3, 0, 1);
-    const Quarter c = b | __builtin_shufflevector (b, b, 1, 0, 3, 2);
-    return c[0] != 0;
+    while (p >= 1.0) p -= 1.0;
+    while (p < 0.0) p += 1.0;
+    return p;
 }
 
-/** std::clamp's comparisons, for one float or lane by lane. */
-GLIMMRA_LANE_INLINE float clamp (float x, float lo, float hi) noexcept { return std::clamp (x, lo, hi); }
-GLIMMRA_LANE_INLINE Float8 clamp (Float8 x, float lo, float hi) noexcept { return clamp (x, broadcast (lo), broadcast (hi)); }
-
-GLIMMRA_LANE_INLINE float sine (float x) noexcept { return std::sin (x); }
-
-GLIMMRA_LANE_INLINE Float8 sine (Float8 x) noexcept
-{
-    for (int i = 0; i < kWidth; ++i)
-        x[i] = std::sin (x[i]);
-
-    return x;
-}
-
-/** The table in every lane, as at() reads it: a lane at or beyond the half width reads the
-    table's end, zero, so no lane needs a branch of its own. */
-GLIMMRA_LANE_INLINE Float8 residualAt (Float8 d) noexcept
-{
-    const Float8 position = min (d, broadcast ((float) StepResidualTable::kHalfWidth)) * (float) StepResidualTable::kPointsPerSample;
-    const Int8 i = truncateToInt (position);
-    const Float8 fraction = position - toFloat (i);
-    Float8 value, rise;
-    gatherPairs (kStepResidual.pairs.data(), i, value, rise);
-    return value + fraction * rise;
-}
-} // namespace lanes
+/** The phase in float, as the waveforms take it. */
+inline float narrowPhase (double p) noexcept { return (float) p; }
 
 /** One shape-morphing oscillator: sine (shape 0), triangle (1/3), saw (2/3), square (0.875) and a
     pulse narrowing to 8 % duty (1), band-limited with two-sample polynomial steps (PolyBLEP), or
@@ -282,7 +159,7 @@ public:
         that computes other stages in the same loop: next() gives the same samples as
         processBlock() would. The cursor works on its own copy of the oscillator's state;
         finish() hands the state back. */
-    class SteadyCursor
+    class SteadyCursor : public SteadyState<double, float>
     {
     public:
         /** The next sample, the waveform chosen at run time. */
@@ -313,28 +190,40 @@ public:
             }
         }
 
-        /** The next sample, for a caller that already knows the block's waveform. The same
-            arithmetic as step() without sync, modulation or glide, with the step width fixed. */
+        /** The next sample, for a caller that already knows the block's waveform. */
         template <Wave shape, bool hq = false>
         float nextAs() noexcept
         {
-            inc += incStep;
-            p += inc;
-
-            while (p >= 1.0) p -= 1.0;
-            while (p < 0.0) p += 1.0;
-
-            out = shapeWave<shape, hq> (morph, (float) p, dt, invDt, tri);
-            return out;
+            return steadyStep<shape, hq> (*this, morph);
         }
 
-        // The oscillator's state as the cursor runs it (a loop that runs several cursors side by
-        // side takes these in and hands them back).
+        SteadyCursor() noexcept : SteadyState<double, float> { 0.0, 0.0, 0.0, 1.0e-6f, 1.0e6f, 0.0f, 0.0f } {}
+
+        // The oscillator's state as the cursor runs it is the SteadyState (a loop that runs
+        // several cursors side by side takes it in and hands it back); these are its settings.
         Morph morph;
         Wave wave = Wave::sineToTriangle;
-        double p = 0.0, inc = 0.0, incStep = 0.0;
-        float dt = 1.0e-6f, invDt = 1.0e6f, tri = 0.0f, out = 0.0f;
     };
+
+    /** One steady step, in one lane or in lanes side by side: the same arithmetic as step()
+        without sync, modulation or glide, with the step width fixed. */
+    template <Wave wave, bool hq, typename D, typename F, typename Settings>
+    static GLIMMRA_LANE_INLINE F steadyStep (SteadyState<D, F>& c, const Settings& settings) noexcept
+    {
+        c.inc = c.inc + c.incStep;
+        c.p = wrapPhase (c.p + c.inc);
+        c.out = shapeWave<wave, hq> (settings, narrowPhase (c.p), c.dt, c.invDt, c.tri);
+        return c.out;
+    }
+
+    /** The steady oscillator's loop, written once for one oscillator (processBlock()'s steady
+        path) and for several side by side (VoiceLanes): n steps, sink (j, sample) taking each. */
+    template <Wave wave, bool hq, typename D, typename F, typename Settings, typename Sink>
+    static GLIMMRA_LANE_INLINE void runSteadyLoop (SteadyState<D, F>& c, const Settings& settings, Sink& sink, int n) noexcept
+    {
+        for (int j = 0; j < n; ++j)
+            sink (j, steadyStep<wave, hq> (c, settings));
+    }
 
     /** Fixes the band-limiting step width from the current increment, for the pitch ramp that
         starts here. */
@@ -485,16 +374,15 @@ private:
                     float gainR) noexcept
     {
         auto cursor = beginSteady (morph);
-
-        for (int i = 0; i < n; ++i)
+        auto sum = [&] (int i, float out) noexcept
         {
-            const float out = cursor.template nextAs<wave, hq>();
             accL[i] += out * gainL;
 
             if constexpr (stereo)
                 accR[i] += out * gainR;
-        }
+        };
 
+        runSteadyLoop<wave, hq> (cursor, morph, sum, n);
         finish (cursor);
     }
 

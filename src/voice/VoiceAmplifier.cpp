@@ -9,8 +9,6 @@ namespace glimmra
 {
 void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int startSample, int n) noexcept
 {
-    const float* left = scratch.getReadPointer (0);
-    const float* right = scratchIsMono ? left : scratch.getReadPointer (1);
     const bool stereo = output.getNumChannels() >= 2;
     float* outL = output.getWritePointer (0, startSample);
     float* outR = stereo ? output.getWritePointer (1, startSample) : nullptr;
@@ -25,40 +23,30 @@ void GlimmraVoice::applyAmplifierAndMix (juce::AudioBuffer<float>& output, int s
         const int m = std::min (kChunk, n - done);
         ampEnv.fill (envelope, m);
         const bool fading = stealFadeRemaining > 0;
+        float* chunkR = outR ? outR + done : nullptr;
 
         if (scratchIsMono)
-            fading ? mixSpan<true, true> (envelope, left + done, left + done, outL + done, outR ? outR + done : nullptr, m)
-                   : mixSpan<true, false> (envelope, left + done, left + done, outL + done, outR ? outR + done : nullptr, m);
+            fading ? mixSpan<true, true> (envelope, done, outL + done, chunkR, m) : mixSpan<true, false> (envelope, done, outL + done, chunkR, m);
         else
-            fading ? mixSpan<false, true> (envelope, left + done, right + done, outL + done, outR ? outR + done : nullptr, m)
-                   : mixSpan<false, false> (envelope, left + done, right + done, outL + done, outR ? outR + done : nullptr, m);
+            fading ? mixSpan<false, true> (envelope, done, outL + done, chunkR, m) : mixSpan<false, false> (envelope, done, outL + done, chunkR, m);
 
         done += m;
     }
-
-    if (scratchIsMono)
-        dcRight = dcLeft; // both sides carried the same samples
 }
 
+// The amplifier's loop with this voice alone in it, offset samples into the span's scratch rows,
+// with the steal's crossfade and the sum into the output around it.
 template <bool mono, bool fading>
-void GlimmraVoice::mixSpan (const float* envelope, const float* left, const float* right, float* __restrict outL,
-                            float* __restrict outR, int n) noexcept
+void GlimmraVoice::mixSpan (const float* envelope, int offset, float* __restrict outL, float* __restrict outR, int n) noexcept
 {
-    float gain = gainRamp.value;
-    const float gainStep = gainRamp.step;
-    const float pole = dcPole;
-    auto blockLeft = dcLeft, blockRight = dcRight; // locals stay in registers across the stores
-    float l = lastOutL, r = lastOutR;
+    auto amp = amplifier();
+    const float* left = amp.sourceL + offset;
+    const float* right = amp.sourceR + offset;
+    AmplifierLane<float> a = amp.state;
 
-    for (int i = 0; i < n; ++i)
+    const auto source = [&] (int i) noexcept { return AmplifierIn<float> { envelope[i], left[i], right[i] }; };
+    auto sink = [&] (int i, float& l, float& r) noexcept
     {
-        gain += gainStep;
-        const float env = envelope[i] * gain;
-        const float centredL = blockLeft.process (left[i], pole);
-        const float centredR = mono ? centredL : blockRight.process (right[i], pole);
-        l = centredL * env;
-        r = centredR * env;
-
         if constexpr (fading)
         {
             if (stealFadeRemaining > 0)
@@ -85,12 +73,10 @@ void GlimmraVoice::mixSpan (const float* envelope, const float* left, const floa
         {
             outL[i] += (l + r) * 0.5f;
         }
-    }
+    };
 
-    lastOutL = l;
-    lastOutR = r;
-    gainRamp.value = gain;
-    dcLeft = blockLeft;
-    dcRight = blockRight;
+    amplify (a, std::integral_constant<bool, mono> {}, source, sink, n);
+    amp.state = a;
+    setAmplifier (amp);
 }
 } // namespace glimmra

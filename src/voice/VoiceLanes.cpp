@@ -26,10 +26,14 @@ bool sameMorph (const MorphOsc::Morph& a, const MorphOsc::Morph& b) noexcept
 }
 
 /** One oscillator of every lane: the steady cursor's state. */
-struct CursorLanes
+using CursorLanes = SteadyState<Doubles8, Float8>;
+
+/** Where a steady oscillator's lanes go: a row of them. */
+struct LaneRow
 {
-    Doubles8 p, inc, incStep;
-    Float8 dt, invDt, tri, out;
+    Float8* out;
+
+    GLIMMRA_LANE_INLINE void operator() (int j, Float8 y) const noexcept { out[j] = y; }
 };
 
 /** Lane k of m takes a voice's side s. */
@@ -127,6 +131,50 @@ GLIMMRA_LANE_INLINE void runMixers (const MixerKernel& kernel, MixerSide<Float8>
     InLanes<sets> run { sides, rows, out, n };
     withMixerKernel (kernel, run);
 }
+/** The amplifier's samples in lanes, a voice in each: envelope and both sides. */
+struct AmplifierRows
+{
+    const Float8* envelope;
+    const Float8* left;
+    const Float8* right;
+
+    GLIMMRA_LANE_INLINE AmplifierIn<Float8> operator() (int j) const noexcept { return { envelope[j], left[j], right[j] }; }
+};
+
+/** Where the amplifier's lanes go to be turned back into rows. */
+struct AmplifierColumns
+{
+    Float8* left;
+    Float8* right;
+
+    GLIMMRA_LANE_INLINE void operator() (int j, Float8& l, Float8& r) const noexcept
+    {
+        left[j] = l;
+        right[j] = r;
+    }
+};
+
+/** A sample of each of count lanes added to the output, lane after lane, as voice after voice. */
+struct AmplifierSums
+{
+    float* outL;
+    float* outR;
+    int count;
+
+    GLIMMRA_LANE_INLINE void operator() (int j, Float8& l, Float8& r) const noexcept
+    {
+        float sumL = outL[j], sumR = outR[j];
+
+        for (int k = 0; k < count; ++k)
+        {
+            sumL += l[k];
+            sumR += r[k];
+        }
+
+        outL[j] = sumL;
+        outR[j] = sumR;
+    }
+};
 } // namespace
 
 struct VoiceLanes::Kernels
@@ -166,7 +214,7 @@ struct VoiceLanes::Kernels
         }
     }
 
-    /** n samples of one oscillator in every lane, as SteadyCursor::nextAs gives them. The
+    /** n samples of one oscillator in every lane, through the steady oscillator's own loop. The
         increment stays within 0..0.45 and a steady cursor has no modulation, so one step brings
         the phase back into [0, 1), as the cursor's wrapping loop does. */
     template <Wave wave, bool hq>
@@ -174,17 +222,8 @@ struct VoiceLanes::Kernels
                                                                   int n) noexcept
     {
         const MorphOsc::LaneSettings settings (morph);
-
-        for (int j = 0; j < n; ++j)
-        {
-            c.inc = c.inc + c.incStep;
-            Doubles8 p = c.p + c.inc;
-            p = select (p >= 1.0, p - 1.0, p);
-            p = select (p < 0.0, p + 1.0, p);
-            c.p = p;
-            c.out = MorphOsc::shapeWave<wave, hq> (settings, toFloat (p), c.dt, c.invDt, c.tri);
-            out[j] = c.out;
-        }
+        LaneRow row { out };
+        MorphOsc::runSteadyLoop<wave, hq> (c, settings, row, n);
     }
 
     static inline __attribute__ ((always_inline)) void runCursor (CursorLanes& c, const MorphOsc::Morph& morph, Float8* out,
@@ -256,30 +295,6 @@ struct VoiceLanes::Kernels
     static void mixAmplified (GlimmraVoice* const* voices, int count, float* outL, float* outR, int n) noexcept;
     static inline __attribute__ ((always_inline)) void mixAmplifiedInLanes (GlimmraVoice* const* voices, int count, float* outL,
                                                                           float* outR, int n) noexcept;
-
-    /** The amplifier of every lane: level ramp, DC blockers and the last samples it gave. */
-    struct Amplifier
-    {
-        Float8 gain, gainStep, pole, inL, lastL, inR, lastR, l, r;
-        Int8 mono; ///< lanes whose voice carries the same samples on both sides (in its left channel)
-
-        /** One sample of every lane, as applyAmplifierAndMix() makes it. */
-        inline __attribute__ ((always_inline)) void tick (Float8 envelope, Float8 xL, Float8 xR) noexcept
-        {
-            gain += gainStep;
-            const Float8 e = envelope * gain;
-            const Float8 centredL = xL - inL + pole * lastL;
-            inL = xL;
-            lastL = centredL;
-
-            // A one-sided voice leaves its right blocker alone and uses the left one for both.
-            const Float8 centredR = xR - inR + pole * lastR;
-            inR = mono ? inR : xR;
-            lastR = mono ? lastR : centredR;
-            l = centredL * e;
-            r = (mono ? centredL : centredR) * e;
-        }
-    };
 
 };
 
@@ -433,14 +448,15 @@ void VoiceLanes::Kernels::renderFromCursors (GlimmraVoice* const* voices, int co
     }
 }
 
-// One voice per lane; the output's sums are made eight samples at a time, voice after voice, in
-// the order one voice at a time would make them.
+// One voice per lane, through the amplifier's loop eight samples at a time; the output's sums are
+// made eight samples at a time, voice after voice, in the order one voice at a time would make them.
 void VoiceLanes::Kernels::mixAmplifiedInLanes (GlimmraVoice* const* voices, int count, float* outL, float* outR, int n) noexcept
 {
     const float* left[kWidth];
     const float* right[kWidth];
     float envelope[kWidth][kChunk];
-    Amplifier a {};
+    AmplifierLane<Float8> a {};
+    Int8 oneSided {};
 
     for (int k = count; k < kWidth; ++k) // lanes without a voice run on silence
     {
@@ -451,16 +467,17 @@ void VoiceLanes::Kernels::mixAmplifiedInLanes (GlimmraVoice* const* voices, int 
     for (int k = 0; k < count; ++k)
     {
         const auto amp = voices[k]->amplifier();
-        a.gain[k] = amp.gain;
-        a.gainStep[k] = amp.gainStep;
-        a.pole[k] = amp.pole;
-        a.inL[k] = amp.left.lastIn;
-        a.lastL[k] = amp.left.lastOut;
-        a.inR[k] = amp.right.lastIn;
-        a.lastR[k] = amp.right.lastOut;
-        a.l[k] = amp.lastL;
-        a.r[k] = amp.lastR;
-        a.mono[k] = amp.mono ? -1 : 0;
+        const auto& v = amp.state;
+        a.gain[k] = v.gain;
+        a.gainStep[k] = v.gainStep;
+        a.pole[k] = v.pole;
+        a.inL[k] = v.inL;
+        a.lastL[k] = v.lastL;
+        a.inR[k] = v.inR;
+        a.lastR[k] = v.lastR;
+        a.l[k] = v.l;
+        a.r[k] = v.r;
+        oneSided[k] = amp.mono ? -1 : 0;
         left[k] = amp.sourceL;
         right[k] = amp.sourceR;
     }
@@ -500,12 +517,9 @@ void VoiceLanes::Kernels::mixAmplifiedInLanes (GlimmraVoice* const* voices, int 
                 rows[k] = lanes::load (chunkRight[k] + j);
             lanes::transpose (rows, xR);
 
-            for (int i = 0; i < kWidth; ++i)
-            {
-                a.tick (e[i], xL[i], xR[i]);
-                yL[i] = a.l;
-                yR[i] = a.r;
-            }
+            const AmplifierRows source { e, xL, xR };
+            AmplifierColumns sink { yL, yR };
+            amplify (a, oneSided, source, sink, kWidth);
 
             // Back to one row per voice, added in voice order.
             Float8 columns[kWidth];
@@ -533,28 +547,16 @@ void VoiceLanes::Kernels::mixAmplifiedInLanes (GlimmraVoice* const* voices, int 
                 xR[k] = chunkRight[k][j];
             }
 
-            a.tick (e, xL, xR);
-            float sumL = outL[start + j], sumR = outR[start + j];
-
-            for (int k = 0; k < count; ++k)
-            {
-                sumL += a.l[k];
-                sumR += a.r[k];
-            }
-
-            outL[start + j] = sumL;
-            outR[start + j] = sumR;
+            const AmplifierRows source { &e, &xL, &xR };
+            AmplifierSums sink { outL + start + j, outR + start + j, count };
+            amplify (a, oneSided, source, sink, 1);
         }
     }
 
     for (int k = 0; k < count; ++k)
     {
         auto amp = voices[k]->amplifier();
-        amp.gain = a.gain[k];
-        amp.left = { a.inL[k], a.lastL[k] };
-        amp.right = { a.inR[k], a.lastR[k] };
-        amp.lastL = a.l[k];
-        amp.lastR = a.r[k];
+        amp.state = { a.gain[k], a.gainStep[k], a.pole[k], a.inL[k], a.lastL[k], a.inR[k], a.lastR[k], a.l[k], a.r[k] };
         voices[k]->setAmplifier (amp);
     }
 }
